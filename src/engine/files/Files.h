@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace daytrip {
+
+/// The game's files. A game path such as "effect/sfx26100001.mp3" is looked up in the root folder,
+/// then in the search paths and archives in the order they were added; an absolute path is a file
+/// on disk. A process has one Files at a time.
+class Files {
+public:
+    using Notice = std::function<void(const std::string& path)>;
+
+    /// `root` is the folder that holds "res/".
+    explicit Files(std::string root);
+    ~Files();
+    Files(const Files&) = delete;
+    Files& operator=(const Files&) = delete;
+
+    const std::string& root() const { return _root; }
+
+    /// A folder below the root. One that is not there adds nothing.
+    void addSearchPath(std::string_view folder);
+    /// A ZIP archive below the root. Throws an Error when it is missing or damaged.
+    void loadArchive(std::string_view path);
+
+    /// Whether there is such a file or folder. Asking does not count as missing it.
+    bool exists(std::string_view path) const;
+    /// The whole file. One that cannot be read is logged once and added to `missing()`.
+    std::optional<std::string> read(std::string_view path);
+    /// The names of the files and folders directly in a folder, sorted.
+    std::vector<std::string> list(std::string_view folder) const;
+    const std::set<std::string>& missing() const { return _missing; }
+
+    /// Whether a missing file is also shown to the player, through the notice; on at first.
+    void setPopupNotify(bool notify) { _popupNotify = notify; }
+    bool popupNotify() const { return _popupNotify; }
+    void setMissingNotice(Notice notice) { _notice = std::move(notice); }
+
+    /// Makes the folders, and leaves either the old file or the whole new one whatever happens.
+    static bool writeAtomically(const std::string& absolutePath, std::string_view bytes);
+    static std::string executableFolder();
+
+private:
+    std::string onDisk(std::string_view path) const;
+    void reportMissing(const std::string& path);
+
+    std::string _root;
+    std::set<std::string> _missing;
+    bool _popupNotify = true;
+    Notice _notice;
+};
+
+}  // namespace daytrip
