@@ -1,0 +1,325 @@
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+
+#include "engine/base/Error.h"
+#include "engine/scene/Stage.h"
+
+namespace daytrip {
+
+void Life::destroy() {
+    delete this;
+}
+
+void throwEmptyRef() {
+    throw Error("a node that is absent or has been removed was used");
+}
+
+void adoptNode(std::unique_ptr<Node> node) {
+    Stage::current().adopt(std::move(node));
+}
+
+Node::Node() : _id(Stage::current().nextNumber()), _life(new Life) {}
+
+Node::~Node() {
+    // Only a node whose constructor threw, or one that lives on the stack, gets here unremoved.
+    if (isAlive()) {
+        removeAllChildren();
+        detach();
+        markRemoved();
+    }
+    _life->release();
+}
+
+Node& Node::to(Node& parent) {
+    if (!isAlive() || !parent.isAlive()) {
+        throwEmptyRef();
+    }
+    if (parent.isInside(*this)) {
+        throw Error("a node cannot be put inside itself");
+    }
+    detach();
+    _parent = &parent;
+    _arrival = Stage::current().nextNumber();
+    parent._children.push_back(this);
+    parent._orderChanged = true;
+    return *this;
+}
+
+Node& Node::to(Node& parent, double z) {
+    _depth = z;
+    return to(parent);
+}
+
+Node& Node::changeParent(Node& parent) {
+    const Point place = parent.convertToNodeSpace(worldpoint());
+    return to(parent).p(place);
+}
+
+Node& Node::changeParent(Node& parent, double z) {
+    _depth = z;
+    return changeParent(parent);
+}
+
+void Node::detach() {
+    if (_parent) {
+        std::erase(_parent->_children, this);
+        _parent = nullptr;
+    }
+}
+
+void Node::remove() {
+    if (!isAlive() || _leaving) {
+        return;
+    }
+    for (Node* node : subtree()) {
+        // An earlier hook may have removed this node, or carried it to safety.
+        if (node->isAlive() && node->isInside(*this) && !std::exchange(node->_leaving, true)) {
+            Stage::current().guarded([node] { node->onDestructor(); });
+        }
+    }
+    detach();
+    for (Node* node : subtree()) {
+        node->markRemoved();
+    }
+}
+
+void Node::markRemoved() {
+    stopAllActions();
+    stopUpdate();
+    _life->alive = false;
+    _parent = nullptr;
+    _children.clear();
+    Stage::current().noteRemoval();
+}
+
+void Node::removeAllChildren() {
+    for (Node* child : getChildren()) {
+        child->remove();
+    }
+}
+
+bool Node::isInside(const Node& ancestor) const {
+    const Node* node = this;
+    while (node && node != &ancestor) {
+        node = node->_parent;
+    }
+    return node != nullptr;
+}
+
+const std::vector<Node*>& Node::children() const {
+    if (std::exchange(_orderChanged, false)) {
+        const auto behind = [](const Node* a, const Node* b) {
+            return a->_depth != b->_depth ? a->_depth < b->_depth : a->_arrival < b->_arrival;
+        };
+        // Mostly one child is out of place, so each is slid into the sorted ones before it.
+        for (auto next = _children.begin(); next != _children.end(); ++next) {
+            if (next != _children.begin() && behind(*next, *(next - 1))) {
+                std::rotate(std::upper_bound(_children.begin(), next, *next, behind), next,
+                            next + 1);
+            }
+        }
+    }
+    return _children;
+}
+
+std::vector<Node*> Node::subtree() {
+    std::vector<Node*> nodes{this};
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const std::vector<Node*>& below = nodes[i]->children();
+        nodes.insert(nodes.end(), below.begin(), below.end());
+    }
+    return nodes;
+}
+
+Node& Node::z(double depth) {
+    if (std::exchange(_depth, depth) != depth && _parent) {
+        _parent->_orderChanged = true;
+    }
+    return *this;
+}
+
+Node& Node::anchor(Point fraction) {
+    _pivot = fraction;
+    _shapeChanged = true;
+    return *this;
+}
+
+Node& Node::scale(double x, double y) {
+    _scaling = {x, y};
+    _shapeChanged = true;
+    return *this;
+}
+
+Node& Node::rotate(double angle) {
+    _rotation = angle;
+    _shapeChanged = true;
+    return *this;
+}
+
+Node& Node::skew(double x, double y) {
+    _skewing = {x, y};
+    _shapeChanged = true;
+    return *this;
+}
+
+Node& Node::contentSize(Size size) {
+    _content = size;
+    _shapeChanged = true;
+    return *this;
+}
+
+Node& Node::opacity(double value) {
+    _alpha = std::clamp(value, 0.0, 255.0);
+    return *this;
+}
+
+Node& Node::cascadeOpacity(bool passOn) {
+    _passesOpacity = passOn;
+    return *this;
+}
+
+Node& Node::color(Color tint) {
+    _tint = tint;
+    return *this;
+}
+
+Node& Node::flipX(bool mirrored) {
+    _mirroredX = mirrored;
+    return *this;
+}
+
+Node& Node::flipY(bool mirrored) {
+    _mirroredY = mirrored;
+    return *this;
+}
+
+Node& Node::visible(bool shown) {
+    _shown = shown;
+    return *this;
+}
+
+bool Node::isShown() const {
+    return _shown && (!_parent || _parent->isShown());
+}
+
+void Node::display(std::string_view path) {
+    throw Error("this node cannot show the picture " + std::string(path));
+}
+
+Affine Node::toParent() const {
+    if (std::exchange(_shapeChanged, false)) {
+        Affine shape{_scaling.x, 0, 0, _scaling.y};
+        if (_rotation != 0) {
+            const double sine = std::sin(radians(_rotation));
+            const double cosine = std::cos(radians(_rotation));
+            shape = Affine{cosine, -sine, sine, cosine} * shape;
+        }
+        if (_skewing != Point{}) {
+            shape = shape * Affine{1, std::tan(radians(_skewing.y)), std::tan(radians(_skewing.x))};
+        }
+        _shape = shape * Affine{1, 0, 0, 1, -_pivot.x * cw(), -_pivot.y * ch()};
+    }
+    return {_shape.a, _shape.b, _shape.c, _shape.d, _shape.tx + _point.x, _shape.ty + _point.y};
+}
+
+Affine Node::toWorld() const {
+    return _parent ? _parent->toWorld() * toParent() : toParent();
+}
+
+Point Node::worldpoint() const {
+    return _parent ? _parent->convertToWorldSpace(_point) : _point;
+}
+
+Rect Node::getBoundingBox() const {
+    return toParent().bounds({0, 0, cw(), ch()});
+}
+
+Rect Node::getBoundingBoxWorld() const {
+    return toWorld().bounds({0, 0, cw(), ch()});
+}
+
+Rect Node::getCascadeBoundingBox() const {
+    return cascadeBox(toWorld());
+}
+
+Rect Node::cascadeBox(const Affine& transform) const {
+    Rect box = transform.bounds({0, 0, cw(), ch()});
+    for (const Node* child : _children) {
+        if (child->_shown) {
+            box = box.united(child->cascadeBox(transform * child->toParent()));
+        }
+    }
+    return box;
+}
+
+bool Node::isTouchInside(Point world) const {
+    const Rect content{0, 0, cw(), ch()};
+    const Affine transform = toWorld();
+    return !transform.bounds(content).empty() && content.contains(transform.inverse().apply(world));
+}
+
+ActionHandle Node::line(Steps steps) {
+    return runAction(A::line(std::move(steps)));
+}
+
+ActionHandle Node::cycle(Steps steps, int times) {
+    return runAction(A::cycle(std::move(steps), times));
+}
+
+ActionHandle Node::runAction(const Step& step) {
+    return Stage::current().scheduler().run(*this, step);
+}
+
+ActionHandle Node::plan(std::function<void()> callback, double seconds) {
+    return line({delay(seconds), fn(std::move(callback))});
+}
+
+Node& Node::stopAllActions() {
+    Scheduler::stopAll(*this);
+    return *this;
+}
+
+void Node::onUpdate(std::function<void(double)> callback, int priority) {
+    Stage::current().scheduler().schedule(*this, std::move(callback), priority);
+}
+
+void Node::stopUpdate() {
+    Scheduler::unschedule(*this);
+}
+
+Node& Node::render() {
+    onRender();
+    return *this;
+}
+
+Node& Node::bindTouch() {
+    _touchBound = true;
+    return *this;
+}
+
+Node& Node::unbindTouch() {
+    _touchBound = false;
+    return *this;
+}
+
+void Node::visit(DrawList& list, const Affine& parentToScreen, double parentAlpha) {
+    const double alpha = parentAlpha * _alpha * (1.0 / 255);
+    if (!_shown || (alpha <= 0 && (_passesOpacity || _children.empty()))) {
+        return;
+    }
+    const Affine toScreen = parentToScreen * toParent();
+    const double passedOn = _passesOpacity ? alpha : parentAlpha;
+    auto child = children().begin();
+    for (; child != _children.end() && (*child)->_depth < 0; ++child) {
+        (*child)->visit(list, toScreen, passedOn);
+    }
+    if (alpha > 0) {
+        draw(list, toScreen, std::min(alpha, 1.0));
+    }
+    for (; child != _children.end(); ++child) {
+        (*child)->visit(list, toScreen, passedOn);
+    }
+}
+
+}  // namespace daytrip

@@ -1,0 +1,252 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/action/Step.h"
+#include "engine/base/Geometry.h"
+#include "engine/scene/Ref.h"
+
+namespace daytrip {
+
+class DrawList;
+
+/// One finger's event, in screen points.
+struct Touch {
+    Point point;
+    Point start;  ///< Where the finger came down.
+    Point delta;  ///< How far it has moved since its last event.
+    int finger = 0;
+};
+
+/// A thing in the scene: a transform, children in drawing order, and the actions that run on it.
+///
+/// Nodes come from `make<T>()` and belong to their parent; one that has none at the end of the step
+/// is freed. Setters answer the node, and the same name without an argument reads. y points up,
+/// rotation is clockwise in degrees, and "world" means the screen. A node's own space starts at the
+/// lower left corner of its content.
+class Node {
+public:
+    Node();
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+    virtual ~Node();
+
+    // The tree
+
+    /// Attaches the node, or moves it to another parent with its position taken as it stands.
+    /// It draws after the children that already have its z. Its actions go on.
+    Node& to(Node& parent);
+    Node& to(Node& parent, double z);
+    /// Like `to`, but the node keeps its place on the screen.
+    Node& changeParent(Node& parent);
+    Node& changeParent(Node& parent, double z);
+    /// Takes the node and its children out of the game at once; they are freed after the step.
+    void remove();
+    void removeAllChildren();
+    bool isAlive() const { return _life->alive; }
+    Node* getParent() const { return _parent; }
+    /// True for the node itself too.
+    bool isInside(const Node& ancestor) const;
+    /// A copy of the list, back to front, so that children may be moved or removed during a walk.
+    std::vector<Node*> getChildren() const { return children(); }
+    /// The children of one class, as a copy.
+    template <class T>
+    std::vector<T*> childrenOf() const {
+        std::vector<T*> found;
+        for (Node* child : children()) {
+            if (T* match = dynamic_cast<T*>(child)) {
+                found.push_back(match);
+            }
+        }
+        return found;
+    }
+    /// The list itself, for walks that change nothing.
+    const std::vector<Node*>& children() const;
+    /// This node and all below it, parents first.
+    std::vector<Node*> subtree();
+    /// The node as another class or interface, or null.
+    template <class T>
+    T* as() {
+        return dynamic_cast<T*>(this);
+    }
+
+    // Place and shape
+
+    Node& p(Point position) {
+        _point = position;
+        return *this;
+    }
+    Node& p(double x, double y) { return p({x, y}); }
+    Node& px(double x) { return p({x, _point.y}); }
+    Node& py(double y) { return p({_point.x, y}); }
+    Point point() const { return _point; }
+    double px() const { return _point.x; }
+    double py() const { return _point.y; }
+    Node& z(double depth);
+    double z() const { return _depth; }
+    Node& anchor(Point fraction);
+    Node& anchor(double x, double y) { return anchor({x, y}); }
+    Point anchor() const { return _pivot; }
+    Node& scale(double factor) { return scale(factor, factor); }
+    Node& scale(double x, double y);
+    Node& scaleX(double x) { return scale(x, _scaling.y); }
+    Node& scaleY(double y) { return scale(_scaling.x, y); }
+    double scale() const { return _scaling.x; }
+    double scaleX() const { return _scaling.x; }
+    double scaleY() const { return _scaling.y; }
+    Node& rotate(double angle);
+    double rotate() const { return _rotation; }
+    Node& skew(double x, double y);
+    Point skew() const { return _skewing; }
+    Node& contentSize(Size size);
+    Size contentSize() const { return _content; }
+    double cw() const { return _content.width; }
+    double ch() const { return _content.height; }
+    /// The middle of the content, in the node's own space.
+    Point center() const { return {cw() / 2, ch() / 2}; }
+
+    // Look
+
+    /// 0 to 255. It reaches the children only after `cascadeOpacity(true)`.
+    Node& opacity(double value);
+    double opacity() const { return _alpha; }
+    Node& cascadeOpacity(bool passOn);
+    /// Multiplies the node's own picture.
+    Node& color(Color tint);
+    Color color() const { return _tint; }
+    /// Mirrors the node's own picture, not its children.
+    Node& flipX(bool mirrored);
+    Node& flipY(bool mirrored);
+    bool flipX() const { return _mirroredX; }
+    bool flipY() const { return _mirroredY; }
+    Node& visible(bool shown);
+    Node& show() { return visible(true); }
+    Node& hide() { return visible(false); }
+    bool isVisible() const { return _shown; }
+    /// Whether the node and all its ancestors are visible.
+    bool isShown() const;
+    /// Shows another picture, on nodes that show one.
+    virtual void display(std::string_view path);
+
+    // Spaces
+
+    Affine toParent() const;
+    Affine toWorld() const;
+    Point convertToWorldSpace(Point local) const { return toWorld().apply(local); }
+    Point convertToNodeSpace(Point world) const { return toWorld().inverse().apply(world); }
+    /// Where the node's anchor is on the screen.
+    Point worldpoint() const;
+    double worldx() const { return worldpoint().x; }
+    double worldy() const { return worldpoint().y; }
+    /// The node's own box in its parent's space.
+    Rect getBoundingBox() const;
+    /// The node's own box on the screen.
+    Rect getBoundingBoxWorld() const;
+    /// The box on the screen around the node and all that is visible below it.
+    Rect getCascadeBoundingBox() const;
+    double getBottomY() const { return getBoundingBoxWorld().y; }
+    bool isTouchInside(Point world) const;
+
+    // Time
+
+    /// Runs the steps once, one after the other. Several actions may run side by side.
+    ActionHandle line(Steps steps);
+    /// Repeats the steps, for ever unless a number of times is given.
+    ActionHandle cycle(Steps steps, int times = kForever);
+    ActionHandle runAction(const Step& step);
+    /// Calls `callback` once after a time, unless the node has gone or stopped its actions.
+    ActionHandle plan(std::function<void()> callback, double seconds);
+    /// Leaves the per-frame callback running.
+    Node& stopAllActions();
+    std::size_t actionCount() const { return _runs.size(); }
+    /// Calls `callback` with the step's length in every step, after the actions, lower priorities
+    /// first. A node has one such callback; a new one replaces it.
+    void onUpdate(std::function<void(double)> callback, int priority = 1);
+    void stopUpdate();
+
+    // Hooks
+
+    /// Runs `onRender`, for a node that has its parent and place.
+    Node& render();
+    virtual void onRender() {}
+    virtual void onEnterTransitionFinish() {}
+    virtual void onExitTransitionStart() {}
+    /// Runs as the node is removed, parents first, while all references still hold.
+    virtual void onDestructor() {}
+
+    // Touches
+
+    Node& bindTouch();
+    Node& unbindTouch();
+    bool isTouchBound() const { return _touchBound; }
+    /// Whether a finger on this screen point is on the node.
+    virtual bool hitTest(Point world) const { return isTouchInside(world); }
+    /// Answering true claims the finger: its moves and its end come here.
+    virtual bool onTouchBegan(const Touch&) { return false; }
+    virtual void onTouchMoved(const Touch&) {}
+    virtual void onTouchEnded(const Touch&) {}
+
+    // Drawing
+
+    /// Adds the node and its children to the frame. `alpha` (0 to 1) is what ancestors pass on.
+    virtual void visit(DrawList& list, const Affine& parentToScreen, double parentAlpha);
+
+    std::uint64_t id() const { return _id; }
+    Life& life() const { return *_life; }
+
+protected:
+    /// Adds the node's own look to the frame; `alpha` is above 0 and at most 1.
+    virtual void draw(DrawList&, const Affine& /*toScreen*/, double /*alpha*/) {}
+
+private:
+    friend class Scheduler;
+    friend class Stage;
+
+    void detach();
+    void markRemoved();
+    Rect cascadeBox(const Affine& transform) const;
+
+    // What every step and every frame reads comes first, so that it shares cache lines.
+    Point _point;
+    Point _scaling{1, 1};
+    double _rotation = 0;
+    double _alpha = 255;
+    Color _tint;
+    bool _shown = true;
+    bool _passesOpacity = false;
+    bool _mirroredX = false;
+    bool _mirroredY = false;
+    bool _touchBound = false;
+    bool _leaving = false;
+    mutable bool _shapeChanged = true;
+    mutable bool _orderChanged = false;
+    mutable Affine _shape;  ///< `toParent` without the position.
+    double _depth = 0;
+    mutable std::vector<Node*> _children;
+    Size _content;
+    Point _pivot;
+    Point _skewing;
+    Node* _parent = nullptr;
+    std::uint64_t _arrival = 0;
+    std::uint64_t _id;
+    Life* _life;
+    std::vector<struct Run*> _runs;
+    struct Update* _update = nullptr;
+};
+
+/// Hands a new node to the stage, which keeps it until it has a parent.
+void adoptNode(std::unique_ptr<Node> node);
+
+template <std::derived_from<Node> T, class... Args>
+T& make(Args&&... args) {
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T& node = *owned;
+    adoptNode(std::move(owned));
+    return node;
+}
+
+}  // namespace daytrip
