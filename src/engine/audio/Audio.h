@@ -47,31 +47,31 @@ public:
     /// In seconds; 0 when the file is missing.
     double duration(std::string_view path);
 
-    void stop(SoundHandle sound);
+    void stop(SoundHandle handle);
     void stopEffects();
     void stopMusic();
     /// A paused sound keeps its play position; its fade and its fall-off go on.
-    void pause(SoundHandle sound);
-    void resume(SoundHandle sound);
-    void seek(SoundHandle sound, double seconds);
+    void pause(SoundHandle handle);
+    void resume(SoundHandle handle);
+    void seek(SoundHandle handle, double seconds);
     /// False while paused and after the end.
-    bool isPlaying(SoundHandle sound) const;
+    bool isPlaying(SoundHandle handle) const;
 
     /// Also ends a running fade.
-    void setVolume(SoundHandle sound, double volume);
+    void setVolume(SoundHandle handle, double volume);
     /// The volume after fall-off, also while paused; 0 after the end.
-    double volume(SoundHandle sound) const;
+    double volume(SoundHandle handle) const;
     /// Replaces a running fade; 0 s takes effect at once.
-    void fadeTo(SoundHandle sound, double volume, double seconds, bool stopAtEnd = false);
+    void fadeTo(SoundHandle handle, double volume, double seconds, bool stopAtEnd = false);
 
     /// Calls `callback` each time the play position passes `seconds`; a sound has one such
     /// callback. It may use this Audio freely. What it throws leaves `step` after all sounds have
     /// advanced.
-    void setTimeCallback(SoundHandle sound, double seconds, std::function<void()> callback);
+    void setTimeCallback(SoundHandle handle, double seconds, std::function<void()> callback);
 
     /// Full volume within `near` of the listener, falling evenly to silence at `far`.
-    void setPosition(SoundHandle sound, Point point, double near, double far);
-    void clearPosition(SoundHandle sound);
+    void setPosition(SoundHandle handle, Point point, double near, double far);
+    void clearPosition(SoundHandle handle);
     void setListener(Point point);
 
     void step(double seconds);
