@@ -1,0 +1,307 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace daytrip {
+
+namespace {
+/// The share of the screen from which a quicker way to fill it is worth a draw call of its own.
+constexpr double kWorthACall = 0.06;
+/// Once a frame has this many calls, none is spent on filling quicker.
+constexpr int kCallsToSpend = 56;
+constexpr double kMostTiles = 20'000;
+constexpr double kEndless = std::numeric_limits<double>::infinity();
+
+float narrow(double number) {
+    return static_cast<float>(number);
+}
+
+bool isUpright(const Affine& transform) {
+    return transform.b == 0 && transform.c == 0;
+}
+
+/// Makes a transform start from pixel coordinates, which count down from `height`.
+Affine fromPixels(const Affine& toScreen, double height) {
+    const Point top = toScreen.apply({0, height});
+    return {toScreen.a, toScreen.b, -toScreen.c, -toScreen.d, top.x, top.y};
+}
+
+bool sameShading(const Shading* one, const Shading* other) {
+    return one == other || (one && other && *one == *other);
+}
+}  // namespace
+
+DrawList::Edges DrawList::Edges::within(const Edges& limit) const {
+    return {std::max(left, limit.left), std::max(bottom, limit.bottom),
+            std::min(right, limit.right), std::min(top, limit.top)};
+}
+
+DrawList::Edges DrawList::Edges::around(const Affine& toScreen, const Edges& local) {
+    const double halfWidth = (local.right - local.left) / 2;
+    const double halfHeight = (local.top - local.bottom) / 2;
+    const Point center = toScreen.apply({local.left + halfWidth, local.bottom + halfHeight});
+    const double reachX = std::abs(toScreen.a) * halfWidth + std::abs(toScreen.c) * halfHeight;
+    const double reachY = std::abs(toScreen.b) * halfWidth + std::abs(toScreen.d) * halfHeight;
+    return {center.x - reachX, center.y - reachY, center.x + reachX, center.y + reachY};
+}
+
+DrawList::Edges DrawList::Edges::around(std::span<const Quad> quads) {
+    Edges edges{kEndless, kEndless, -kEndless, -kEndless};
+    for (const Quad& quad : quads) {
+        for (const Vertex& vertex : quad) {
+            edges = {std::min<double>(edges.left, vertex.x),
+                     std::min<double>(edges.bottom, vertex.y),
+                     std::max<double>(edges.right, vertex.x), std::max<double>(edges.top, vertex.y)};
+        }
+    }
+    return edges;
+}
+
+DrawList::DrawList(int longestSide) : _atlas(longestSide) {}
+
+void DrawList::begin(Size screen) {
+    _atlas.tidy();
+    _quads.clear();
+    _batches.clear();
+    _view = {0, 0, screen.width, screen.height};
+    _stencil = {};
+    _clipLevel = 0;
+    _screenArea = _view.area();
+    _filled = 0;
+}
+
+bool DrawList::sees(const Affine& toScreen, const Rect& rect) const {
+    return !Edges::around(toScreen, {rect.x, rect.y, rect.right(), rect.top()})
+                .within(_view)
+                .empty();
+}
+
+Rect DrawList::view() const {
+    return {_view.left, _view.bottom, _view.right - _view.left, _view.top - _view.bottom};
+}
+
+void DrawList::picture(Picture& picture, const Affine& toScreen, Pixel color) {
+    const Edges whole{0, 0, double(picture.width()), double(picture.height())};
+    const double area = Edges::around(toScreen, whole).within(_view).area();
+    if (area > 0 && color != Pixel{}) {
+        addPicture(picture, whole, fromPixels(toScreen, whole.top), color, area);
+    }
+}
+
+void DrawList::shaded(Picture& picture, const Affine& toScreen, Pixel color,
+                      const Shading& shading) {
+    if (color == Pixel{} || !sees(toScreen, {0, 0, picture.width(), picture.height()})) {
+        return;
+    }
+    // A shader may show any pixel anywhere, so nothing is trimmed.
+    addBlock({0, 0, double(picture.width()), double(picture.height())},
+             fromPixels(toScreen, picture.height()),
+             {.place = _atlas.placeAlone(picture), .color = color, .shading = &shading});
+}
+
+void DrawList::part(Picture& picture, const Rect& part, const Affine& toScreen, Pixel color) {
+    const double height = picture.height();
+    const Edges pixels{part.x, height - part.top(), part.right(), height - part.y};
+    const Affine transform = fromPixels(toScreen, height);
+    const double area = Edges::around(transform, pixels).within(_view).area();
+    if (area > 0 && color != Pixel{} && !picture.empty()) {
+        addPicture(picture, pixels, transform, color, area);
+    }
+}
+
+void DrawList::tiles(Picture& picture, Size area, const Affine& toScreen, Pixel color) {
+    const Edges whole{0, 0, area.width, area.height};
+    const Affine transform = fromPixels(toScreen, area.height);
+    const double seenArea = Edges::around(transform, whole).within(_view).area();
+    if (picture.empty() || color == Pixel{} || seenArea == 0) {
+        return;
+    }
+    const Edges seen = Edges::around(transform.inverse(), _view).within(whole);
+    const Coverage& coverage = picture.coverage();
+    const double width = coverage.sameColumns ? area.width : picture.width();
+    const double height = coverage.sameRows ? area.height : picture.height();
+    if (!((seen.right - seen.left) / width + (seen.top - seen.bottom) / height +
+              seen.area() / (width * height) <
+          kMostTiles)) {
+        return;
+    }
+    const double stretchX = width / picture.width();
+    const double stretchY = height / picture.height();
+    for (auto row = std::int64_t(seen.bottom / height); double(row) * height < seen.top; ++row) {
+        for (auto column = std::int64_t(seen.left / width); double(column) * width < seen.right;
+             ++column) {
+            const Point corner{double(column) * width, double(row) * height};
+            const Edges part{0, 0, (area.width - corner.x) / stretchX,
+                             (area.height - corner.y) / stretchY};
+            addPicture(picture, part,
+                       transform * Affine{stretchX, 0, 0, stretchY, corner.x, corner.y}, color,
+                       seenArea);
+        }
+    }
+}
+
+void DrawList::fill(const Rect& rect, const Affine& toScreen, Pixel color) {
+    const Edges block{rect.x, rect.y, rect.right(), rect.top()};
+    const double area = Edges::around(toScreen, block).within(_view).area();
+    if (area == 0 || color == Pixel{}) {
+        return;
+    }
+    const bool ownCall = area >= kWorthACall * _screenArea;
+    addBlock(block, toScreen,
+             {.place = ownCall ? Atlas::Place{} : _atlas.white(currentTexture()),
+              .color = color,
+              .blended = !ownCall || color.a < 255});
+}
+
+void DrawList::shape(Picture* picture, const Corners& corners) {
+    Quad quad;
+    double twiceArea = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Point here = corners[i].position;
+        const Point next = corners[(i + 1) % corners.size()].position;
+        twiceArea += here.x * next.y - next.x * here.y;
+        quad[i] = {.x = narrow(here.x), .y = narrow(here.y), .color = corners[i].color};
+    }
+    const Edges bounds = Edges::around({&quad, 1});
+    const double seen = bounds.within(_view).area();
+    if (seen == 0 || !std::isfinite(twiceArea) || (picture && picture->empty())) {
+        return;
+    }
+    // A shape may show the transparent margin too, which pages leave out.
+    const Atlas::Place place = !picture ? _atlas.white(currentTexture())
+                               : picture->coverage().bounds == picture->box()
+                                   ? _atlas.place(*picture)
+                                   : _atlas.placeAlone(*picture);
+    const double height = picture ? picture->height() : 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        quad[i].u = place.u + narrow(corners[i].source.x) * place.uPerPixel;
+        quad[i].v = place.v + narrow(height - corners[i].source.y) * place.vPerPixel;
+    }
+    _filled += std::abs(twiceArea) / 2 * seen / bounds.area();
+    addQuad(quad, {.place = place});
+}
+
+/// `areaOfWhole` is the part of the screen that this and the like pictures after it cover.
+void DrawList::addPicture(Picture& picture, const Edges& part, const Affine& fromPixels,
+                          Pixel color, double areaOfWhole) {
+    const Coverage& coverage = picture.coverage();
+    if (coverage.bounds.empty()) {
+        return;
+    }
+    Style style{.place = _atlas.place(picture), .color = color};
+    const auto add = [&](const PixelBox& box) {
+        const Edges block{double(box.left), double(box.top), double(box.right), double(box.bottom)};
+        addBlock(block.within(part), fromPixels, style);
+    };
+    const double opaqueArea = areaOfWhole * coverage.opaqueArea / picture.box().area();
+    // Turned blocks would not meet exactly, and hairlines would show between them.
+    if (!isUpright(fromPixels)) {
+        style.blended = color.a < 255 || !coverage.blended.empty() || coverage.opaque.size() > 1 ||
+                        !skipsBlending(style.place.texture, opaqueArea);
+        add(coverage.bounds);
+        return;
+    }
+    // Tiles with a soft part would take two calls each.
+    const bool splits = coverage.blended.empty() ||
+                        picture.box().area() * std::abs(fromPixels.a * fromPixels.d) >=
+                            kWorthACall * _screenArea;
+    style.blended = color.a < 255 || !splits || !skipsBlending(style.place.texture, opaqueArea);
+    std::ranges::for_each(coverage.opaque, add);
+    style.blended = true;
+    std::ranges::for_each(coverage.blended, add);
+}
+
+bool DrawList::skipsBlending(int texture, double area) const {
+    if (area >= kWorthACall * _screenArea && drawCalls() < kCallsToSpend) {
+        return true;
+    }
+    return !_batches.empty() && !_batches.back().blended && currentTexture() == texture;
+}
+
+void DrawList::addBlock(const Edges& block, const Affine& toScreen, const Style& style) {
+    if (block.empty()) {
+        return;
+    }
+    const Edges bounds = Edges::around(toScreen, block);
+    const Edges seen = bounds.within(_view);
+    const double determinant = toScreen.a * toScreen.d - toScreen.b * toScreen.c;
+    if (seen.empty() || !std::isnormal(determinant)) {
+        return;
+    }
+    const Atlas::Place& place = style.place;
+    const auto vertex = [&](double x, double y) {
+        const Point at = toScreen.apply({x, y});
+        return Vertex{narrow(at.x), narrow(at.y), place.u + narrow(x) * place.uPerPixel,
+                      place.v + narrow(y) * place.vPerPixel, style.color};
+    };
+    Edges shown = block;
+    if (!isUpright(toScreen)) {
+        _filled += block.area() * std::abs(determinant) * seen.area() / bounds.area();
+    } else {
+        _filled += seen.area();
+        if (seen.area() < bounds.area()) {
+            shown = Edges::around(toScreen.inverse(), _view).within(block);
+        }
+    }
+    addQuad({vertex(shown.left, shown.bottom), vertex(shown.right, shown.bottom),
+             vertex(shown.right, shown.top), vertex(shown.left, shown.top)},
+            style);
+}
+
+void DrawList::addQuad(const Quad& quad, const Style& style) {
+    const bool inStencil = _stencil.use != Stencil::Use::Test;
+    const bool blended = style.blended || inStencil;
+    const Shading* shading = inStencil ? nullptr : style.shading;
+    const Batch* last = _batches.empty() ? nullptr : &_batches.back();
+    if (!last || last->texture != style.place.texture || last->blended != blended ||
+        last->stencil != _stencil || !sameShading(last->shading, shading) ||
+        last->quadCount == kMostQuadsInBatch) {
+        _batches.push_back(
+            {style.place.texture, blended, shading, _stencil, static_cast<int>(_quads.size())});
+    }
+    ++_batches.back().quadCount;
+    _quads.push_back(quad);
+}
+
+DrawList::Clip DrawList::beginStencil(double threshold) {
+    const Clip clip{_stencil, _view, _quads.size(), _batches.size(), _filled};
+    _stencil = {.use = Stencil::Use::Set,
+                .bits = static_cast<std::uint8_t>(1U << _clipLevel),
+                .threshold = narrow(threshold)};
+    ++_clipLevel;
+    return clip;
+}
+
+bool DrawList::beginContent(Clip& clip, bool inverted) {
+    const std::uint8_t bit = _stencil.bits;
+    clip.outline = Edges::around(quads().subspan(clip.quads)).within(_view);
+    clip.quadsBeforeContent = _quads.size();
+    _stencil = clip.stencil;
+    if (clip.outline.empty()) {
+        return inverted;
+    }
+    _stencil.bits |= bit;
+    if (!inverted) {
+        _stencil.wanted |= bit;
+        _view = clip.outline;
+    }
+    return true;
+}
+
+void DrawList::endClip(const Clip& clip) {
+    --_clipLevel;
+    _view = clip.view;
+    if (_quads.size() == clip.quadsBeforeContent) {
+        _quads.resize(clip.quads);
+        _batches.resize(clip.batches);
+        _filled = clip.filled;
+    } else if (!clip.outline.empty()) {
+        _stencil = {.use = Stencil::Use::Clear,
+                    .bits = static_cast<std::uint8_t>(1U << _clipLevel)};
+        addBlock(clip.outline, {}, {.color = Pixel::of(kWhite)});
+    }
+    _stencil = clip.stencil;
+}
+
+}  // namespace daytrip

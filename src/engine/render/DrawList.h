@@ -1,0 +1,159 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/Shading.h"
+
+namespace daytrip {
+
+/// What one frame draws: quads in screen space, in draw order, gathered into as few draw calls as
+/// their textures and states allow. Whatever cannot be seen is left out. Needs no graphics context,
+/// and allocates nothing once it has seen a frame of the same kind.
+class DrawList {
+public:
+    struct Vertex {
+        float x = 0;
+        float y = 0;
+        float u = 0;
+        float v = 0;
+        Pixel color;
+    };
+    /// Corners in order around the outline; a triangle repeats its last one.
+    using Quad = std::array<Vertex, 4>;
+
+    /// Each level of clipping has one bit of the stencil buffer.
+    struct Stencil {
+        enum class Use : std::uint8_t { Test, Set, Clear };
+        Use use = Use::Test;
+        /// The bits to compare with `wanted`, or to set or clear.
+        std::uint8_t bits = 0;
+        std::uint8_t wanted = 0;
+        /// Bits are set only where the alpha is above this.
+        float threshold = 0;
+        bool operator==(const Stencil&) const = default;
+    };
+
+    /// One draw call.
+    struct Batch {
+        int texture = -1;  ///< In the atlas; -1 for plain colours.
+        bool blended = true;
+        const Shading* shading = nullptr;
+        Stencil stencil;
+        int firstQuad = 0;
+        int quadCount = 0;
+    };
+
+    /// A corner of a free shape: where it is, and which point of the picture it shows.
+    struct Corner {
+        Point position;
+        Point source;
+        Pixel color;
+    };
+    using Corners = std::array<Corner, 4>;
+
+    static constexpr int kMostQuadsInBatch = 16384;
+    static constexpr int kMostClipLevels = 8;
+
+    /// `longestSide` limits the atlas pages; with 0 each picture is its own texture.
+    explicit DrawList(int longestSide = Atlas::kPageWidth);
+
+    /// Starts a frame that shows (0, 0) to `screen`.
+    void begin(Size screen);
+
+    /// Whether any of the rectangle could be seen.
+    bool sees(const Affine& toScreen, const Rect& rect) const;
+    /// The part of the screen that can be drawn to now.
+    Rect view() const;
+
+    /// A picture with its lower left corner at the origin, multiplied by `color`. A colour with more
+    /// light than alpha adds to what is behind it.
+    void picture(Picture& picture, const Affine& toScreen, Pixel color);
+    /// The same through a shader. `shading` must last until the frame is drawn.
+    void shaded(Picture& picture, const Affine& toScreen, Pixel color, const Shading& shading);
+    /// Only the part of the picture inside `part`, which counts from its lower left corner.
+    void part(Picture& picture, const Rect& part, const Affine& toScreen, Pixel color);
+    /// The picture repeated over `area` from the upper left corner.
+    void tiles(Picture& picture, Size area, const Affine& toScreen, Pixel color);
+    void fill(const Rect& rect, const Affine& toScreen, Pixel color);
+    /// A free shape in screen space; in plain colours when `picture` is null.
+    void shape(Picture* picture, const Corners& corners);
+
+    /// Clipping: `drawStencil()` draws the outline, then `drawContent()` what shows only inside it
+    /// (outside when inverted). The outline is where the alpha is above the threshold.
+    void clip(double threshold, bool inverted, auto&& drawStencil, auto&& drawContent) {
+        if (_clipLevel == kMostClipLevels || _stencil.use != Stencil::Use::Test) {
+            drawContent();
+            return;
+        }
+        Clip clip = beginStencil(threshold);
+        drawStencil();
+        if (beginContent(clip, inverted)) {
+            drawContent();
+        }
+        endClip(clip);
+    }
+
+    std::span<const Quad> quads() const { return _quads; }
+    std::span<const Batch> batches() const { return _batches; }
+    Atlas& atlas() { return _atlas; }
+    int drawCalls() const { return static_cast<int>(_batches.size()); }
+    /// The pixels covered, over the screen's area.
+    double screensFilled() const { return _screenArea > 0 ? _filled / _screenArea : 0; }
+
+private:
+    /// An upright box by its edges.
+    struct Edges {
+        double left = 0;
+        double bottom = 0;
+        double right = 0;
+        double top = 0;
+
+        bool empty() const { return !(left < right && bottom < top); }
+        double area() const { return empty() ? 0 : (right - left) * (top - bottom); }
+        Edges within(const Edges& limit) const;
+        static Edges around(const Affine& toScreen, const Edges& local);
+        static Edges around(std::span<const Quad> quads);
+    };
+    struct Style {
+        Atlas::Place place;
+        Pixel color;
+        bool blended = true;
+        const Shading* shading = nullptr;
+    };
+    /// What to go back to after clipping.
+    struct Clip {
+        Stencil stencil;
+        Edges view;
+        std::size_t quads = 0;
+        std::size_t batches = 0;
+        double filled = 0;
+        Edges outline;
+        std::size_t quadsBeforeContent = 0;
+    };
+
+    void addPicture(Picture& picture, const Edges& part, const Affine& fromPixels, Pixel color,
+                    double areaOfWhole);
+    void addBlock(const Edges& block, const Affine& toScreen, const Style& style);
+    void addQuad(const Quad& quad, const Style& style);
+    bool skipsBlending(int texture, double area) const;
+    int currentTexture() const { return _batches.empty() ? -1 : _batches.back().texture; }
+
+    Clip beginStencil(double threshold);
+    bool beginContent(Clip& clip, bool inverted);
+    void endClip(const Clip& clip);
+
+    Atlas _atlas;
+    std::vector<Quad> _quads;
+    std::vector<Batch> _batches;
+    Edges _view;
+    Stencil _stencil;
+    int _clipLevel = 0;
+    double _screenArea = 0;
+    double _filled = 0;
+};
+
+}  // namespace daytrip
