@@ -1,6 +1,8 @@
 #include "engine/scene/Stage.h"
 
 #include "engine/base/Error.h"
+#include "engine/render/Pictures.h"
+#include "engine/scene/ParticleEffect.h"
 
 namespace daytrip {
 namespace {
@@ -8,7 +10,11 @@ Stage* currentStage = nullptr;
 }
 
 Stage::Stage(Files& files, std::uint64_t seed)
-    : _files(files), _random(seed), _cosmeticRandom(~seed) {
+    : _files(files),
+      _pictures(std::make_unique<Pictures>(files)),
+      _particleEffects(std::make_unique<ParticleEffects>(files)),
+      _random(seed),
+      _cosmeticRandom(~seed) {
     if (currentStage) {
         throw Error("only one stage can exist at a time");
     }

@@ -12,6 +12,8 @@
 namespace daytrip {
 
 class Files;
+class ParticleEffects;
+class Pictures;
 
 /// Everything that nodes share: their memory, the clock, the scheduler and the random sources.
 /// One stage exists at a time.
@@ -31,6 +33,8 @@ public:
     /// The screen's space; scenes are its children.
     Node& root() { return *_root; }
     Files& files() { return _files; }
+    Pictures& pictures() { return *_pictures; }
+    ParticleEffects& particleEffects() { return *_particleEffects; }
     Scheduler& scheduler() { return _scheduler; }
     Random& random() { return _random; }
     /// For what is only seen, so that the game plays the same whatever is drawn.
@@ -66,6 +70,8 @@ private:
     void noteRemoval() { _hasRemovals = true; }
 
     Files& _files;
+    std::unique_ptr<Pictures> _pictures;
+    std::unique_ptr<ParticleEffects> _particleEffects;
     Random _random;
     Random _cosmeticRandom;
     ErrorSink _errorSink;

@@ -1,0 +1,43 @@
+#include "engine/scene/ClippingNode.h"
+
+#include "engine/render/DrawList.h"
+
+namespace daytrip {
+
+ClippingNode::ClippingNode(Node& stencil, double alphaThreshold, bool inverted)
+    : _threshold(alphaThreshold), _inverted(inverted) {
+    setStencil(stencil);
+}
+
+ClippingNode& ClippingNode::setStencil(Node& stencil) {
+    if (_stencil != &stencil) {
+        _stencil.remove();
+    }
+    _stencil = stencil.to(*this).hide();
+    return *this;
+}
+
+ClippingNode& ClippingNode::setAlphaThreshold(double threshold) {
+    _threshold = threshold;
+    return *this;
+}
+
+ClippingNode& ClippingNode::setInverted(bool inverted) {
+    _inverted = inverted;
+    return *this;
+}
+
+void ClippingNode::visit(DrawList& list, const Affine& parentToScreen, double parentAlpha) {
+    const auto drawContent = [&] { Node::visit(list, parentToScreen, parentAlpha); };
+    if (!_stencil || !isVisible()) {
+        drawContent();
+        return;
+    }
+    const auto drawStencil = [&] {
+        _stencil->show().visit(list, parentToScreen * toParent(), 1);
+        _stencil->hide();
+    };
+    list.clip(_threshold, _inverted, drawStencil, drawContent);
+}
+
+}  // namespace daytrip
