@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace daytrip {
+
+/// The part of the world that keeps its place on the screen; its space is the screen's.
+class FixedNode final : public Node {
+public:
+    /// Fades out whatever the place has pinned here, as before a journey.
+    void quitAllIcons();
+};
+
+/// The node that carries a place's world and scrolls with it.
+class WorldRoot final : public Node {
+public:
+    /// Scrolls sideways, within the limits.
+    void scrollTo(double x);
+    /// Puts `_fixedNode` back on the screen's corner after the root has moved.
+    void holdFixedNode();
+
+    double myWidth = 0;
+    /// The limits of the root's position. When they cross, the lower limit wins.
+    double minX = 0;
+    double maxX = 0;
+    double minY = 0;
+    double maxY = 0;
+    Ref<FixedNode> _fixedNode;
+    Ref<Node> _mask;  ///< The darkness over the world, black at opacity 0 to begin with.
+};
+
+}  // namespace daytrip

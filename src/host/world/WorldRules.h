@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/Node.h"
+
+namespace daytrip {
+
+class Movable;
+
+/// How a node falls to the floor.
+struct Falling {
+    Point pos;  ///< Where its anchor lands, in its floor node's space.
+    double timeFactor = 1;
+    bool noSnd = false;     ///< No falling sound.
+    bool noIgnore = false;  ///< It stays touchable on the way.
+    bool noSave = false;
+    double jumpHigh = 20;
+    double jumpTime = 0.2;
+};
+
+/// How the world follows a node at the screen's edge, and how a released node falls. A pack may
+/// install a subclass for the rest of the run (`MivoTool::replaceRules`).
+class WorldRules {
+public:
+    virtual ~WorldRules() = default;
+
+    void sceneMove(Node& node, int status);
+    void stopSceneMove(const Node& node);
+    std::optional<double> placeNodeToFloor(Movable* node, const Falling& falling, bool force);
+
+    Ref<Node> moveNode;  ///< The node that drives the running scroll.
+    int moveStatus = 0;
+    ActionHandle moveAction;
+
+protected:
+    /// Runs before each step of a scroll and answers what that step adds to the root's x; `speed`
+    /// is the last step's. It may stop the scroll, which then still makes this step.
+    virtual double scrollSpeed(Node& /*node*/, double speed) { return speed; }
+    /// The node's own part of the sound of a landing.
+    virtual void playLanding(Movable& node, Point pos, double height);
+
+private:
+    void scrollStep(Node& node, double& speed);
+};
+
+}  // namespace daytrip
