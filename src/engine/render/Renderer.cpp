@@ -1,0 +1,227 @@
+#include "engine/render/Renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "engine/files/Files.h"
+#include "engine/platform/Window.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Pictures.h"
+#include "engine/render/Program.h"
+#include "engine/render/Textures.h"
+#include "engine/scene/Stage.h"
+
+namespace daytrip {
+
+namespace {
+using Stencil = DrawList::Stencil;
+using Vertex = DrawList::Vertex;
+
+constexpr std::string_view kPictureSource =
+    "void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * v_color; }";
+constexpr std::string_view kColorSource = "void main() { gl_FragColor = v_color; }";
+constexpr std::string_view kOutlineSource = R"(
+uniform float u_threshold;
+uniform float u_plain;
+void main() {
+    if (max(texture2D(u_texture, v_texCoord).a, u_plain) * v_color.a <= u_threshold) {
+        discard;
+    }
+    gl_FragColor = v_color;
+}
+)";
+constexpr std::array<GLushort, 6> kQuadCorners{0, 1, 2, 0, 2, 3};
+
+int longestTextureSide() {
+    GLint side = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+    return side;
+}
+
+void enable(GLenum capability, bool on) {
+    (on ? glEnable : glDisable)(capability);
+}
+
+void applyStencil(const Stencil& stencil) {
+    const bool draws = stencil.use == Stencil::Use::Test;
+    enable(GL_STENCIL_TEST, stencil.bits != 0);
+    glColorMask(draws, draws, draws, draws);
+    glStencilMask(draws ? 0 : stencil.bits);
+    if (draws) {
+        glStencilFunc(GL_EQUAL, stencil.wanted, stencil.bits);
+    } else {
+        glStencilFunc(GL_ALWAYS, stencil.use == Stencil::Use::Set ? stencil.bits : 0, 0xff);
+    }
+}
+
+void pointAtQuad(int quad) {
+    const auto point = [&](GLuint attribute, GLint count, GLenum type, std::size_t offset) {
+        // With a buffer bound, the "pointer" is an offset into it.
+        glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex),
+                              reinterpret_cast<void*>(quad * sizeof(DrawList::Quad) + offset));
+    };
+    point(Program::Position, 2, GL_FLOAT, offsetof(Vertex, x));
+    point(Program::TexCoord, 2, GL_FLOAT, offsetof(Vertex, u));
+    point(Program::Tint, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+}
+}  // namespace
+
+class Renderer::Device {
+public:
+    explicit Device(Window& window) : _window(window), _list(longestTextureSide()) {
+        std::vector<GLushort> indices;
+        for (int quad = 0; quad < DrawList::kMostQuadsInBatch; ++quad) {
+            for (const GLushort corner : kQuadCorners) {
+                indices.push_back(static_cast<GLushort>(4 * quad + corner));
+            }
+        }
+        glGenBuffers(1, &_vertices);
+        glGenBuffers(1, &_indices);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(indices))),
+                     indices.data(), GL_STATIC_DRAW);
+    }
+
+    ~Device() {
+        glDeleteBuffers(1, &_vertices);
+        glDeleteBuffers(1, &_indices);
+    }
+
+    void draw(Node& root, Size screen) {
+        buildList(root, screen);
+        _textures.follow(_list.atlas());
+        beginFrame(screen);
+        for (const DrawList::Batch& batch : _list.batches()) {
+            drawBatch(batch, screen);
+        }
+    }
+
+    Window& window() { return _window; }
+    const Stats& stats() const { return _stats; }
+
+private:
+    void buildList(Node& root, Size screen) {
+        Pictures& pictures = Stage::current().pictures();
+        if (std::exchange(_era, pictures.era()) != pictures.era()) {
+            _list.atlas().clear();
+        }
+        pictures.decodeAhead();
+        const auto start = std::chrono::steady_clock::now();
+        _list.begin(screen);
+        root.visit(_list, {}, 1);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        _stats = {_list.drawCalls(), static_cast<int>(_list.quads().size()), _list.screensFilled(),
+                  took.count()};
+    }
+
+    void beginFrame(Size screen) {
+        const Rect shown = _window.viewport(screen);
+        glViewport(GLint(shown.x), GLint(shown.y), GLsizei(shown.width), GLsizei(shown.height));
+        applyStencil({});
+        glStencilMask(0xff);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glDisable(GL_DITHER);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
+        glBindBuffer(GL_ARRAY_BUFFER, _vertices);
+        glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(_list.quads())),
+                     _list.quads().data(), GL_STREAM_DRAW);
+        for (const GLuint attribute : {Program::Position, Program::TexCoord, Program::Tint}) {
+            glEnableVertexAttribArray(attribute);
+        }
+    }
+
+    void drawBatch(const DrawList::Batch& batch, Size screen) {
+        useProgramFor(batch, screen);
+        if (batch.texture >= 0) {
+            _textures.bind(batch.texture);
+        }
+        enable(GL_BLEND, batch.blended && batch.stencil.use == Stencil::Use::Test);
+        applyStencil(batch.stencil);
+        pointAtQuad(batch.firstQuad);
+        glDrawElements(GL_TRIANGLES, batch.quadCount * GLsizei(kQuadCorners.size()),
+                       GL_UNSIGNED_SHORT, nullptr);
+    }
+
+    void useProgramFor(const DrawList::Batch& batch, Size screen) {
+        if (batch.stencil.use == Stencil::Use::Set) {
+            _outlineValues.set("u_threshold", {batch.stencil.threshold});
+            _outlineValues.set("u_plain", {batch.texture < 0 ? 1.0F : 0.0F});
+            _outline.use(screen);
+            _outline.setUniforms(_outlineValues, 0);
+        } else if (Program* program = batch.shading ? shader(batch.shading->name) : nullptr) {
+            program->use(screen);
+            program->setUniforms(*batch.shading, Stage::current().time());
+        } else {
+            (batch.texture < 0 ? _color : _picture).use(screen);
+        }
+    }
+
+    /// Null for a shader that is missing or broken; that is reported once.
+    Program* shader(const std::string& name) {
+        const auto [entry, isNew] = _shaders.try_emplace(name);
+        if (isNew) {
+            Stage& stage = Stage::current();
+            if (const auto source = stage.files().read("shaders/" + name + ".frag")) {
+                stage.guarded([&, &program = entry->second] { program.emplace(name, *source); });
+            }
+        }
+        return entry->second ? &*entry->second : nullptr;
+    }
+
+    Window& _window;
+    DrawList _list;
+    Textures _textures;
+    Program _picture{"picture", kPictureSource};
+    Program _color{"color", kColorSource};
+    Program _outline{"outline", kOutlineSource};
+    Shading _outlineValues;
+    std::map<std::string, std::optional<Program>> _shaders;
+    GLuint _vertices = 0;
+    GLuint _indices = 0;
+    int _era = 0;
+    Stats _stats;
+};
+
+Renderer::Renderer(Window& window) : _device(std::make_unique<Device>(window)) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::draw(Node& root, Size screen) {
+    _device->draw(root, screen);
+}
+
+void Renderer::finish() {
+    glFinish();
+}
+
+const Renderer::Stats& Renderer::stats() const {
+    return _device->stats();
+}
+
+Bitmap Renderer::screenshot() {
+    const Size size = _device->window().pixelSize();
+    Bitmap upsideDown(static_cast<int>(size.width), static_cast<int>(size.height));
+    const int width = upsideDown.width();
+    const int height = upsideDown.height();
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.row(0));
+    Bitmap shot(width, height);
+    for (int y = 0; y < height; ++y) {
+        const Pixel* row = upsideDown.row(height - 1 - y);
+        std::transform(row, row + width, shot.row(y), [](Pixel pixel) {
+            return Pixel{pixel.r, pixel.g, pixel.b, 255};
+        });
+    }
+    return shot;
+}
+
+bool Renderer::saveScreenshot(const std::string& path) {
+    return !path.empty() &&
+           Files::writeAtomically(std::filesystem::absolute(path), screenshot().toPng());
+}
+
+}  // namespace daytrip
