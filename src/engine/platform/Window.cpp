@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <utility>
 
 #include "engine/base/Error.h"
 
@@ -95,7 +96,8 @@ private:
     }
 
     void takeKey(const SDL_KeyboardEvent& event) {
-        if (!event.repeat && (event.keysym.sym == SDLK_ESCAPE || event.keysym.sym == SDLK_AC_BACK)) {
+        if (!event.repeat &&
+            (event.keysym.sym == SDLK_ESCAPE || event.keysym.sym == SDLK_AC_BACK)) {
             ready.push_back({Kind::Back});
         }
     }
@@ -129,8 +131,8 @@ private:
 
     int freeFinger() const {
         int finger = kMouseFinger + 1;
-        while (std::ranges::any_of(_down,
-                                   [&](const auto& held) { return held.second.finger == finger; })) {
+        while (std::ranges::any_of(
+            _down, [&](const auto& held) { return held.second.finger == finger; })) {
             ++finger;
         }
         return finger;

@@ -3,6 +3,8 @@
 #include <GLES2/gl2.h>
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "engine/base/Error.h"
 #include "engine/render/Shading.h"
 
