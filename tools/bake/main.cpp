@@ -12,6 +12,7 @@
 #include "bake/Archive.h"
 #include "bake/Cache.h"
 #include "bake/Sheet.h"
+#include "bake/sound/Recipes.h"
 
 namespace daytrip::bake {
 namespace {
@@ -71,6 +72,9 @@ std::vector<Product> archives(const fs::path& art) {
 Products plan(const fs::path& project) {
     std::vector<std::vector<Product>> groups = readSheets(project);
     groups.push_back(archives(project / "art"));
+    if (const std::string book = "art/sounds.json"; fs::exists(project / book)) {
+        groups.push_back(readRecipes(readFile(project / book), book));
+    }
 
     Products products;
     std::vector<std::string> duplicates;
