@@ -45,7 +45,7 @@ public:
 class BirdPerch {
 public:
     virtual ~BirdPerch() = default;
-    /// Called for every bird that comes back from a saved record, before the perch's `initData`.
+    /// Called as any bird is built: for the saved ones, before the perch's `initData`.
     virtual void insertTobirdTab(DynamicNode& bird) = 0;
 };
 

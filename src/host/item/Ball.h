@@ -1,0 +1,21 @@
+#pragma once
+
+#include "host/item/CatalogueItem.h"
+
+namespace daytrip {
+
+/// A ball. Its picture is a child, so it can spin and bounce while the item keeps its place.
+class Ball final : public CatalogueItem {
+public:
+    using CatalogueItem::CatalogueItem;
+
+    void loadOther() override;
+
+    Ref<Sprite> _ball;
+
+private:
+    void onLifted() override;
+    void onLanded(Point pos) override;
+};
+
+}  // namespace daytrip
