@@ -10,6 +10,7 @@
 
 namespace daytrip {
 
+class Balloon;
 class Population;
 class Scene;
 class Scroller;
@@ -95,6 +96,7 @@ public:
     Ref<Node> _mask;
     Ref<Item> _sun;
     Ref<Item> _moon;
+    std::vector<Ref<Balloon>> _ballons;  ///< Each balloon lists itself.
     Polygon _poly;
     std::vector<SoundHandle> _musicTable;
     /// Holders by slot. What a code-built holder carries is saved under its slot.

@@ -73,6 +73,8 @@ protected:
     virtual void onDragged(const Touch&) {}
     /// As the finger lets go, before the node is offered to anything.
     virtual void onReleased() {}
+    /// Asked before the node is offered to anything: true when it has found its own place.
+    virtual bool placeItself() { return false; }
     /// After a touch that hardly moved has put it down again.
     virtual void onTapped() {}
     /// After `placeNode`, and as a fall begins.
