@@ -34,6 +34,7 @@ private:
     bool folds() const { return _kind["folds"].flag(); }
     std::string picture() const;
     std::optional<Point> freeSeatNear(double x) const;
+    Point itemPoint(const Movable& item, double x) const;
     bool takeRole(Role& role, Point at);
     bool takeItem(Movable& item, Point at);
     void showJets(bool on);

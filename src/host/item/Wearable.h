@@ -17,6 +17,7 @@ public:
     /// `kind` is the entry of `type` in "catalogue/wearables.json".
     Wearable(std::string_view type, const Value& kind, const Params& params);
 
+    void initData() override;
     bool staticJudgeNode(Movable& node) override;
 
     // Each of these puts the item on the role, where its own slot is.
@@ -45,6 +46,8 @@ protected:
     void onPlaced() override;
 
 private:
+    void stack(Movable& node, bool quiet);
+
     Slot _slot;
     const Value& _look;
     std::string _stem;
