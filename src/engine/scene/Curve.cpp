@@ -31,6 +31,8 @@ Point Curve::sidewaysAt(std::size_t index) const {
 void Curve::draw(DrawList& list, const Affine& toScreen, double alpha) {
     const auto [width, height] = _picture->size();
     const Pixel tint = Pixel::of(color(), alpha);
+    // A rim of one unit fades out on either side, which smooths the edges.
+    const double rim = 1 + 2 / (height * _strokeScale);
     double source = 0;  // How far into the picture the curve has come.
     for (std::size_t i = 0; i + 1 < _points.size(); ++i) {
         const Point along = _points[i + 1] - _points[i];
@@ -43,15 +45,19 @@ void Curve::draw(DrawList& list, const Affine& toScreen, double alpha) {
         const auto corner = [&](double distance, double x, double side) {
             const double share = distance / length;
             const Point at = _points[i] + along * share + (firstSideways + turn * share) * side;
-            return DrawList::Corner{toScreen.apply(at), {x, side > 0 ? height : 0}, tint};
+            return DrawList::Corner{toScreen.apply(at),
+                                    {x, side > 0 ? height : 0},
+                                    std::abs(side) > 1 ? Pixel{} : tint};
         };
         // One piece for each repeat of the picture.
         for (double done = 0; done < length;) {
             const bool repeats = width - source <= length - done;
             const double next = repeats ? done + width - source : length;
             const double end = repeats ? width : source + length - done;
-            list.shape(_picture.get(), {corner(done, source, -1), corner(next, end, -1),
-                                        corner(next, end, 1), corner(done, source, 1)});
+            for (const auto& [low, high] : {std::pair{-rim, -1.0}, {-1.0, 1.0}, {1.0, rim}}) {
+                list.shape(_picture.get(), {corner(done, source, low), corner(next, end, low),
+                                            corner(next, end, high), corner(done, source, high)});
+            }
             source = repeats ? 0 : end;
             done = next;
         }

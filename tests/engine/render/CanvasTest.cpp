@@ -1,0 +1,69 @@
+#include "engine/render/Studio.h"
+#include "engine/scene/Canvas.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/ColorBox.h"
+
+namespace daytrip {
+namespace {
+
+class Painting : public Studio {
+protected:
+    Canvas& canvas = make<Canvas>(Size{100, 80}).to(stage.root()).anchor(0, 0);
+};
+
+TEST_F(Painting, StampsStayAndErasingRevealsWhatIsBehind) {
+    const std::string brush = picture(10, 10, kWhite);
+    put(picture(100, 80, kBlue)).z(-1);
+    canvas.fill(kWhite).stamp(brush, {20, 60}, 2, kRed);
+    draw();
+    EXPECT_TRUE(shows(10, 69, kRed));
+    EXPECT_TRUE(shows(9, 69, kWhite));
+
+    canvas.erase(brush, {20, 60}).erase(picture(10, 10, kRed, 0.5), {100, 0});
+    draw();
+    EXPECT_TRUE(shows(20, 60, kBlue));
+    EXPECT_TRUE(shows(12, 60, kRed));
+    EXPECT_TRUE(shows(97, 2, {127, 127, 255}));
+    EXPECT_EQ(canvas.alphaAt({20, 60}), 0);
+    EXPECT_EQ(canvas.colorAt({12, 60}), kRed);
+}
+
+TEST_F(Painting, APaintedNodeLooksAsOnTheScreenAndOutlivesTheCanvas) {
+    const std::string ramp = picture(40, 40, [](int x, int y) {
+        return Pixel::of({std::uint8_t(6 * x), std::uint8_t(6 * y), 0}, 0.6);
+    });
+    Node& group = make<ClippingNode>(make<ColorBox>(Size{20, 20}).p(30, 30), 0, true);
+    put(ramp, {10, 10}).to(group.to(stage.root())).scale(1.5);
+    draw();
+    const Bitmap direct = shot;
+
+    make<Sprite>().setPicture(canvas.paint(group).picture()).to(stage.root()).anchor(0, 0);
+    group.remove();
+    canvas.remove();
+    stage.collect();
+    draw();
+    EXPECT_NE(at(50, 50), kBlack);
+    for (int y = 0; y < 80; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            ASSERT_TRUE(shows(x, y, direct.at(x, direct.height() - 1 - y).color(), 3));
+        }
+    }
+}
+
+TEST_F(Painting, ComesBackFromItsFileAndSurvivesABadOne) {
+    const std::string file = folder + "/board/1.png";
+    canvas.stamp(picture(10, 10, kGreen, 0.5), {20, 60});
+    ASSERT_TRUE(canvas.save(file));
+    ASSERT_TRUE(canvas.fill(kRed).load(file));
+
+    Files::writeAtomically(file, files.read(file)->substr(0, 60));
+    EXPECT_FALSE(canvas.load(file));
+    EXPECT_FALSE(canvas.load(folder + "/absent.png"));
+    EXPECT_FALSE(canvas.save(file + "/below-a-file.png"));
+    EXPECT_EQ(canvas.colorAt({20, 60}), kGreen);
+    EXPECT_EQ(canvas.alphaAt({20, 60}), 128);
+    EXPECT_EQ(canvas.alphaAt({20, 20}), 0);
+}
+
+}  // namespace
+}  // namespace daytrip

@@ -1,0 +1,250 @@
+#include "engine/render/DrawList.h"
+#include "engine/render/Pictures.h"
+#include "engine/render/Studio.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/ColorBox.h"
+#include "engine/scene/Curve.h"
+#include "engine/scene/DrawNode.h"
+#include "engine/scene/ProgressBar.h"
+#include "engine/scene/TiledSprite.h"
+
+namespace daytrip {
+namespace {
+
+class Drawing : public Studio {
+protected:
+    /// 20 x 20: red at the lower left, green at the lower right, blue at the upper left.
+    std::string corners() {
+        return picture(20, 20, [](int x, int y) {
+            return y < 10 ? Pixel::of(x < 10 ? kRed : kGreen) : x < 10 ? Pixel::of(kBlue) : Pixel{};
+        });
+    }
+
+    ClippingNode& clip(Node& parent, Node& stencil, double threshold = 0, bool inverted = false) {
+        return make<ClippingNode>(stencil, threshold, inverted).to(parent);
+    }
+    ColorBox& box(Rect rect, Color color = kWhite) {
+        return make<ColorBox>(Size{rect.width, rect.height}, color).anchor(0, 0).p(rect.origin());
+    }
+};
+
+TEST_F(Drawing, SpritesAreUprightAndFollowFlipsTurnsAndContentSize) {
+    const std::string path = corners();
+    put(path).contentSize({80, 80});
+    Sprite& mirrored = put(path, {100, 0}).flipX(true);
+    make<Sprite>(path).to(stage.root()).p(210, 10).rotate(90);
+    draw();
+    EXPECT_TRUE(shows(5, 5, kRed));
+    EXPECT_TRUE(shows(5, 15, kBlue));
+    EXPECT_TRUE(shows(15, 15, kBlack));
+    EXPECT_TRUE(shows(25, 5, kBlack));
+    EXPECT_TRUE(shows(105, 5, kGreen));
+    EXPECT_TRUE(shows(205, 15, kRed));
+    EXPECT_TRUE(shows(215, 15, kBlue));
+
+    EXPECT_FALSE(mirrored.isOpaqueAt({5, 15}));
+    EXPECT_TRUE(mirrored.isOpaqueAt({15, 15}));
+    EXPECT_FALSE(mirrored.isOpaqueAt({25, 5}));
+}
+
+TEST_F(Drawing, TintOpacityAndPictureAlphaBlendInDrawOrder) {
+    box({0, 0, 400, 300}, kBlue).to(stage.root());
+    put(picture(10, 10, kWhite, 0.5)).color({255, 128, 0}).opacity(127.5);
+    put(picture(10, 10, kRed), {20, 0}).z(2);
+    put(picture(10, 10, kGreen), {25, 0}).z(1);
+    draw();
+    EXPECT_TRUE(shows(5, 5, {64, 32, 191}));
+    EXPECT_TRUE(shows(27, 5, kRed));
+    EXPECT_TRUE(shows(32, 5, kGreen));
+}
+
+TEST_F(Drawing, AbuttingTilesShowNeitherSeamsNorTheirNeighboursInTheAtlas) {
+    const std::string green = picture(33, 33, kGreen);
+    Node& world = make<Node>().to(stage.root()).p(-7.3, -5.6).scale(1.37);
+    put(picture(33, 33, kRed), {-32, 0}).z(-1);
+    for (int i = 0; i < 10; ++i) {
+        put(green, {33 * i, 0}).to(world);
+    }
+    put(picture(33, 33, kBlue), {-32, 0}).to(world, 0).p(0, 33).scale(0.2);
+    make<TiledSprite>(picture(33, 33,
+                              [](int x, int y) {
+                                  return Pixel::of(x == y ? Color{1, 255, 0} : kGreen);
+                              }),
+                      Size{330, 200})
+        .to(world)
+        .anchor(0, 0)
+        .p(0, 33);
+    EXPECT_EQ(draw().drawCalls, 1);
+    for (int y = 0; y < 300; ++y) {
+        for (int x = 0; x < 400; ++x) {
+            ASSERT_TRUE(shows(x, y, kGreen));
+        }
+    }
+}
+
+TEST_F(Drawing, HundredsOfPicturesShareADrawCallAndWhatIsUnseenCostsNothing) {
+    const auto colorOf = [](int i) { return Color{std::uint8_t(i), std::uint8_t(i / 2), 99}; };
+    for (int i = 0; i < 300; ++i) {
+        put(picture(10 + i % 9, 10 + i % 7, colorOf(i)), {i % 20 * 20, i / 20 * 20});
+    }
+    const std::string path = corners();
+    put(path).hide();
+    put(path).opacity(0);
+    put(path, {400, 0});
+    put(path).scale(0);
+    put(picture(50, 50, kRed, 0));
+    const Renderer::Stats stats = draw();
+    EXPECT_EQ(stats.drawCalls, 1);
+    EXPECT_EQ(stats.quads, 300);
+    for (int i = 0; i < 300; ++i) {
+        EXPECT_TRUE(shows(i % 20 * 20 + 9, i / 20 * 20 + 9, colorOf(i), 0));
+    }
+}
+
+TEST_F(Drawing, ABigPictureSkipsItsEmptyPartsAndBlendsOnlyItsSoftOnes) {
+    // A hill with a soft upper edge, under an empty sky.
+    const auto alphaAt = [](int x, int y) { return std::clamp((100 + x / 4 - y) / 8.0, 0.0, 1.0); };
+    Sprite& hill =
+        put(picture(400, 300, [&](int x, int y) { return Pixel::of(kGreen, alphaAt(x, y)); }));
+    DrawList list;
+    list.begin(kScreen);
+    hill.visit(list, {}, 1);
+    ASSERT_EQ(list.drawCalls(), 2);
+    EXPECT_FALSE(list.batches()[0].blended);
+    EXPECT_GT(list.screensFilled(), 0.5);
+    EXPECT_LT(list.screensFilled(), 0.6);
+
+    box({0, 0, 400, 300}, kRed).to(stage.root(), -1);
+    draw();
+    for (int y = 0; y < 300; ++y) {
+        for (int x = 0; x < 400; x += 3) {
+            const auto green = static_cast<std::uint8_t>(255 * alphaAt(x, y));
+            ASSERT_TRUE(shows(x, y, {std::uint8_t(255 - green), green, 0}));
+        }
+    }
+}
+
+TEST_F(Drawing, AScreenOfAnotherShapeGetsBars) {
+    box({-500, -500, 1000, 1000}, kRed).to(stage.root());
+    box({0, 0, 10, 10}, kGreen).to(stage.root());
+    draw({100, 100});
+    EXPECT_TRUE(shows(49, 150, kBlack));
+    EXPECT_TRUE(shows(50, 150, kRed));
+    EXPECT_TRUE(shows(350, 150, kBlack));
+    EXPECT_TRUE(shows(79, 29, kGreen));
+    EXPECT_TRUE(shows(80, 30, kRed));
+}
+
+TEST_F(Drawing, TilesRepeatFromTheTopAndBarsFillFromTheBottom) {
+    const std::string path = corners();
+    make<TiledSprite>(path, Size{45, 30}).to(stage.root()).anchor(0, 0);
+    make<ProgressBar>(path).to(stage.root()).anchor(0, 0).p(100, 0).setPercentage(75);
+    draw();
+    EXPECT_TRUE(shows(25, 25, kBlue));
+    EXPECT_TRUE(shows(35, 15, kGreen));
+    EXPECT_TRUE(shows(43, 5, kBlue));
+    EXPECT_TRUE(shows(46, 5, kBlack));
+    EXPECT_TRUE(shows(105, 5, kRed));
+    EXPECT_TRUE(shows(105, 14, kBlue));
+    EXPECT_TRUE(shows(105, 15, kBlack));
+}
+
+TEST_F(Drawing, LinesHaveRoundEndsAndCurvesRepeatTheirPicture) {
+    DrawNode& lines = make<DrawNode>().to(stage.root()).drawSegment({20, 20}, {80, 20}, 10, kRed);
+    make<Curve>(corners(), 0.5).to(stage.root()).setPaths({{100, 50}, {113, 50}, {140, 50}});
+    draw();
+    EXPECT_TRUE(shows(50, 28, kRed));
+    EXPECT_TRUE(shows(50, 31, kBlack));
+    EXPECT_TRUE(shows(88, 20, kRed));
+    EXPECT_TRUE(shows(88, 28, kBlack));
+    EXPECT_TRUE(shows(122, 47, kRed));
+    EXPECT_TRUE(shows(137, 47, kGreen));
+    EXPECT_TRUE(shows(132, 52, kBlue));
+    EXPECT_TRUE(shows(132, 57, kBlack));
+    lines.clear();
+    draw();
+    EXPECT_TRUE(shows(50, 20, kBlack));
+}
+
+TEST_F(Drawing, ClippingFollowsThePicturesAlphaAndTheThreshold) {
+    // From the left: empty, faint, opaque.
+    const std::string steps = picture(
+        30, 10, [](int x, int) { return Pixel::of(kBlue, x < 10 ? 0 : x < 20 ? 0.3 : 1); });
+    struct Case {
+        double threshold;
+        bool inverted;
+        std::string_view seen;
+    };
+    const std::array<Case, 4> cases{
+        {{0, false, ".##."}, {0.5, false, "..#."}, {0, true, "#..#"}, {0.5, true, "##.#"}}};
+    for (int row = 0; row < 4; ++row) {
+        const Case& tried = cases[row];
+        box({0, 0, 40, 10})
+            .to(clip(stage.root(), put(steps), tried.threshold, tried.inverted).p(0, 20 * row));
+    }
+    draw();
+    for (int row = 0; row < 4; ++row) {
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_TRUE(shows(10 * i + 5, 20 * row + 5, cases[row].seen[i] == '#' ? kWhite : kBlack));
+        }
+    }
+}
+
+TEST_F(Drawing, ClipsNestAndLeaveNothingBehindForTheNext) {
+    ClippingNode& outer = clip(stage.root(), box({0, 0, 100, 100}));
+    box({0, 0, 400, 300}, kRed).to(clip(outer, box({50, 50, 100, 100}), 0, true));
+    box({0, 90, 400, 50}, kGreen).to(outer);
+    box({0, 0, 10, 10}, kBlue).to(clip(stage.root(), box({300, 0, 10, 10}), 0, true));
+    box({200, 0, 10, 10}, kBlue).to(clip(stage.root(), box({900, 0, 10, 10}), 0, true));
+    box({220, 0, 10, 10}, kBlue).to(clip(stage.root(), box({900, 0, 10, 10})));
+    draw();
+    EXPECT_TRUE(shows(25, 75, kRed));
+    EXPECT_TRUE(shows(75, 75, kBlack));
+    EXPECT_TRUE(shows(125, 25, kBlack));
+    EXPECT_TRUE(shows(75, 95, kGreen));
+    EXPECT_TRUE(shows(75, 105, kBlack));
+    EXPECT_TRUE(shows(5, 5, kBlue));
+    EXPECT_TRUE(shows(205, 5, kBlue));
+    EXPECT_TRUE(shows(225, 5, kBlack));
+}
+
+TEST_F(Drawing, MissingAndDamagedPicturesShowNothing) {
+    const std::string whole = *files.read(corners());
+    Files::writeAtomically(folder + "/cut.png", whole.substr(0, 50));
+    Files::writeAtomically(folder + "/text.png", "not a picture at all, though long enough");
+    EXPECT_EQ(put("no/such/picture").contentSize(), Size{});
+    EXPECT_EQ(put(folder + "/text").contentSize(), Size{});
+    EXPECT_FALSE(put(folder + "/cut").isOpaqueAt({5, 5}));
+    EXPECT_EQ(draw().quads, 0);
+    EXPECT_EQ(files.missing(), std::set<std::string>{"no/such/picture.png"});
+}
+
+TEST_F(Drawing, ReleasingKeepsWhatIsShownAndNeverMixesPicturesUp) {
+    put(picture(10, 10, kRed));
+    Sprite& leaving = put(picture(10, 10, kGreen), {20, 0});
+    draw();
+    leaving.remove();
+    stage.collect();
+    stage.pictures().releaseUnused();
+    EXPECT_EQ(stage.pictures().count(), 1);
+    put(picture(10, 10, kBlue), {20, 0});
+    draw();
+    EXPECT_TRUE(shows(5, 5, kRed));
+    EXPECT_TRUE(shows(25, 5, kBlue));
+}
+
+TEST_F(Drawing, AnAtlasThatRunsOverStartsAfresh) {
+    constexpr int kPageSide = 1024;
+    const std::string file = *files.read(picture(500, 500, kRed));
+    DrawList list(kPageSide);
+    for (int i = 0; i < 30; ++i) {
+        const auto shown = std::make_shared<Picture>("", file, i);
+        list.begin(kScreen);
+        list.picture(*shown, {}, Pixel::of(kWhite));
+        ASSERT_EQ(list.drawCalls(), 1);
+        ASSERT_LE(list.atlas().textures().size(), 3U);
+    }
+}
+
+}  // namespace
+}  // namespace daytrip

@@ -1,0 +1,47 @@
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+
+#include "bench/Bench.h"
+#include "bench/EngineScenario.h"
+#include "engine/base/Error.h"
+
+namespace {
+using namespace daytrip::bench;
+
+std::vector<Entry> allScenarios() {
+    return {engineScenario()};
+}
+
+int run(int argc, char** argv) {
+    const std::vector<Entry> scenarios = allScenarios();
+    std::vector<std::string> names;
+    std::ranges::transform(scenarios, std::back_inserter(names), &Entry::name);
+    std::vector<std::string> chosen;
+    int frames = 300;
+
+    CLI::App app("Measures Daytrip at 1280 x 720 and prints one row for each scenario.");
+    app.add_option("scenarios", chosen, "Only these")->check(CLI::IsMember(names));
+    app.add_option("--frames", frames, "How many frames to time")->check(CLI::Range(1, 100'000));
+    CLI11_PARSE(app, argc, argv);
+
+    Bench bench(frames);
+    fmt::print("{}\n", Figures::heading());
+    for (const Entry& entry : scenarios) {
+        if (chosen.empty() || std::ranges::count(chosen, entry.name) > 0) {
+            fmt::print("{}\n", bench.measure(*entry.make()).row(entry.name));
+            std::fflush(stdout);
+        }
+    }
+    return EXIT_SUCCESS;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        daytrip::logLine(error.what());
+        return EXIT_FAILURE;
+    }
+}
