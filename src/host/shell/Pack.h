@@ -35,6 +35,11 @@ struct Pack {
     ItemTypes (*itemTypes)();
 };
 
+template <class SceneClass>
+Scene& makeScene(const SceneParams& params) {
+    return make<SceneClass>(params);
+}
+
 using Packs = std::span<const Pack* const>;
 
 namespace kv::hotUpdate {

@@ -33,6 +33,10 @@ struct Resource {
     std::string path;  ///< With or without its ending.
 };
 
+/// Adds, for each number from 1 to `count`, the image of each pattern; "{}" stands for the number.
+void addImages(std::vector<Resource>& list, int count,
+               const std::vector<std::string_view>& patterns);
+
 /// One screen of the game. The host builds its layers into it.
 class Scene : public Node {
 public:

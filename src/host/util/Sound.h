@@ -17,6 +17,8 @@ namespace daytrip::soundEffect {
 SoundHandle playEffectsfx(SoundId id);
 /// Stops the effect that was started last.
 void stopNowSound();
+/// Runs code whose effects are not to be heard, such as showing a saved state.
+void silently(const std::function<void()>& code);
 double soundDuration(SoundId id, double otherwise);
 std::string pathOf(SoundId id);
 

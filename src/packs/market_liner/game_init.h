@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+
+#include "host/shell/Pack.h"
+
+namespace daytrip::liner {
+
+/// The z of the quay's display, the ship's display, things on the quay and things on the ship.
+constexpr std::array<double, 4> LINER_ZORTB{-99999, -99990, -99985, -99980};
+
+/// The pack's globals, which last for the run.
+class Game final : public kv::GameBase {
+public:
+    bool LINER_IS_MOVE = false;
+    std::string LINER_TIME_TYPE = "day";        ///< "day", "dusk" or "night".
+    std::string LINER_WEATHER_TYPE = "normal";  ///< "normal", "rain" or "snow".
+    double LINER_WEATHER_TYPE_START_TIME = 0;
+    double LINER_WEATHER_TYPE_DURATION = 0;
+};
+
+Game& game();
+
+const Pack& pack();
+/// The classes that the layout's rows may name.
+ItemTypes itemTypes();
+
+}  // namespace daytrip::liner

@@ -1,0 +1,11 @@
+#include "packs/market_liner/scene/LinerScene.h"
+
+#include "packs/market_liner/layer/MainLayer.h"
+
+namespace daytrip::liner {
+
+BaseMainLayer& LinerScene::makeMainLayer() {
+    return make<Main>();
+}
+
+}  // namespace daytrip::liner
