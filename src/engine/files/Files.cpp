@@ -20,6 +20,8 @@ namespace fs = std::filesystem;
 
 /// Where an archive is mounted while it is checked, apart from all other files.
 constexpr const char* kCheckFolder = ".archive-check";
+constexpr std::string_view kEndRecord = "PK\5\6";
+constexpr std::size_t kEndRecordSize = 22;
 
 bool isAbsolute(std::string_view path) {
     return path.starts_with('/');
@@ -72,7 +74,7 @@ std::uint32_t littleEndian(std::string_view bytes, std::size_t at, std::size_t l
 /// PhysicsFS does not look at checksums, so this walks the ZIP's own directory for them.
 std::optional<std::string> firstDamagedEntry(std::string_view zip) {
     constexpr std::size_t kEntrySize = 46;
-    const std::size_t end = zip.rfind("PK\5\6");
+    const std::size_t end = zip.rfind(kEndRecord);
     if (end == std::string_view::npos) {
         return "its directory";
     }
@@ -138,7 +140,9 @@ void Files::loadArchive(std::string_view path) {
     if (!zip) {
         throw Error(fmt::format("The archive {} is missing", file));
     }
-    if (PHYSFS_getMountPoint(file.c_str())) {
+    // PhysicsFS takes an archive without entries for a damaged one.
+    const bool empty = zip->size() == kEndRecordSize && zip->starts_with(kEndRecord);
+    if (empty || PHYSFS_getMountPoint(file.c_str())) {
         return;
     }
     if (!PHYSFS_mount(file.c_str(), kCheckFolder, 1)) {
