@@ -39,6 +39,28 @@ void askForContext() {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 }
 
+/// The driver stays until the process ends: it is slow to load, and leaks when it is unloaded.
+void startVideo(bool hidden) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Signals become a quit event, which nobody would fetch from a hidden window.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, hidden ? "1" : "0");
+    if (hidden) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        fail("cannot open a window");
+    }
+    if (fellBackOnNothing()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw Error("cannot open a window: there is no display");
+    }
+    askForContext();
+    SDL_GL_LoadLibrary(nullptr);
+}
+
 /// Turns SDL's mouse, finger, key and window events into ours.
 class Input {
 public:
@@ -148,8 +170,6 @@ struct Window::State {
         if (window) {
             SDL_DestroyWindow(window);
         }
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     }
 
     SDL_Window* window = nullptr;
@@ -158,22 +178,9 @@ struct Window::State {
 };
 
 Window::Window(const Options& options) : _state(std::make_unique<State>()) {
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    // Signals become a quit event, which nobody would fetch from a hidden window.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.hidden ? "1" : "0");
-    if (options.hidden) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+        startVideo(options.hidden);
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        fail("cannot open a window");
-    }
-    if (fellBackOnNothing()) {
-        throw Error("cannot open a window: there is no display");
-    }
-    askForContext();
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     _state->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,

@@ -27,7 +27,7 @@ public:
         std::string title = "Daytrip";
         Size size{1280, 720};
         bool fullscreen = false;
-        /// Draws into memory, and needs no display.
+        /// Draws into memory, and needs no display. The first window of a process decides for all.
         bool hidden = false;
     };
 

@@ -124,11 +124,20 @@ void Atlas::tidy() {
 }
 
 void Atlas::clear() {
-    _textures.clear();
+    // The first page is filled anew rather than made anew, which takes a software renderer long.
+    const int kept = _shelves.empty() ? -1 : _shelves.front().texture;
+    for (int i = 0; i < std::ssize(_textures); ++i) {
+        if (i != kept) {
+            _textures[i] = {};
+        }
+    }
     _slots.clear();
     _shelves.clear();
     _copies.clear();
-    _pages = 0;
+    if (kept >= 0) {
+        _shelves.push_back({.texture = kept, .y = kWhiteSide});
+    }
+    _pages = static_cast<int>(_shelves.size());
     _pagesAllowed = kUsualPages;
 }
 

@@ -50,9 +50,9 @@ DrawList::Edges DrawList::Edges::around(std::span<const Quad> quads) {
     Edges edges{kEndless, kEndless, -kEndless, -kEndless};
     for (const Quad& quad : quads) {
         for (const Vertex& vertex : quad) {
-            edges = {std::min<double>(edges.left, vertex.x),
-                     std::min<double>(edges.bottom, vertex.y),
-                     std::max<double>(edges.right, vertex.x), std::max<double>(edges.top, vertex.y)};
+            edges = {
+                std::min<double>(edges.left, vertex.x), std::min<double>(edges.bottom, vertex.y),
+                std::max<double>(edges.right, vertex.x), std::max<double>(edges.top, vertex.y)};
         }
     }
     return edges;
@@ -64,6 +64,7 @@ void DrawList::begin(Size screen) {
     _atlas.tidy();
     _quads.clear();
     _batches.clear();
+    _surveyed.reset();
     _view = {0, 0, screen.width, screen.height};
     _stencil = {};
     _clipLevel = 0;
@@ -84,7 +85,12 @@ Rect DrawList::view() const {
 void DrawList::picture(Picture& picture, const Affine& toScreen, Pixel color) {
     const Edges whole{0, 0, double(picture.width()), double(picture.height())};
     const double area = Edges::around(toScreen, whole).within(_view).area();
-    if (area > 0 && color != Pixel{}) {
+    if (area == 0 || color == Pixel{}) {
+        return;
+    }
+    if (_surveyed) {
+        _surveyed->push_back(picture.weak_from_this());
+    } else {
         addPicture(picture, whole, fromPixels(toScreen, whole.top), color, area);
     }
 }
@@ -203,9 +209,9 @@ void DrawList::addPicture(Picture& picture, const Edges& part, const Affine& fro
         return;
     }
     // Tiles with a soft part would take two calls each.
-    const bool splits = coverage.blended.empty() ||
-                        picture.box().area() * std::abs(fromPixels.a * fromPixels.d) >=
-                            kWorthACall * _screenArea;
+    const bool splits =
+        coverage.blended.empty() ||
+        picture.box().area() * std::abs(fromPixels.a * fromPixels.d) >= kWorthACall * _screenArea;
     style.blended = color.a < 255 || !splits || !skipsBlending(style.place.texture, opaqueArea);
     std::ranges::for_each(coverage.opaque, add);
     style.blended = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -64,13 +65,22 @@ public:
     /// Starts a frame that shows (0, 0) to `screen`.
     void begin(Size screen);
 
+    /// The plain pictures that `drawAll()` shows, found without decoding them. The list is of no
+    /// use afterwards, until the next `begin`.
+    std::vector<std::weak_ptr<Picture>> survey(Size screen, auto&& drawAll) {
+        begin(screen);
+        _surveyed.emplace();
+        drawAll();
+        return std::move(*_surveyed);
+    }
+
     /// Whether any of the rectangle could be seen.
     bool sees(const Affine& toScreen, const Rect& rect) const;
     /// The part of the screen that can be drawn to now.
     Rect view() const;
 
-    /// A picture with its lower left corner at the origin, multiplied by `color`. A colour with more
-    /// light than alpha adds to what is behind it.
+    /// A picture with its lower left corner at the origin, multiplied by `color`. A colour with
+    /// more light than alpha adds to what is behind it.
     void picture(Picture& picture, const Affine& toScreen, Pixel color);
     /// The same through a shader. `shading` must last until the frame is drawn.
     void shaded(Picture& picture, const Affine& toScreen, Pixel color, const Shading& shading);
@@ -149,6 +159,7 @@ private:
     Atlas _atlas;
     std::vector<Quad> _quads;
     std::vector<Batch> _batches;
+    std::optional<std::vector<std::weak_ptr<Picture>>> _surveyed;
     Edges _view;
     Stencil _stencil;
     int _clipLevel = 0;

@@ -6,6 +6,10 @@
 #include <thread>
 #include <unordered_map>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/files/Files.h"
 #include "engine/render/Picture.h"
 
@@ -71,7 +75,7 @@ struct Pictures::State {
     std::unordered_map<std::string, std::shared_ptr<Picture>, PathHash, std::equal_to<>> byStem;
     std::vector<std::weak_ptr<Picture>> fresh;
     std::vector<int> freeIndices;
-    int era = 0;
+    std::shared_ptr<const void> era = std::make_shared<char>();
     std::unique_ptr<Decoders> decoders;
 };
 
@@ -105,14 +109,18 @@ bool Pictures::exists(std::string_view path) const {
 }
 
 void Pictures::decodeAhead() {
-    if (_state->fresh.empty()) {
+    decodeAhead(_state->fresh);
+    _state->fresh.clear();
+}
+
+void Pictures::decodeAhead(const std::vector<std::weak_ptr<Picture>>& pictures) {
+    if (pictures.empty()) {
         return;
     }
     if (!_state->decoders) {
         _state->decoders = std::make_unique<Decoders>();
     }
-    _state->decoders->add(_state->fresh);
-    _state->fresh.clear();
+    _state->decoders->add(pictures);
 }
 
 void Pictures::releaseUnused() {
@@ -129,10 +137,13 @@ void Pictures::releaseUnused() {
     for (const auto& [stem, picture] : state.byStem) {
         state.fresh.push_back(picture);
     }
-    ++state.era;
+    state.era = std::make_shared<char>();
+#ifdef __GLIBC__
+    malloc_trim(0);  // Otherwise each decoder's heap stays as large as it ever was.
+#endif
 }
 
-int Pictures::era() const {
+std::weak_ptr<const void> Pictures::era() const {
     return _state->era;
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 
@@ -28,12 +29,14 @@ public:
     /// Has other threads decode the pictures that were loaded since the last call, so that they are
     /// ready when they come into view. Only worth it when frames are drawn.
     void decodeAhead();
+    /// The same for just these pictures.
+    void decodeAhead(const std::vector<std::weak_ptr<Picture>>& pictures);
 
     /// Forgets every picture that no node shows, and has the renderer drop its textures. For the
     /// moment between two scenes.
     void releaseUnused();
-    /// Counts the calls of `releaseUnused`.
-    int era() const;
+    /// Expires with the next `releaseUnused`, or with the cache.
+    std::weak_ptr<const void> era() const;
     int count() const;
 
 private:

@@ -2,8 +2,12 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <filesystem>
+#include <map>
+#include <optional>
 
 #include "engine/files/Files.h"
 #include "engine/platform/Window.h"
@@ -104,10 +108,14 @@ public:
 private:
     void buildList(Node& root, Size screen) {
         Pictures& pictures = Stage::current().pictures();
-        if (std::exchange(_era, pictures.era()) != pictures.era()) {
+        if (_era.expired()) {
+            _era = pictures.era();
             _list.atlas().clear();
+            // A scene's first frame waits only for what is in view; the rest follows behind it.
+            pictures.decodeAhead(_list.survey(screen, [&] { root.visit(_list, {}, 1); }));
+        } else {
+            pictures.decodeAhead();
         }
-        pictures.decodeAhead();
         const auto start = std::chrono::steady_clock::now();
         _list.begin(screen);
         root.visit(_list, {}, 1);
@@ -183,7 +191,7 @@ private:
     std::map<std::string, std::optional<Program>> _shaders;
     GLuint _vertices = 0;
     GLuint _indices = 0;
-    int _era = 0;
+    std::weak_ptr<const void> _era;
     Stats _stats;
 };
 
