@@ -33,6 +33,7 @@ struct Pack {
     std::unique_ptr<kv::GameBase> (*game_init)();
     Scene& (*makeScene)(const SceneParams&);
     ItemTypes (*itemTypes)();
+    int floors = 1;
 };
 
 template <class SceneClass>

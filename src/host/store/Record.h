@@ -23,7 +23,8 @@ struct Record {
     std::string node;     ///< The type: "S_...", "D_..." or "RoleNode".
     Params params;
     Location location;
-    /// Where it was born: a layout row ("7.2", the second child of top row 7) or a cast member.
+    /// Where it was born: "31-1/7.2" is the second child of top row 7 on floor 1 of scene 31, and
+    /// "cast/mia" a member of the cast. Empty for what was made in play.
     std::string origin;
     /// Who holds it: "row:7.2", "slot:687", "id:12", or "" for the world root.
     std::string holder;

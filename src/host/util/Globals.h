@@ -41,6 +41,10 @@ constexpr bool iswindows() {
 
 /// The screen: 720 high, 1080 to 1600 wide, and the same for as long as a scene lasts.
 namespace V {
+constexpr double kHeight = 720;
+constexpr double kNarrowest = 1080;
+constexpr double kWidest = 1600;
+
 Size fullSize();
 inline double w() {
     return fullSize().width;

@@ -117,5 +117,7 @@ private:
 
 /// The node itself if it is an item, else the nearest item above it; null in the bare world.
 Item* itemAround(Node* node);
+/// The z of something whose foot is at `y` in `parent`: -10 y on a floor, 500 - y inside an item.
+double defaultDepth(Node& parent, double y);
 
 }  // namespace daytrip

@@ -11,7 +11,7 @@ struct Placing {
     double high = 12;            ///< The hop, which is only drawn: the node is at `pos` at once.
     std::optional<double> size;  ///< Its scale in the parent; else it keeps its size on screen.
     bool noIgnore = false;       ///< Leaves `_ignoreTouch` as it is, rather than clearing it.
-    bool noSave = false;         ///< Leaves the record and the owner as they are.
+    bool noSave = false;         ///< Leaves the record as it is.
     bool noSnd = false;
 };
 

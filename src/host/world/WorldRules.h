@@ -42,6 +42,7 @@ protected:
 
 private:
     void scrollStep(Node& node, double& speed);
+    void land(Movable& node, Point pos, double height);
 };
 
 }  // namespace daytrip

@@ -1,0 +1,240 @@
+#include "host/store/SaveFile.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "engine/base/Error.h"
+
+namespace daytrip {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kSchema = R"(
+    BEGIN;
+    CREATE TABLE records (id INTEGER PRIMARY KEY, scene INTEGER, floor INTEGER, node TEXT,
+                          origin TEXT, holder TEXT, sequence INTEGER, params TEXT);
+    CREATE TABLE settings (area TEXT, key TEXT, value TEXT, PRIMARY KEY (area, key)) WITHOUT ROWID;
+    PRAGMA user_version = 1;
+    COMMIT;)";
+
+struct DatabaseError : std::runtime_error {
+    explicit DatabaseError(sqlite3* database)
+        : std::runtime_error(sqlite3_errmsg(database)), code(sqlite3_errcode(database)) {}
+
+    /// The disk or the system is at fault, not the file's contents.
+    bool isOutside() const {
+        return code == SQLITE_CANTOPEN || code == SQLITE_IOERR || code == SQLITE_FULL ||
+               code == SQLITE_PERM || code == SQLITE_BUSY || code == SQLITE_NOMEM;
+    }
+
+    int code;
+};
+
+void execute(sqlite3* database, const char* sql) {
+    if (sqlite3_exec(database, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        throw DatabaseError(database);
+    }
+}
+
+class Statement {
+public:
+    Statement(sqlite3* database, const char* sql) : _database(database) {
+        if (sqlite3_prepare_v2(database, sql, -1, &_statement, nullptr) != SQLITE_OK) {
+            throw DatabaseError(database);
+        }
+    }
+    ~Statement() { sqlite3_finalize(_statement); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    /// True while there is a row.
+    bool next() {
+        const int result = sqlite3_step(_statement);
+        if (result != SQLITE_ROW && result != SQLITE_DONE) {
+            throw DatabaseError(_database);
+        }
+        return result == SQLITE_ROW;
+    }
+
+    template <class... Arguments>
+    void run(const Arguments&... arguments) {
+        int place = 0;
+        (bind(++place, arguments), ...);
+        next();
+        sqlite3_reset(_statement);
+    }
+
+    std::int64_t integer(int column) const { return sqlite3_column_int64(_statement, column); }
+    std::string text(int column) const {
+        const unsigned char* text = sqlite3_column_text(_statement, column);
+        return text ? reinterpret_cast<const char*>(text) : "";
+    }
+    /// Null for a text that is not JSON.
+    Value json(int column) const {
+        try {
+            return Value::parse(text(column));
+        } catch (const Error&) {
+            return {};
+        }
+    }
+
+private:
+    void bind(int place, std::int64_t number) { sqlite3_bind_int64(_statement, place, number); }
+    void bind(int place, const std::string& text) {
+        sqlite3_bind_text(_statement, place, text.c_str(), -1, SQLITE_TRANSIENT);
+    }
+
+    sqlite3* _database;
+    sqlite3_stmt* _statement = nullptr;
+};
+
+std::int64_t askNumber(sqlite3* database, const char* sql) {
+    Statement statement(database, sql);
+    return statement.next() ? statement.integer(0) : 0;
+}
+
+bool passesCheck(sqlite3* database) {
+    Statement check(database, "PRAGMA integrity_check(1)");
+    return check.next() && check.text(0) == "ok";
+}
+
+SaveFile::Contents readAll(sqlite3* database) {
+    SaveFile::Contents contents;
+    Statement records(database,
+                      "SELECT id, scene, floor, node, origin, holder, sequence, params FROM records");
+    while (records.next()) {
+        contents.records.push_back({
+            .id = records.integer(0),
+            .node = records.text(3),
+            .params = records.json(7),
+            .location = {Value(records.integer(1)).integer(), Value(records.integer(2)).integer(1)},
+            .origin = records.text(4),
+            .holder = records.text(5),
+            .order = records.integer(6),
+        });
+    }
+    Statement settings(database, "SELECT area, key, value FROM settings");
+    while (settings.next()) {
+        contents.values[{settings.text(0), settings.text(1)}] = settings.json(2);
+    }
+    return contents;
+}
+
+}  // namespace
+
+SaveFile::SaveFile(const std::string& folder) : _folder(folder), _path(fs::path(folder) / kName) {
+    try {
+        lockFolder();
+        if (open() == Reading::Damaged) {
+            setAside();
+            if (open() == Reading::Damaged) {
+                throw Error(fmt::format("cannot make a new save in {}", _folder));
+            }
+        }
+    } catch (...) {
+        close();
+        ::close(_lock);
+        throw;
+    }
+}
+
+SaveFile::~SaveFile() {
+    close();
+    ::close(_lock);
+}
+
+void SaveFile::close() {
+    sqlite3_close(std::exchange(_database, nullptr));
+}
+
+void SaveFile::lockFolder() {
+    std::error_code ignored;
+    fs::create_directories(_folder, ignored);
+    _lock = ::open((fs::path(_folder) / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (_lock < 0) {
+        throw Error(fmt::format("cannot use the save folder {}: {}", _folder, std::strerror(errno)));
+    }
+    if (flock(_lock, LOCK_EX | LOCK_NB) != 0) {
+        throw Error(fmt::format("the game is already running with the save folder {}", _folder));
+    }
+}
+
+SaveFile::Reading SaveFile::open() {
+    try {
+        if (sqlite3_open(_path.c_str(), &_database) != SQLITE_OK) {
+            throw DatabaseError(_database);
+        }
+        // Until the file is known to be ours and sound, closing it must not write to it.
+        sqlite3_db_config(_database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        const std::int64_t version = askNumber(_database, "PRAGMA user_version");
+        if (version > kVersion) {
+            throw Error(fmt::format("{} was saved by a newer version of the game; it is left as it is",
+                                    _path));
+        }
+        if (version == 0 && askNumber(_database, "SELECT count(*) FROM sqlite_schema") == 0) {
+            execute(_database, "PRAGMA journal_mode = WAL");
+            execute(_database, kSchema);
+        } else if (version != kVersion || !passesCheck(_database)) {
+            return Reading::Damaged;
+        }
+        _contents = readAll(_database);
+        execute(_database, "PRAGMA synchronous = NORMAL");
+        sqlite3_db_config(_database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        return Reading::Sound;
+    } catch (const DatabaseError& error) {
+        if (error.isOutside()) {
+            throw Error(fmt::format("cannot use the save {}: {}", _path, error.what()));
+        }
+        return Reading::Damaged;
+    }
+}
+
+void SaveFile::setAside() {
+    close();
+    std::error_code failure;
+    std::string aside;
+    for (int number = 1; aside.empty() || fs::exists(aside, failure); ++number) {
+        aside = fmt::format("{}.damaged-{}", _path, number);
+    }
+    fs::rename(_path, aside, failure);
+    if (failure) {
+        throw Error(fmt::format("cannot set the damaged save {} aside: {}", _path, failure.message()));
+    }
+    for (const char* companion : {"-wal", "-shm"}) {
+        fs::rename(_path + companion, aside + companion, failure);
+    }
+    logLine(fmt::format("The save was damaged. It is kept as {}; the game starts afresh.", aside));
+}
+
+std::string SaveFile::write(const Contents& changed, const std::vector<std::int64_t>& erased) {
+    try {
+        execute(_database, "BEGIN IMMEDIATE");
+        Statement erase(_database, "DELETE FROM records WHERE id = ?");
+        for (const std::int64_t id : erased) {
+            erase.run(id);
+        }
+        Statement put(_database, "INSERT OR REPLACE INTO records VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+        for (const Record& record : changed.records) {
+            put.run(record.id, record.location.sceneId, record.location.nowIndex, record.node,
+                    record.origin, record.holder, record.order, record.params.dump());
+        }
+        Statement set(_database, "INSERT OR REPLACE INTO settings VALUES (?, ?, ?)");
+        for (const auto& [name, value] : changed.values) {
+            set.run(name.first, name.second, value.dump());
+        }
+        execute(_database, "COMMIT");
+        return {};
+    } catch (const DatabaseError& error) {
+        sqlite3_exec(_database, "ROLLBACK", nullptr, nullptr, nullptr);
+        return error.what();
+    }
+}
+
+}  // namespace daytrip

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "host/store/Record.h"
+
+struct sqlite3;
+
+namespace daytrip {
+
+/// The save folder's database; the format is in docs/saves.md.
+class SaveFile {
+public:
+    static constexpr int kVersion = 1;
+    static constexpr std::string_view kName = "save.db";
+
+    /// Stored values by area and key.
+    using Values = std::map<std::pair<std::string, std::string>, Value>;
+
+    struct Contents {
+        std::vector<Record> records;
+        Values values;
+    };
+
+    /// Opens or makes the save, and keeps other copies of the game out of the folder. A damaged
+    /// file is set aside. Throws an Error, in words for the player, when the folder cannot be used,
+    /// is in use, or holds a save of a newer version.
+    explicit SaveFile(const std::string& folder);
+    ~SaveFile();
+    SaveFile(const SaveFile&) = delete;
+    SaveFile& operator=(const SaveFile&) = delete;
+
+    /// What the file held when it was opened; answered once.
+    Contents takeContents() { return std::move(_contents); }
+    /// All or nothing. Answers why it failed, or an empty text.
+    std::string write(const Contents& changed, const std::vector<std::int64_t>& erased);
+
+private:
+    enum class Reading { Sound, Damaged };
+
+    void lockFolder();
+    Reading open();
+    void setAside();
+    void close();
+
+    std::string _folder;
+    std::string _path;
+    int _lock = -1;
+    sqlite3* _database = nullptr;
+    Contents _contents;
+};
+
+}  // namespace daytrip

@@ -1,0 +1,123 @@
+#include "host/store/Store.h"
+
+#include <algorithm>
+
+#include "engine/base/Error.h"
+
+namespace daytrip {
+namespace {
+
+/// Ids and orders beyond this can only be damage, and counting on from them could overflow.
+constexpr std::int64_t kLargestCount = std::int64_t{1} << 48;
+
+const Value kNothing;
+
+std::pair<std::string, std::string> nameOf(Store::Area area, std::string_view key) {
+    constexpr const char* kAreas[] = {"packs", "common", "host"};
+    return {kAreas[static_cast<int>(area)], std::string(key)};
+}
+
+}  // namespace
+
+Store::Store(const std::string& folder) : _file(folder) {
+    SaveFile::Contents contents = _file.takeContents();
+    _values = std::move(contents.values);
+    for (Record& record : contents.records) {
+        if (record.id <= 0 || record.id > kLargestCount) {
+            continue;
+        }
+        record.order = std::clamp<std::int64_t>(record.order, 0, kLargestCount);
+        _lastId = std::max(_lastId, record.id);
+        _lastOrder = std::max(_lastOrder, record.order);
+        _entries[record.id] = {std::make_shared<Record>(record), record};
+    }
+}
+
+const Value& Store::value(Area area, std::string_view key) const {
+    const auto found = _values.find(nameOf(area, key));
+    return found == _values.end() ? kNothing : found->second;
+}
+
+void Store::setValue(Area area, std::string_view key, Value value) {
+    if (this->value(area, key) != value) {
+        _changedValues[nameOf(area, key)] = value;
+        _values[nameOf(area, key)] = std::move(value);
+    }
+}
+
+std::vector<std::shared_ptr<Record>> Store::records() const {
+    std::vector<std::shared_ptr<Record>> all;
+    for (const auto& [id, entry] : _entries) {
+        all.push_back(entry.live);
+    }
+    std::ranges::stable_sort(all, {}, [](const auto& record) { return record->order; });
+    return all;
+}
+
+std::shared_ptr<Record> Store::findByOrigin(std::string_view origin) const {
+    for (const auto& [id, entry] : _entries) {
+        if (entry.live->origin == origin) {
+            return entry.live;
+        }
+    }
+    return nullptr;
+}
+
+void Store::file(const std::shared_ptr<Record>& record) {
+    if (record->id == 0) {
+        record->id = ++_lastId;
+    }
+    record->order = ++_lastOrder;
+    _erased.erase(record->id);
+    _entries[record->id].live = record;
+}
+
+void Store::fileStatic(const std::shared_ptr<Record>& record, const Params& rowParams) {
+    if (!has(*record)) {
+        file(record);
+        _entries[record->id].written = *record;
+    }
+    _entries[record->id].rowParams = rowParams;
+}
+
+void Store::erase(const Record& record) {
+    const std::int64_t id = record.id;
+    if (_entries.erase(id) > 0) {
+        _erased.insert(id);
+    }
+}
+
+void Store::flush() {
+    SaveFile::Contents changed{.values = _changedValues};
+    for (const auto& [id, entry] : _entries) {
+        if (*entry.live == entry.written) {
+            continue;
+        }
+        Record& record = changed.records.emplace_back(*entry.live);
+        for (const auto& [key, value] : entry.rowParams.table()) {
+            if (record.params[key] == value) {
+                record.params.set(key, {});
+            }
+        }
+    }
+    if (changed.records.empty() && changed.values.empty() && _erased.empty()) {
+        return;
+    }
+    const std::string failure = _file.write(changed, {_erased.begin(), _erased.end()});
+    if (!failure.empty()) {
+        if (!std::exchange(_failing, true)) {
+            logLine("The game cannot be saved (" + failure + "). Play goes on; it will try again.");
+        }
+        return;
+    }
+    for (const Record& record : changed.records) {
+        Entry& entry = _entries[record.id];
+        entry.written = *entry.live;
+    }
+    _changedValues.clear();
+    _erased.clear();
+    _failing = false;
+    ++_transactions;
+}
+
+}  // namespace daytrip

@@ -1,0 +1,118 @@
+#include "host/world/Item.h"
+
+#include "host/role/Role.h"
+#include "host/util/ActionFn.h"
+#include "host/util/Display.h"
+#include "host/util/Tool.h"
+#include "host/world/MivoTool.h"
+
+namespace daytrip {
+namespace {
+
+/// How far below an item's bottom edge "in front of it" is.
+constexpr double kInFront = -12;
+
+bool isPaintedAt(const Node& node, Point world) {
+    const auto* sprite = dynamic_cast<const Sprite*>(&node);
+    if (sprite && sprite->picture() && sprite->opacity() > 0 && TH::isTouchNotAlpha(*sprite, world)) { return true; }
+    return std::ranges::any_of(node.children(), [world](Node* child) {
+        return child->isVisible() && !child->as<Item>() && isPaintedAt(*child, world);
+    });
+}
+
+}  // namespace
+
+Item::Item(ItemKind kind, const Params& params)
+    : _myType(kind),
+      _myInfo(std::make_shared<Record>(Record{.params = params})),
+      _name(params["name"].text()),
+      _imgName(params["imgName"].text()),
+      _position(params["position"].point()),
+      _anchor(params["anchor"].point(kFoot)),
+      _size(params["size"].numberIn(0.01, 10, 1)),
+      _angle(params["angle"].number()),
+      _tag(params["tag"].integer(1)),
+      _status(params["status"].integer(1)),
+      _tblIndex(params["tblIndex"].integer()),
+      _ignoreTouch(params["ignoreTouch"].flag()),
+      _ignoreDetect(params["ignoreDetect"].flag()) {
+    bindTouch();
+}
+
+Item::~Item() = default;
+
+Item* itemAround(Node* node) {
+    while (node && !node->as<Item>()) { node = node->getParent(); }
+    return static_cast<Item*>(node);
+}
+
+double defaultDepth(Node& parent, double y) {
+const Item* around = itemAround(&parent);
+return !around || around->isCategory("floor") ? -10 * y : 500 - y;
+}
+
+void Item::onRender() { loadDisplay(); loadOther(); }
+
+void Item::loadDisplay() {
+    if (!_imgName.empty()) { display(_imgName); }
+    anchor(_anchor).rotate(_angle).scale(restScale());
+}
+
+double Item::restScale() const {
+    const Item* around = itemAround(getParent());
+    return around ? _size / around->_size : _size;
+}
+
+// Whatever takes this item out of the game must not take a role with it.
+void Item::onDestructor() {
+    if (!MivoTool::hasWorld() || MivoTool::mainLayer()._hasDoGameOver) { return; }
+    for (Role* role : heldRoles()) {
+        MivoTool::pickNode(*role);
+        Tool::cascadeSetIgnoreTouch(*role, false);
+        role->setIgnoreDetect(false);
+        role->placeFloor();
+    }
+}
+
+bool Item::isSolidAt(Point world) const { return isPaintedAt(*this, world); }
+
+bool Item::hitTest(Point world) const { return !_ignoreTouch && !MivoTool::mainLayer()._noTouch && isTouchInside(world) && canBeTouch(world); }
+
+bool Item::onTouchBegan(const Touch& touch) { onTouchBegan2(touch); return true; }
+
+void Item::placeFloor(Movable& node, std::optional<double> disy, bool behind) {
+    const double front = convertToWorldSpace({cw() / 2, disy.value_or(kInFront)}).y;
+    const double drop = node.getBottomY() - front;
+    if (behind || drop <= 0) { node.placeFloor(); return; }
+    // The floor is asked for the point below where the node would be, once in front of the item.
+    const Point here = node.point();
+    node.p(node.getParent()->convertToNodeSpace(node.worldpoint() - Point{0, drop}));
+    const Node& floor = MivoTool::mainLayer().getFloorNode(&node);
+    const Point landing = floor.convertToWorldSpace(MivoTool::getFloorPoint(node));
+    node.p(here);
+    node.placeFloor(MivoTool::mainLayer().getFloorNode(&node).convertToNodeSpace(landing));
+}
+
+std::vector<Movable*> Item::heldItems() const {
+    std::vector<Movable*> held;
+    for (const Ref<Movable>& node : _held) {
+        if (node) { held.push_back(node.get()); }
+    }
+    return held;
+}
+
+std::vector<Role*> Item::heldRoles() const {
+    std::vector<Role*> roles;
+    for (Movable* node : heldItems()) {
+        if (node->isRole()) { roles.push_back(node->asRole()); }
+    }
+    return roles;
+}
+
+void Item::saveParam(std::string_view key, Value value) { _myInfo->params.set(key, std::move(value)); }
+
+void Item::setNodeStatus(int status) { _status = status; saveParam("status", status); }
+
+void Item::feedback() { actionFn::slowAction(*this, 0.1, 0.6); }
+
+}  // namespace daytrip

@@ -1,0 +1,222 @@
+#include "host/world/Movable.h"
+
+#include "engine/scene/Stage.h"
+#include "host/role/Role.h"
+#include "host/util/Chance.h"
+#include "host/util/Globals.h"
+#include "host/util/Sound.h"
+#include "host/util/Tool.h"
+#include "host/world/MivoTool.h"
+#include "host/world/Population.h"
+
+namespace daytrip {
+namespace {
+
+constexpr double kDragZ = 5000;
+/// A finger this near the screen's side scrolls the world.
+constexpr double kEdgeZone = 70;
+/// A touch that travels less is a tap.
+constexpr double kTapTravel = 12;
+/// However small a thing is, it takes touches over this much.
+constexpr double kFingerSize = 40;
+constexpr double kHopSeconds = 0.2;
+constexpr double kQuietFall = 15;
+constexpr std::string_view kScaleKey = "placedScale";
+
+}  // namespace
+
+Movable::Movable(ItemKind kind, const Params& params) : Item(kind, params) {}
+
+Role* Movable::asRole() { return isRole() ? static_cast<Role*>(this) : nullptr; }
+
+bool Movable::carriesRole() const {
+    return std::ranges::any_of(heldItems(), [](const Movable* node) { return node->isRole() || node->carriesRole(); });
+}
+
+void Movable::loadDisplay() {
+    Item::loadDisplay();
+    scale(_myInfo->params[kScaleKey].numberIn(0.1, 4, scale()));
+}
+
+void Movable::onDestructor() {
+    Item::onDestructor();
+    if (MivoTool::hasWorld() && !MivoTool::mainLayer()._hasDoGameOver) {
+        MivoTool::stopSceneMove(*this);
+        MivoTool::removeData(*this);
+    }
+}
+
+void Movable::visit(DrawList& list, const Affine& parentToScreen, double parentAlpha) {
+    Affine lifted = parentToScreen;
+    if (_hopHeight != 0 && _hop.running()) { lifted.ty += _hopHeight; }
+    Item::visit(list, lifted, parentAlpha);
+}
+
+// Dragging
+
+bool Movable::hitTest(Point world) const {
+    if (_dragged || _sentAway || _ignoreTouch || MivoTool::mainLayer()._noTouch) { return false; }
+    const Rect box = getBoundingBoxWorld();
+    const Point off = world - box.center();
+    const bool near = !box.empty() && std::max(std::abs(off.x), std::abs(off.y)) <= kFingerSize / 2;
+    return (near || isTouchInside(world)) && canBeTouch(world);
+}
+
+void Movable::onTouchBegan2(const Touch& touch) {
+    pickUp();
+    _dragged = true;
+    _dragLength = 0;
+    _grabOffset = point() - touch.point;
+    playClickSound(1);
+}
+
+void Movable::onTouchMoved2(const Touch& touch) {
+    if (!_dragged) { return; }
+    _dragLength += touch.delta.length();
+    p(touch.point + _grabOffset);
+    updateNodeData();
+    scrollAtEdge(touch.point);
+    onDragged(touch);
+}
+
+void Movable::scrollAtEdge(Point finger) {
+    const int side = finger.x < kEdgeZone ? -1 : finger.x > V::w() - kEdgeZone ? 1 : 0;
+    if (side != 0 && _dragLength > kTapTravel && !MivoTool::mainLayer()._noTouch) {
+        MivoTool::sceneMove(*this, side);
+    } else {
+        MivoTool::stopSceneMove(*this);
+    }
+}
+
+void Movable::onTouchEnded2(const Touch& touch) {
+    if (!_dragged) { return; }
+    p(touch.point + _grabOffset);
+    settle();
+    onReleased();
+    offerOrFall(nullptr);
+    if (isAlive() && _dragLength + touch.delta.length() < kTapTravel) { onTapped(); }
+}
+
+void Movable::pickUp() {
+    settle();
+    stopAllActions();
+    if (!_owner) { setOwner(itemAround(getParent())); }
+    leaveOwner();
+    // It is turned upright about its middle, which stays under the finger.
+    const Point middle = getBoundingBoxWorld().center();
+    _angle = 0;
+    to(MivoTool::mainLayer(), kDragZ).rotate(0).skew(0, 0).scale(_size);
+    p(middle + Tool::getChangeAnchorOffset(*this, {0.5, 0.5}));
+    saveParam(kScaleKey, {});
+    updateNodeData();
+    onLifted();
+}
+
+/// Ends a drag or a fall.
+void Movable::settle() {
+    _fall.stop();
+    if (std::exchange(_dragged, false)) { MivoTool::stopSceneMove(*this); }
+}
+
+// Owners
+
+void Movable::setOwner(Item* owner) {
+    if (_owner == owner) { return; }
+    if (_owner) { T::removeOrder(_owner->_held, this); }
+    _owner = owner;
+    if (owner) {
+        T::removeGone(owner->_held);
+        owner->_held.emplace_back(this);
+    }
+}
+
+void Movable::leaveOwner() {
+    Item* former = owner();
+    setOwner(nullptr);
+    if (former) { isRole() ? former->roleTouchBegan(*asRole()) : former->nodeTouchBegan(*this); }
+}
+
+// Putting down
+
+void Movable::judgeDetectNode() {
+    _ignoreTouch = false;
+    _ignoreDetect = false;
+    _judgeNode = nullptr;
+    placeStaticNode();
+}
+
+void Movable::placeStaticNode(std::optional<Point> world) {
+    const Ref<Item> passOver = _judgeNode;
+    if (getParent() != &MivoTool::mainLayer()) { pickUp(); }
+    settle();
+    p(world.value_or(point()));
+    offerOrFall(passOver.get());
+}
+
+void Movable::offerOrFall(const Item* passOver) {
+    if (placeItself()) { return; }
+    const std::vector<Item*> met = MivoTool::getNodesByRect(getInteractiveBox(), {ItemKind::StaticNode, ItemKind::DynamicNode, ItemKind::RoleNode});
+    for (Item* item : met) {
+        const auto* movable = item->as<Movable>();
+        if (!item->isAlive() || item == passOver || item->_ignoreDetect || !item->isInside(MivoTool::rootNode()) ||
+            (movable && (movable->_sentAway || movable->isFalling()))) { continue; }
+        _judgeNode = item;
+        bool taken = false;
+        Stage::current().guarded([&] { taken = item->staticJudgeNode(*this); });
+        if (taken || !isAlive()) { return; }
+    }
+    _judgeNode = nullptr;
+    placeFloor();
+}
+
+void Movable::placeNode(Node& parent, const Placing& placing) {
+    settle();
+    Item* holder = itemAround(&parent);
+    if (owner() != holder) { leaveOwner(); }
+    to(parent).p(placing.pos).scale(placing.size.value_or(restScale()));
+    z(placing.z.value_or(defaultDepth(parent, getBoundingBox().y)));
+    setOwner(holder);
+    _position = placing.pos;
+    if (!placing.noIgnore) { _ignoreTouch = false; }
+    if (!placing.noSave) {
+        saveParam(kScaleKey, placing.size && &parent == holder ? Value(*placing.size) : Value());
+        MivoTool::saveData(*this);
+    }
+    if (!placing.noSnd) { playClickSound(2); }
+    _hop.stop();
+    _hopHeight = 0;
+    if (placing.high > 0) {
+        _hop = line({tween(kHopSeconds, [this, high = placing.high](double t) { _hopHeight = high * 4 * t * (1 - t); })});
+    }
+    onPlaced();
+}
+
+void Movable::standOn(Node& parent, Placing placing) {
+    // The offset is that of the node at the scale it is about to have.
+    const Item* holder = itemAround(&parent);
+    scale(placing.size.value_or(holder ? _size / holder->_size : _size));
+    placing.pos += Tool::getChangeAnchorOffset(*this);
+    placeNode(parent, placing);
+}
+
+void Movable::placeFloor(std::optional<Point> point) {
+    MivoTool::placeNodeToFloor(this, {.pos = point ? *point : MivoTool::getFloorPoint(*this)});
+}
+
+void Movable::updateNodeData() {
+    Population& population = MivoTool::mainLayer().population();
+    if (_owner || isInside(MivoTool::rootNode())) {
+        if (!_owner) { setOwner(itemAround(getParent())); }
+        population.file(*this, owner(), *getParent(), point());
+    } else {
+        // In the air, it is saved where it would land.
+        Node& floor = MivoTool::mainLayer().getFloorNode(this);
+        population.file(*this, itemAround(&floor), floor, MivoTool::getFloorPoint(*this));
+    }
+}
+
+void Movable::playClickSound(int kind, double height) {
+    if (kind != 3 || height > kQuietFall) { soundEffect::playEffectsfx(kind == 1 ? sfx::kLift : sfx::kPutDown); }
+}
+
+}  // namespace daytrip

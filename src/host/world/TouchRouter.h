@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/scene/Node.h"
+
+namespace daytrip {
+
+/// Gives each finger to the frontmost node under it, and keeps it there until it is lifted.
+class TouchRouter {
+public:
+    void down(int finger, Point point);
+    void move(int finger, Point point);
+    /// Also for a touch that is cancelled.
+    void up(int finger, Point point);
+    void releaseAll();
+    bool isDown(int finger) const { return _fingers.contains(finger); }
+
+    /// The nodes that a finger here would be offered to, in turn. That is front to back, except
+    /// that a thing that can be picked up is reached through the clear parts of what is before it,
+    /// and that items which do nothing with a touch come last. A node takes one finger at a time.
+    std::vector<Node*> candidatesAt(Point point) const;
+
+private:
+    struct Finger {
+        Touch touch;
+        Ref<Node> target;
+    };
+
+    void collect(Node& node, Point point, std::vector<Node*>& found) const;
+    bool isTaken(const Node& node) const;
+
+    std::map<int, Finger> _fingers;
+};
+
+}  // namespace daytrip

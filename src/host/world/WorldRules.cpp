@@ -1,0 +1,92 @@
+#include "host/world/WorldRules.h"
+
+#include "host/role/Role.h"
+#include "host/util/Sound.h"
+#include "host/util/Tool.h"
+#include "host/world/MivoTool.h"
+
+namespace daytrip {
+namespace {
+constexpr double kScrollStep = 15;
+constexpr double kFallSpeed = 600;
+constexpr double kRiseSeconds = 0.1;
+/// A longer fall whistles.
+constexpr double kQuietFallSeconds = 0.25;
+}  // namespace
+
+void WorldRules::sceneMove(Node& node, int status) {
+    if (moveNode && moveAction && (moveNode != &node || moveStatus == status)) { return; }
+    moveAction.stop();
+    moveNode = node;
+    moveStatus = status;
+    moveAction = MivoTool::rootNode().cycle({
+        delay(kStepSeconds),
+        fn([this, driver = ref(node), speed = -kScrollStep * status]() mutable {
+            if (driver) { scrollStep(*driver, speed); } else { moveAction.stop(); moveStatus = 0; }
+        }),
+    });
+    MivoTool::startSetSoundArea();
+}
+
+void WorldRules::scrollStep(Node& node, double& speed) {
+    speed = scrollSpeed(node, speed);
+    WorldRoot& root = MivoTool::rootNode();
+    const double x = root.px() + speed;
+    if (x > root.minX && x < root.maxX) {
+        root.px(x);
+        root.holdFixedNode();
+        if (auto* carried = node.as<Movable>(); carried && carried->isDragged()) { carried->updateNodeData(); }
+    } else {
+        stopSceneMove(node);
+    }
+}
+
+void WorldRules::stopSceneMove(const Node& node) {
+    if (moveNode == &node) { moveAction.stop(); moveNode = nullptr; moveStatus = 0; }
+}
+
+std::optional<double> WorldRules::placeNodeToFloor(Movable* node, const Falling& falling, bool force) {
+    if (!node || !node->isAlive() || !node->getParent()) { return {}; }
+    const Point pos = falling.pos;
+    Node& floor = MivoTool::mainLayer().getFloorNode(node);
+    node->settle();
+    if (node->owner() != itemAround(&floor)) { node->leaveOwner(); }
+    node->changeParent(floor).scale(node->_size);
+    node->z(-10 * (pos.y + node->getBottomY() - node->worldy()));
+    node->setOwner(itemAround(&floor));
+    node->_position = pos;
+
+    const double height = node->py() - pos.y;
+    const double seconds = height < 0 ? kRiseSeconds : height / kFallSpeed * falling.timeFactor;
+    if (seconds > kQuietFallSeconds && !falling.noSnd) { soundEffect::playEffectsfx(sfx::kFalling); }
+    if (!falling.noIgnore) { node->_ignoreTouch = true; }
+    if (!force) {
+        node->_fall = node->line({
+            moveTo(seconds, pos),
+            fn([node, pos, height] { MivoTool::rules().land(*node, pos, height); }),
+            jumpTo(falling.jumpTime, pos, falling.jumpHigh, 1),
+            fn([node, pos, unlock = !falling.noIgnore] {
+                node->_ignoreTouch = node->_ignoreTouch && !unlock;
+                if (Role* role = node->asRole()) { role->detectMivoMirror(pos); }
+            }),
+        });
+    }
+    if (!falling.noSave) {
+        node->saveParam("placedScale", {});
+        MivoTool::saveData(*node, pos);
+    }
+    node->onPlaced();
+    return seconds;
+}
+
+void WorldRules::land(Movable& node, Point pos, double height) {
+    playLanding(node, pos, height);
+    soundEffect::playEffectsfx(sfx::kLanding);
+    Tool::loadCommonFloorPar(node);
+    node.updateNodeData();
+    node.onLanded(pos);
+}
+
+void WorldRules::playLanding(Movable& node, Point, double height) { node.playClickSound(3, height); }
+
+}  // namespace daytrip
