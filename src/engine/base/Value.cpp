@@ -50,7 +50,8 @@ Json toJson(const Value& value) {
     }
     if (value.isNumber()) {
         const double number = value.number();
-        return number == std::floor(number) ? Json(static_cast<std::int64_t>(number)) : Json(number);
+        return number == std::floor(number) ? Json(static_cast<std::int64_t>(number))
+                                            : Json(number);
     }
     if (value.isText()) {
         return value.text();

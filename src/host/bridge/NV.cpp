@@ -4,14 +4,24 @@
 
 namespace daytrip::NV {
 
-void addAd() { Host::current().bridge().addAd(); }
+void addAd() {
+    Host::current().bridge().addAd();
+}
 
-void removeAd() { Host::current().bridge().removeAd(); }
+void removeAd() {
+    Host::current().bridge().removeAd();
+}
 
-bool canRecord() { return Host::current().bridge().canRecord(); }
+bool canRecord() {
+    return Host::current().bridge().canRecord();
+}
 
-void startRecord(const Recording& recording) { Host::current().bridge().startRecord(recording); }
+void startRecord(const Recording& recording) {
+    Host::current().bridge().startRecord(recording);
+}
 
-void stopRecord() { Host::current().bridge().stopRecord(); }
+void stopRecord() {
+    Host::current().bridge().stopRecord();
+}
 
 }  // namespace daytrip::NV

@@ -32,7 +32,8 @@ void broadcast(Node& root, void (Node::*hook)()) {
 }  // namespace
 
 void Director::init() {
-    _cover = Tool::loadMask({V::kWidest, V::kHeight}, kWhite, 0).to(Stage::current().root(), kCoverZ);
+    _cover =
+        Tool::loadMask({V::kWidest, V::kHeight}, kWhite, 0).to(Stage::current().root(), kCoverZ);
 }
 
 void Director::startup() {

@@ -20,7 +20,8 @@ public:
 
     /// Fades the cover in, then changes to a place, or to the picker for an empty name. Does
     /// nothing while another change is under way.
-    void requestScene(std::string_view place, const SceneParams& params, double seconds, Color color);
+    void requestScene(std::string_view place, const SceneParams& params, double seconds,
+                      Color color);
     bool isChanging() const { return _request.has_value(); }
     /// Changes at once; no node's code may be running. A place that cannot be built is reported,
     /// and the picker opens instead.

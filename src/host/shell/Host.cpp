@@ -128,26 +128,48 @@ void Host::loadCatalogues() {
     _parts->cast.emplace(files());
 }
 
-Files& Host::files() const { return _parts->files; }
+Files& Host::files() const {
+    return _parts->files;
+}
 
-Stage& Host::stage() const { return _parts->stage; }
+Stage& Host::stage() const {
+    return _parts->stage;
+}
 
-Audio& Host::audio() const { return _parts->audio; }
+Audio& Host::audio() const {
+    return _parts->audio;
+}
 
-Store& Host::store() const { return _parts->store; }
+Store& Host::store() const {
+    return _parts->store;
+}
 
-Bridge& Host::bridge() const { return _parts->bridge; }
+Bridge& Host::bridge() const {
+    return _parts->bridge;
+}
 
-ErrorHandler& Host::errorHandler() const { return _parts->errorHandler; }
+ErrorHandler& Host::errorHandler() const {
+    return _parts->errorHandler;
+}
 
-PackLoader& Host::packs() const { return _parts->packs; }
+PackLoader& Host::packs() const {
+    return _parts->packs;
+}
 
-Director& Host::director() const { return _parts->director; }
+Director& Host::director() const {
+    return _parts->director;
+}
 
-TouchRouter& Host::touches() const { return _parts->touches; }
+TouchRouter& Host::touches() const {
+    return _parts->touches;
+}
 
-const Catalogue& Host::catalogue() const { return _parts->catalogue.value(); }
+const Catalogue& Host::catalogue() const {
+    return _parts->catalogue.value();
+}
 
-const Cast& Host::cast() const { return _parts->cast.value(); }
+const Cast& Host::cast() const {
+    return _parts->cast.value();
+}
 
 }  // namespace daytrip

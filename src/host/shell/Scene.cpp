@@ -21,7 +21,8 @@ SceneParams SceneParams::from(const Value& json) {
     };
 }
 
-void addImages(std::vector<Resource>& list, int count, const std::vector<std::string_view>& patterns) {
+void addImages(std::vector<Resource>& list, int count,
+               const std::vector<std::string_view>& patterns) {
     for (int number = 1; number <= count; ++number) {
         for (const std::string_view pattern : patterns) {
             list.push_back({Resource::Image, fmt::format(fmt::runtime(pattern), number)});

@@ -107,8 +107,8 @@ bool passesCheck(sqlite3* database) {
 
 SaveFile::Contents readAll(sqlite3* database) {
     SaveFile::Contents contents;
-    Statement records(database,
-                      "SELECT id, scene, floor, node, origin, holder, sequence, params FROM records");
+    Statement records(
+        database, "SELECT id, scene, floor, node, origin, holder, sequence, params FROM records");
     while (records.next()) {
         contents.records.push_back({
             .id = records.integer(0),
@@ -159,7 +159,8 @@ void SaveFile::lockFolder() {
     fs::create_directories(_folder, ignored);
     _lock = ::open((fs::path(_folder) / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (_lock < 0) {
-        throw Error(fmt::format("cannot use the save folder {}: {}", _folder, std::strerror(errno)));
+        throw Error(
+            fmt::format("cannot use the save folder {}: {}", _folder, std::strerror(errno)));
     }
     if (flock(_lock, LOCK_EX | LOCK_NB) != 0) {
         throw Error(fmt::format("the game is already running with the save folder {}", _folder));
@@ -175,8 +176,8 @@ SaveFile::Reading SaveFile::open() {
         sqlite3_db_config(_database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         const std::int64_t version = askNumber(_database, "PRAGMA user_version");
         if (version > kVersion) {
-            throw Error(fmt::format("{} was saved by a newer version of the game; it is left as it is",
-                                    _path));
+            throw Error(fmt::format(
+                "{} was saved by a newer version of the game; it is left as it is", _path));
         }
         if (version == 0 && askNumber(_database, "SELECT count(*) FROM sqlite_schema") == 0) {
             execute(_database, "PRAGMA journal_mode = WAL");
@@ -205,7 +206,8 @@ void SaveFile::setAside() {
     }
     fs::rename(_path, aside, failure);
     if (failure) {
-        throw Error(fmt::format("cannot set the damaged save {} aside: {}", _path, failure.message()));
+        throw Error(
+            fmt::format("cannot set the damaged save {} aside: {}", _path, failure.message()));
     }
     for (const char* companion : {"-wal", "-shm"}) {
         fs::rename(_path + companion, aside + companion, failure);

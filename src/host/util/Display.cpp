@@ -6,16 +6,28 @@
 
 namespace daytrip {
 
-Sprite& D::img(std::string_view path) { return make<Sprite>(path); }
+Sprite& D::img(std::string_view path) {
+    return make<Sprite>(path);
+}
 
-Scene* D::getRunningScene() { return Host::current().director().runningScene(); }
+Scene* D::getRunningScene() {
+    return Host::current().director().runningScene();
+}
 
-Node& U::loadNode(Size contentSize) { return make<Node>().contentSize(contentSize); }
+Node& U::loadNode(Size contentSize) {
+    return make<Node>().contentSize(contentSize);
+}
 
-ColorBox& U::loadNodeMask(const Mask& mask) { return make<ColorBox>(mask.contentSize, mask.color).opacity(mask.opacity); }
+ColorBox& U::loadNodeMask(const Mask& mask) {
+    return make<ColorBox>(mask.contentSize, mask.color).opacity(mask.opacity);
+}
 
-TiledSprite& U::loadSpriteTile(std::string_view imgName, Size size) { return make<TiledSprite>(imgName, size); }
+TiledSprite& U::loadSpriteTile(std::string_view imgName, Size size) {
+    return make<TiledSprite>(imgName, size);
+}
 
-bool TH::isTouchAlpha(const Sprite& sprite, Point world) { return !sprite.isOpaqueAt(sprite.convertToNodeSpace(world)); }
+bool TH::isTouchAlpha(const Sprite& sprite, Point world) {
+    return !sprite.isOpaqueAt(sprite.convertToNodeSpace(world));
+}
 
 }  // namespace daytrip

@@ -8,20 +8,30 @@
 namespace daytrip {
 namespace {
 
-Audio& audio() { return Host::current().audio(); }
+Audio& audio() {
+    return Host::current().audio();
+}
 
-Host::Globals& globals() { return Host::current().globals(); }
+Host::Globals& globals() {
+    return Host::current().globals();
+}
 
 }  // namespace
 
-std::string soundEffect::pathOf(SoundId id) { return fmt::format("effect/sfx{}.mp3", id.number); }
+std::string soundEffect::pathOf(SoundId id) {
+    return fmt::format("effect/sfx{}.mp3", id.number);
+}
 
 SoundHandle soundEffect::playEffectsfx(SoundId id) {
-    if (id.number == 0 || globals().effectsMuted) { return {}; }
+    if (id.number == 0 || globals().effectsMuted) {
+        return {};
+    }
     return globals().lastEffect = audio().playEffect(pathOf(id));
 }
 
-void soundEffect::stopNowSound() { audio().stop(globals().lastEffect); }
+void soundEffect::stopNowSound() {
+    audio().stop(globals().lastEffect);
+}
 
 void soundEffect::silently(const std::function<void()>& code) {
     const bool before = std::exchange(globals().effectsMuted, true);
@@ -34,27 +44,51 @@ double soundEffect::soundDuration(SoundId id, double otherwise) {
     return seconds > 0 ? seconds : otherwise;
 }
 
-SoundHandle sound::playSound(std::string_view path, bool loop, double volume) { return globals().lastEffect = audio().playEffect(path, loop, volume); }
+SoundHandle sound::playSound(std::string_view path, bool loop, double volume) {
+    return globals().lastEffect = audio().playEffect(path, loop, volume);
+}
 
-SoundHandle sound::stopSound(SoundHandle handle) { audio().stop(handle); return {}; }
+SoundHandle sound::stopSound(SoundHandle handle) {
+    audio().stop(handle);
+    return {};
+}
 
-void sound::pauseSound(SoundHandle handle) { audio().pause(handle); }
+void sound::pauseSound(SoundHandle handle) {
+    audio().pause(handle);
+}
 
-void sound::resumeSound(SoundHandle handle) { audio().resume(handle); }
+void sound::resumeSound(SoundHandle handle) {
+    audio().resume(handle);
+}
 
-void sound::seek(SoundHandle handle, double seconds) { audio().seek(handle, seconds); }
+void sound::seek(SoundHandle handle, double seconds) {
+    audio().seek(handle, seconds);
+}
 
-bool sound::isPlaying(SoundHandle handle) { return audio().isPlaying(handle); }
+bool sound::isPlaying(SoundHandle handle) {
+    return audio().isPlaying(handle);
+}
 
-double sound::getVolume(SoundHandle handle) { return audio().volume(handle); }
+double sound::getVolume(SoundHandle handle) {
+    return audio().volume(handle);
+}
 
-void sound::setTimeCallback(SoundHandle handle, double seconds, std::function<void()> callback) { audio().setTimeCallback(handle, seconds, std::move(callback)); }
+void sound::setTimeCallback(SoundHandle handle, double seconds, std::function<void()> callback) {
+    audio().setTimeCallback(handle, seconds, std::move(callback));
+}
 
-void sound::voiceFadeTo(SoundHandle handle, double volume, double seconds) { audio().fadeTo(handle, volume, seconds); }
+void sound::voiceFadeTo(SoundHandle handle, double volume, double seconds) {
+    audio().fadeTo(handle, volume, seconds);
+}
 
-void sound::voiceFadeIn(SoundHandle handle, double seconds) { audio().setVolume(handle, 0); audio().fadeTo(handle, 1, seconds); }
+void sound::voiceFadeIn(SoundHandle handle, double seconds) {
+    audio().setVolume(handle, 0);
+    audio().fadeTo(handle, 1, seconds);
+}
 
-void sound::voiceFadeOut(SoundHandle handle, double seconds) { audio().fadeTo(handle, 0, seconds, true); }
+void sound::voiceFadeOut(SoundHandle handle, double seconds) {
+    audio().fadeTo(handle, 0, seconds, true);
+}
 
 std::vector<SoundHandle> sound::playMultipleMusic(const std::vector<std::string>& paths) {
     stopMultipleMusic();
@@ -62,7 +96,9 @@ std::vector<SoundHandle> sound::playMultipleMusic(const std::vector<std::string>
 }
 
 void sound::stopMultipleMusic() {
-    for (const SoundHandle track : std::exchange(globals().multipleMusic, {})) { audio().stop(track); }
+    for (const SoundHandle track : std::exchange(globals().multipleMusic, {})) {
+        audio().stop(track);
+    }
 }
 
 SoundHandle sound::playMusicBackground(int number) {
@@ -72,10 +108,17 @@ SoundHandle sound::playMusicBackground(int number) {
     return globals().backgroundMusic;
 }
 
-void sound::stopMusic() { audio().stop(globals().backgroundMusic); }
+void sound::stopMusic() {
+    audio().stop(globals().backgroundMusic);
+}
 
-void sound::setSoundAreaCenter(Point point) { globals().listener = point; audio().setListener(point); }
+void sound::setSoundAreaCenter(Point point) {
+    globals().listener = point;
+    audio().setListener(point);
+}
 
-void sound::stopSoundArea(SoundHandle handle) { audio().clearPosition(handle); }
+void sound::stopSoundArea(SoundHandle handle) {
+    audio().clearPosition(handle);
+}
 
 }  // namespace daytrip

@@ -19,22 +19,31 @@ constexpr double kRevealSeconds = 0.2;
 }  // namespace
 
 BaseMainLayer::BaseMainLayer()
-    : _sceneName(getScene().name), _population(std::make_unique<Population>(*this)), _scroller(std::make_unique<Scroller>(*this)) {
+    : _sceneName(getScene().name),
+      _population(std::make_unique<Population>(*this)),
+      _scroller(std::make_unique<Scroller>(*this)) {
     Host::current().director().mainLayer = this;
     bindTouch();
 }
 
 BaseMainLayer::~BaseMainLayer() {
-    if (BaseMainLayer*& running = Host::current().director().mainLayer; running == this) { running = nullptr; }
+    if (BaseMainLayer*& running = Host::current().director().mainLayer; running == this) {
+        running = nullptr;
+    }
 }
 
 Scene& BaseMainLayer::getScene() const {
     Scene* scene = D::getRunningScene();
-    if (!scene) { throw Error("a main layer needs a running scene"); }
+    if (!scene) {
+        throw Error("a main layer needs a running scene");
+    }
     return *scene;
 }
 
-Node& BaseMainLayer::loadEmptyNode() { _emptyNode = U::loadNode(V::fullSize()).to(*this); return *_emptyNode; }
+Node& BaseMainLayer::loadEmptyNode() {
+    _emptyNode = U::loadNode(V::fullSize()).to(*this);
+    return *_emptyNode;
+}
 
 WorldRoot& BaseMainLayer::loadWorldRoot(Node& parent, double width) {
     auto& root = make<WorldRoot>();
@@ -52,42 +61,78 @@ double BaseMainLayer::getDefaultBgX() const {
     return _bg ? std::max(std::min(x, _bg->maxX), _bg->minX) : x;
 }
 
-void BaseMainLayer::initData() { _isFirstEnter = _population->prepare(); }
-
-void BaseMainLayer::loadUI() { _population->buildLayout(); }
-
-void BaseMainLayer::roleDefaultPlace() { _population->welcomeCast(); }
-
-void BaseMainLayer::loadWhiteCover() { _mask = U::loadNodeMask({V::fullSize(), kWhite}).to(getScene(), kCoverZ).p(V::w_2(), V::h_2()); }
-
-void BaseMainLayer::onEnterTransitionFinish() {
-    if (!_mask) { loadWhiteCover(); }
-    _mask->line({delay(kCoverSeconds), fn([this] { gameStart(); }), fadeOut(kRevealSeconds), removeSelf()});
+void BaseMainLayer::initData() {
+    _isFirstEnter = _population->prepare();
 }
 
-void BaseMainLayer::gameStart() { _hasStarted = true; }
+void BaseMainLayer::loadUI() {
+    _population->buildLayout();
+}
 
-void BaseMainLayer::onExitTransitionStart() { sound::stopMultipleMusic(); }
+void BaseMainLayer::roleDefaultPlace() {
+    _population->welcomeCast();
+}
 
-const Polygon& BaseMainLayer::getFloorEdgePos(const Node*) { return _poly; }
+void BaseMainLayer::loadWhiteCover() {
+    _mask = U::loadNodeMask({V::fullSize(), kWhite}).to(getScene(), kCoverZ).p(V::w_2(), V::h_2());
+}
 
-Node& BaseMainLayer::getFloorNode(const Node*) { return *_bg; }
+void BaseMainLayer::onEnterTransitionFinish() {
+    if (!_mask) {
+        loadWhiteCover();
+    }
+    _mask->line(
+        {delay(kCoverSeconds), fn([this] { gameStart(); }), fadeOut(kRevealSeconds), removeSelf()});
+}
 
-void BaseMainLayer::toNight() { storeDayOrNight(1); }
+void BaseMainLayer::gameStart() {
+    _hasStarted = true;
+}
 
-void BaseMainLayer::toDay() { storeDayOrNight(0); }
+void BaseMainLayer::onExitTransitionStart() {
+    sound::stopMultipleMusic();
+}
 
-bool BaseMainLayer::onTouchBegan(const Touch& touch) { touchSuperRootNodeBegin(touch); return true; }
+const Polygon& BaseMainLayer::getFloorEdgePos(const Node*) {
+    return _poly;
+}
 
-void BaseMainLayer::touchSuperRootNodeBegin(const Touch& touch) { _scroller->begin(touch); }
+Node& BaseMainLayer::getFloorNode(const Node*) {
+    return *_bg;
+}
 
-void BaseMainLayer::touchSuperRootNodeMove(const Touch& touch) { _scroller->move(touch); }
+void BaseMainLayer::toNight() {
+    storeDayOrNight(1);
+}
 
-void BaseMainLayer::touchSuperRootNodeEnd(const Touch& touch) { _scroller->end(touch); }
+void BaseMainLayer::toDay() {
+    storeDayOrNight(0);
+}
 
-void BaseMainLayer::recordUiConfig() { Host::current().saveSoon(); }
+bool BaseMainLayer::onTouchBegan(const Touch& touch) {
+    touchSuperRootNodeBegin(touch);
+    return true;
+}
 
-void BaseMainLayer::lightAction(Node& light) { light.cycle({easing(Ease::SineInOut, fadeTo(0.8, 90)), easing(Ease::SineInOut, fadeIn(0.8))}); }
+void BaseMainLayer::touchSuperRootNodeBegin(const Touch& touch) {
+    _scroller->begin(touch);
+}
+
+void BaseMainLayer::touchSuperRootNodeMove(const Touch& touch) {
+    _scroller->move(touch);
+}
+
+void BaseMainLayer::touchSuperRootNodeEnd(const Touch& touch) {
+    _scroller->end(touch);
+}
+
+void BaseMainLayer::recordUiConfig() {
+    Host::current().saveSoon();
+}
+
+void BaseMainLayer::lightAction(Node& light) {
+    light.cycle({easing(Ease::SineInOut, fadeTo(0.8, 90)), easing(Ease::SineInOut, fadeIn(0.8))});
+}
 
 Item* BaseMainLayer::findNamed(std::string_view name) const {
     const auto found = _named.find(name);

@@ -21,14 +21,19 @@ struct Obstacle {
 };
 
 double overlap(const Rect& a, const Rect& b) {
-    return std::max(0.0, std::min(a.right(), b.right()) - std::max(a.x, b.x)) * std::max(0.0, std::min(a.top(), b.top()) - std::max(a.y, b.y));
+    return std::max(0.0, std::min(a.right(), b.right()) - std::max(a.x, b.x)) *
+           std::max(0.0, std::min(a.top(), b.top()) - std::max(a.y, b.y));
 }
 
 std::vector<Obstacle> obstaclesInView() {
     std::vector<Obstacle> obstacles;
-    for (const Item* item : MivoTool::getNodesByRect({0, 0, V::w(), V::h()}, {ItemKind::StaticNode, ItemKind::DynamicNode, ItemKind::RoleNode})) {
+    for (const Item* item : MivoTool::getNodesByRect(
+             {0, 0, V::w(), V::h()},
+             {ItemKind::StaticNode, ItemKind::DynamicNode, ItemKind::RoleNode})) {
         const bool fixed = item->_myType == ItemKind::StaticNode;
-        if (!fixed || item->wantsTouches() || !item->_ignoreDetect) { obstacles.push_back({item->getBoundingBoxWorld(), fixed ? kStaticWeight : 1}); }
+        if (!fixed || item->wantsTouches() || !item->_ignoreDetect) {
+            obstacles.push_back({item->getBoundingBoxWorld(), fixed ? kStaticWeight : 1});
+        }
     }
     return obstacles;
 }
@@ -36,8 +41,11 @@ std::vector<Obstacle> obstaclesInView() {
 double costOf(const Rect& box, const std::vector<Obstacle>& obstacles) {
     const Rect roomy{box.x - kElbowRoom, box.y, box.width + 2 * kElbowRoom, box.height};
     const bool inView = box.x > 0 && box.right() < V::w() && box.y > 0 && box.center().y < V::h();
-    double cost = (box.bottomCenter() - Point{V::w_2(), 80}).length() + (inView ? 0 : kOffScreenCost);
-    for (const Obstacle& obstacle : obstacles) { cost += overlap(roomy, obstacle.box) * obstacle.weight; }
+    double cost =
+        (box.bottomCenter() - Point{V::w_2(), 80}).length() + (inView ? 0 : kOffScreenCost);
+    for (const Obstacle& obstacle : obstacles) {
+        cost += overlap(roomy, obstacle.box) * obstacle.weight;
+    }
     return cost;
 }
 
@@ -54,7 +62,11 @@ void putOnFreeFloor(Movable& node) {
         for (double y = kGrid; y <= kHighestFoot; y += kGrid) {
             node.p(Point{x, y} + toAnchor);
             node.p(layer.getFloorNode(&node).convertToWorldSpace(MivoTool::getFloorPoint(node)));
-            if (const double cost = costOf(node.getBoundingBoxWorld(), obstacles); cost < lowestCost) { lowestCost = cost; best = node.point(); }
+            if (const double cost = costOf(node.getBoundingBoxWorld(), obstacles);
+                cost < lowestCost) {
+                lowestCost = cost;
+                best = node.point();
+            }
         }
     }
     node.p(best);

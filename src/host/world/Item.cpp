@@ -14,7 +14,10 @@ constexpr double kInFront = -12;
 
 bool isPaintedAt(const Node& node, Point world) {
     const auto* sprite = dynamic_cast<const Sprite*>(&node);
-    if (sprite && sprite->picture() && sprite->opacity() > 0 && TH::isTouchNotAlpha(*sprite, world)) { return true; }
+    if (sprite && sprite->picture() && sprite->opacity() > 0 &&
+        TH::isTouchNotAlpha(*sprite, world)) {
+        return true;
+    }
     return std::ranges::any_of(node.children(), [world](Node* child) {
         return child->isVisible() && !child->as<Item>() && isPaintedAt(*child, world);
     });
@@ -42,19 +45,26 @@ Item::Item(ItemKind kind, const Params& params)
 Item::~Item() = default;
 
 Item* itemAround(Node* node) {
-    while (node && !node->as<Item>()) { node = node->getParent(); }
+    while (node && !node->as<Item>()) {
+        node = node->getParent();
+    }
     return static_cast<Item*>(node);
 }
 
 double defaultDepth(Node& parent, double y) {
-const Item* around = itemAround(&parent);
-return !around || around->isCategory("floor") ? -10 * y : 500 - y;
+    const Item* around = itemAround(&parent);
+    return !around || around->isCategory("floor") ? -10 * y : 500 - y;
 }
 
-void Item::onRender() { loadDisplay(); loadOther(); }
+void Item::onRender() {
+    loadDisplay();
+    loadOther();
+}
 
 void Item::loadDisplay() {
-    if (!_imgName.empty()) { display(_imgName); }
+    if (!_imgName.empty()) {
+        display(_imgName);
+    }
     anchor(_anchor).rotate(_angle).scale(restScale());
 }
 
@@ -65,7 +75,9 @@ double Item::restScale() const {
 
 // Whatever takes this item out of the game must not take a role with it.
 void Item::onDestructor() {
-    if (!MivoTool::hasWorld() || MivoTool::mainLayer()._hasDoGameOver) { return; }
+    if (!MivoTool::hasWorld() || MivoTool::mainLayer()._hasDoGameOver) {
+        return;
+    }
     for (Role* role : heldRoles()) {
         MivoTool::pickNode(*role);
         Tool::cascadeSetIgnoreTouch(*role, false);
@@ -74,16 +86,27 @@ void Item::onDestructor() {
     }
 }
 
-bool Item::isSolidAt(Point world) const { return isPaintedAt(*this, world); }
+bool Item::isSolidAt(Point world) const {
+    return isPaintedAt(*this, world);
+}
 
-bool Item::hitTest(Point world) const { return !_ignoreTouch && !MivoTool::mainLayer()._noTouch && isTouchInside(world) && canBeTouch(world); }
+bool Item::hitTest(Point world) const {
+    return !_ignoreTouch && !MivoTool::mainLayer()._noTouch && isTouchInside(world) &&
+           canBeTouch(world);
+}
 
-bool Item::onTouchBegan(const Touch& touch) { onTouchBegan2(touch); return true; }
+bool Item::onTouchBegan(const Touch& touch) {
+    onTouchBegan2(touch);
+    return true;
+}
 
 void Item::placeFloor(Movable& node, std::optional<double> disy, bool behind) {
     const double front = convertToWorldSpace({cw() / 2, disy.value_or(kInFront)}).y;
     const double drop = node.getBottomY() - front;
-    if (behind || drop <= 0) { node.placeFloor(); return; }
+    if (behind || drop <= 0) {
+        node.placeFloor();
+        return;
+    }
     // The floor is asked for the point below where the node would be, once in front of the item.
     const Point here = node.point();
     node.p(node.getParent()->convertToNodeSpace(node.worldpoint() - Point{0, drop}));
@@ -96,7 +119,9 @@ void Item::placeFloor(Movable& node, std::optional<double> disy, bool behind) {
 std::vector<Movable*> Item::heldItems() const {
     std::vector<Movable*> held;
     for (const Ref<Movable>& node : _held) {
-        if (node) { held.push_back(node.get()); }
+        if (node) {
+            held.push_back(node.get());
+        }
     }
     return held;
 }
@@ -104,15 +129,24 @@ std::vector<Movable*> Item::heldItems() const {
 std::vector<Role*> Item::heldRoles() const {
     std::vector<Role*> roles;
     for (Movable* node : heldItems()) {
-        if (node->isRole()) { roles.push_back(node->asRole()); }
+        if (node->isRole()) {
+            roles.push_back(node->asRole());
+        }
     }
     return roles;
 }
 
-void Item::saveParam(std::string_view key, Value value) { _myInfo->params.set(key, std::move(value)); }
+void Item::saveParam(std::string_view key, Value value) {
+    _myInfo->params.set(key, std::move(value));
+}
 
-void Item::setNodeStatus(int status) { _status = status; saveParam("status", status); }
+void Item::setNodeStatus(int status) {
+    _status = status;
+    saveParam("status", status);
+}
 
-void Item::feedback() { actionFn::slowAction(*this, 0.1, 0.6); }
+void Item::feedback() {
+    actionFn::slowAction(*this, 0.1, 0.6);
+}
 
 }  // namespace daytrip

@@ -19,14 +19,21 @@ constexpr double kFixedZ = 1e6;
 /// After every other per-frame callback, which may have moved the world.
 constexpr int kLastPriority = 1000;
 
-void collectItems(Node& node, const Rect& world, std::initializer_list<ItemKind> kinds, std::vector<Item*>& found) {
-    if (!node.isVisible()) { return; }
+void collectItems(Node& node, const Rect& world, std::initializer_list<ItemKind> kinds,
+                  std::vector<Item*>& found) {
+    if (!node.isVisible()) {
+        return;
+    }
     const std::vector<Node*>& children = node.children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) { collectItems(**child, world, kinds, found); }
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        collectItems(**child, world, kinds, found);
+    }
     auto* item = node.as<Item>();
     if (item && std::ranges::count(kinds, item->_myType) > 0) {
         const Rect box = item->getInteractiveBox();
-        if (!box.empty() && box.intersects(world)) { found.push_back(item); }
+        if (!box.empty() && box.intersects(world)) {
+            found.push_back(item);
+        }
     }
 }
 
@@ -41,25 +48,37 @@ void MivoTool::init(WorldRoot& root, BaseMainLayer& layer) {
     root.holdFixedNode();
     // As the scene's first action, the coasting runs before whatever follows the view.
     fixed.cycle({fn([&layer] { layer.scroller().step(); })});
-    fixed.onUpdate([&root, lastX = root.px()](double) mutable {
+    fixed.onUpdate(
+        [&root, lastX = root.px()](double) mutable {
             root.holdFixedNode();
-            if (std::exchange(lastX, root.px()) != root.px()) { startSetSoundArea(); }
-        }, kLastPriority);
+            if (std::exchange(lastX, root.px()) != root.px()) {
+                startSetSoundArea();
+            }
+        },
+        kLastPriority);
     sound::setSoundAreaCenter({});
     startSetSoundArea();
 }
 
-WorldRoot& MivoTool::rootNode() { return *Host::current().director().rootNode; }
+WorldRoot& MivoTool::rootNode() {
+    return *Host::current().director().rootNode;
+}
 
 BaseMainLayer& MivoTool::mainLayer() {
     BaseMainLayer* layer = Host::current().director().mainLayer;
-    if (!layer) { throw Error("no place is open"); }
+    if (!layer) {
+        throw Error("no place is open");
+    }
     return *layer;
 }
 
-bool MivoTool::hasWorld() { return Host::current().director().rootNode.get() != nullptr; }
+bool MivoTool::hasWorld() {
+    return Host::current().director().rootNode.get() != nullptr;
+}
 
-Item& MivoTool::loadUI(const Value& row, Node& parent) { return mainLayer().population().buildRow(row, parent); }
+Item& MivoTool::loadUI(const Value& row, Node& parent) {
+    return mainLayer().population().buildRow(row, parent);
+}
 
 Movable& MivoTool::loadDynamic(std::string_view type, const Params& params, Node& parent) {
     return dynamic_cast<Movable&>(loadUI({{"node", type}, {"params", params}}, parent));
@@ -71,17 +90,30 @@ void MivoTool::attach(StaticNode& item, Node& parent, std::string_view type, boo
 
 void MivoTool::saveData(Movable& node, std::optional<Point> pos, Node* parent) {
     Node& space = parent ? *parent : *node.getParent();
-    if (!space.isInside(rootNode())) { node.updateNodeData(); return; }
+    if (!space.isInside(rootNode())) {
+        node.updateNodeData();
+        return;
+    }
     // A node that is drawn on the world root for an item stays that item's.
-    if (Item* around = itemAround(&space); around || parent) { node.setOwner(around); }
-    mainLayer().population().file(node, node.owner(), space, pos ? *pos : space.convertToNodeSpace(node.worldpoint()));
+    if (Item* around = itemAround(&space); around || parent) {
+        node.setOwner(around);
+    }
+    mainLayer().population().file(node, node.owner(), space,
+                                  pos ? *pos : space.convertToNodeSpace(node.worldpoint()));
 }
 
-void MivoTool::removeData(Movable& node) { mainLayer().population().forget(node); node.setOwner(nullptr); }
+void MivoTool::removeData(Movable& node) {
+    mainLayer().population().forget(node);
+    node.setOwner(nullptr);
+}
 
-void MivoTool::sendRole(Movable& role, const Destination& destination) { mainLayer().population().send(role, destination); }
+void MivoTool::sendRole(Movable& role, const Destination& destination) {
+    mainLayer().population().send(role, destination);
+}
 
-void MivoTool::pickNode(Movable& node) { node.pickUp(); }
+void MivoTool::pickNode(Movable& node) {
+    node.pickUp();
+}
 
 void MivoTool::changeParentToRootNode(Movable& node, Item& owner, std::optional<Point> point) {
     WorldRoot& root = rootNode();
@@ -93,7 +125,8 @@ void MivoTool::changeParentToRootNode(Movable& node, Item& owner, std::optional<
     node.updateNodeData();
 }
 
-void MivoTool::childToMainLayerBg(Node& node, Item& item, Point point, std::optional<double> size, std::optional<double> z) {
+void MivoTool::childToMainLayerBg(Node& node, Item& item, Point point, std::optional<double> size,
+                                  std::optional<double> z) {
     const Point place = rootNode().convertToNodeSpace(item.convertToWorldSpace(point));
     node.to(rootNode(), z.value_or(-10 * place.y)).p(place).scale(size.value_or(item._size));
 }
@@ -106,21 +139,34 @@ Point MivoTool::getFloorPoint(const Node& node) {
     return PT::restingPoint(foot, layer.getFloorEdgePos(&node)) + (anchor - foot);
 }
 
-std::optional<double> MivoTool::placeNodeToFloor(Movable* node, const Falling& falling, bool force) { return rules().placeNodeToFloor(node, falling, force); }
-
-void MivoTool::sceneMove(Node& node, int status) { rules().sceneMove(node, status); }
-
-void MivoTool::stopSceneMove(const Node& node) { rules().stopSceneMove(node); }
-
-void MivoTool::startSetSoundArea() {
-    sound::setSoundAreaCenter({(V::w_2() - rootNode().px()) / MARKET_BG_SCALE2, Host::current().globals().listener.y});
+std::optional<double> MivoTool::placeNodeToFloor(Movable* node, const Falling& falling,
+                                                 bool force) {
+    return rules().placeNodeToFloor(node, falling, force);
 }
 
-WorldRules& MivoTool::rules() { return Host::current().rules(); }
+void MivoTool::sceneMove(Node& node, int status) {
+    rules().sceneMove(node, status);
+}
 
-void MivoTool::replaceRules(std::unique_ptr<WorldRules> rules) { Host::current().replaceRules(std::move(rules)); }
+void MivoTool::stopSceneMove(const Node& node) {
+    rules().stopSceneMove(node);
+}
 
-std::vector<Item*> MivoTool::getNodesByRect(const Rect& world, std::initializer_list<ItemKind> kinds) {
+void MivoTool::startSetSoundArea() {
+    sound::setSoundAreaCenter(
+        {(V::w_2() - rootNode().px()) / MARKET_BG_SCALE2, Host::current().globals().listener.y});
+}
+
+WorldRules& MivoTool::rules() {
+    return Host::current().rules();
+}
+
+void MivoTool::replaceRules(std::unique_ptr<WorldRules> rules) {
+    Host::current().replaceRules(std::move(rules));
+}
+
+std::vector<Item*> MivoTool::getNodesByRect(const Rect& world,
+                                            std::initializer_list<ItemKind> kinds) {
     std::vector<Item*> found;
     collectItems(rootNode(), world, kinds, found);
     return found;
@@ -131,6 +177,8 @@ Movable& MivoTool::getTopNode(Movable& node) {
     return above.empty() ? node : getTopNode(*above.back());
 }
 
-int MivoTool::getRoleChildNum(const Item& item) { return static_cast<int>(item.heldRoles().size()); }
+int MivoTool::getRoleChildNum(const Item& item) {
+    return static_cast<int>(item.heldRoles().size());
+}
 
 }  // namespace daytrip

@@ -27,10 +27,13 @@ constexpr std::string_view kScaleKey = "placedScale";
 
 Movable::Movable(ItemKind kind, const Params& params) : Item(kind, params) {}
 
-Role* Movable::asRole() { return isRole() ? static_cast<Role*>(this) : nullptr; }
+Role* Movable::asRole() {
+    return isRole() ? static_cast<Role*>(this) : nullptr;
+}
 
 bool Movable::carriesRole() const {
-    return std::ranges::any_of(heldItems(), [](const Movable* node) { return node->isRole() || node->carriesRole(); });
+    return std::ranges::any_of(
+        heldItems(), [](const Movable* node) { return node->isRole() || node->carriesRole(); });
 }
 
 void Movable::loadDisplay() {
@@ -48,14 +51,18 @@ void Movable::onDestructor() {
 
 void Movable::visit(DrawList& list, const Affine& parentToScreen, double parentAlpha) {
     Affine lifted = parentToScreen;
-    if (_hopHeight != 0 && _hop.running()) { lifted.ty += _hopHeight; }
+    if (_hopHeight != 0 && _hop.running()) {
+        lifted.ty += _hopHeight;
+    }
     Item::visit(list, lifted, parentAlpha);
 }
 
 // Dragging
 
 bool Movable::hitTest(Point world) const {
-    if (_dragged || _sentAway || _ignoreTouch || MivoTool::mainLayer()._noTouch) { return false; }
+    if (_dragged || _sentAway || _ignoreTouch || MivoTool::mainLayer()._noTouch) {
+        return false;
+    }
     const Rect box = getBoundingBoxWorld();
     const Point off = world - box.center();
     const bool near = !box.empty() && std::max(std::abs(off.x), std::abs(off.y)) <= kFingerSize / 2;
@@ -71,7 +78,9 @@ void Movable::onTouchBegan2(const Touch& touch) {
 }
 
 void Movable::onTouchMoved2(const Touch& touch) {
-    if (!_dragged) { return; }
+    if (!_dragged) {
+        return;
+    }
     _dragLength += touch.delta.length();
     p(touch.point + _grabOffset);
     updateNodeData();
@@ -89,18 +98,24 @@ void Movable::scrollAtEdge(Point finger) {
 }
 
 void Movable::onTouchEnded2(const Touch& touch) {
-    if (!_dragged) { return; }
+    if (!_dragged) {
+        return;
+    }
     p(touch.point + _grabOffset);
     settle();
     onReleased();
     offerOrFall(nullptr);
-    if (isAlive() && _dragLength + touch.delta.length() < kTapTravel) { onTapped(); }
+    if (isAlive() && _dragLength + touch.delta.length() < kTapTravel) {
+        onTapped();
+    }
 }
 
 void Movable::pickUp() {
     settle();
     stopAllActions();
-    if (!_owner) { setOwner(itemAround(getParent())); }
+    if (!_owner) {
+        setOwner(itemAround(getParent()));
+    }
     leaveOwner();
     // It is turned upright about its middle, which stays under the finger.
     const Point middle = getBoundingBoxWorld().center();
@@ -115,14 +130,20 @@ void Movable::pickUp() {
 /// Ends a drag or a fall.
 void Movable::settle() {
     _fall.stop();
-    if (std::exchange(_dragged, false)) { MivoTool::stopSceneMove(*this); }
+    if (std::exchange(_dragged, false)) {
+        MivoTool::stopSceneMove(*this);
+    }
 }
 
 // Owners
 
 void Movable::setOwner(Item* owner) {
-    if (_owner == owner) { return; }
-    if (_owner) { T::removeOrder(_owner->_held, this); }
+    if (_owner == owner) {
+        return;
+    }
+    if (_owner) {
+        T::removeOrder(_owner->_held, this);
+    }
     _owner = owner;
     if (owner) {
         T::removeGone(owner->_held);
@@ -133,7 +154,9 @@ void Movable::setOwner(Item* owner) {
 void Movable::leaveOwner() {
     Item* former = owner();
     setOwner(nullptr);
-    if (former) { isRole() ? former->roleTouchBegan(*asRole()) : former->nodeTouchBegan(*this); }
+    if (former) {
+        isRole() ? former->roleTouchBegan(*asRole()) : former->nodeTouchBegan(*this);
+    }
 }
 
 // Putting down
@@ -147,23 +170,33 @@ void Movable::judgeDetectNode() {
 
 void Movable::placeStaticNode(std::optional<Point> world) {
     const Ref<Item> passOver = _judgeNode;
-    if (getParent() != &MivoTool::mainLayer()) { pickUp(); }
+    if (getParent() != &MivoTool::mainLayer()) {
+        pickUp();
+    }
     settle();
     p(world.value_or(point()));
     offerOrFall(passOver.get());
 }
 
 void Movable::offerOrFall(const Item* passOver) {
-    if (placeItself()) { return; }
-    const std::vector<Item*> met = MivoTool::getNodesByRect(getInteractiveBox(), {ItemKind::StaticNode, ItemKind::DynamicNode, ItemKind::RoleNode});
+    if (placeItself()) {
+        return;
+    }
+    const std::vector<Item*> met = MivoTool::getNodesByRect(
+        getInteractiveBox(), {ItemKind::StaticNode, ItemKind::DynamicNode, ItemKind::RoleNode});
     for (Item* item : met) {
         const auto* movable = item->as<Movable>();
-        if (!item->isAlive() || item == passOver || item->_ignoreDetect || !item->isInside(MivoTool::rootNode()) ||
-            (movable && (movable->_sentAway || movable->isFalling()))) { continue; }
+        if (!item->isAlive() || item == passOver || item->_ignoreDetect ||
+            !item->isInside(MivoTool::rootNode()) ||
+            (movable && (movable->_sentAway || movable->isFalling()))) {
+            continue;
+        }
         _judgeNode = item;
         bool taken = false;
         Stage::current().guarded([&] { taken = item->staticJudgeNode(*this); });
-        if (taken || !isAlive()) { return; }
+        if (taken || !isAlive()) {
+            return;
+        }
     }
     _judgeNode = nullptr;
     placeFloor();
@@ -172,21 +205,29 @@ void Movable::offerOrFall(const Item* passOver) {
 void Movable::placeNode(Node& parent, const Placing& placing) {
     settle();
     Item* holder = itemAround(&parent);
-    if (owner() != holder) { leaveOwner(); }
+    if (owner() != holder) {
+        leaveOwner();
+    }
     to(parent).p(placing.pos).scale(placing.size.value_or(restScale()));
     z(placing.z.value_or(defaultDepth(parent, getBoundingBox().y)));
     setOwner(holder);
     _position = placing.pos;
-    if (!placing.noIgnore) { _ignoreTouch = false; }
+    if (!placing.noIgnore) {
+        _ignoreTouch = false;
+    }
     if (!placing.noSave) {
         saveParam(kScaleKey, placing.size && &parent == holder ? Value(*placing.size) : Value());
         MivoTool::saveData(*this);
     }
-    if (!placing.noSnd) { playClickSound(2); }
+    if (!placing.noSnd) {
+        playClickSound(2);
+    }
     _hop.stop();
     _hopHeight = 0;
     if (placing.high > 0) {
-        _hop = line({tween(kHopSeconds, [this, high = placing.high](double t) { _hopHeight = high * 4 * t * (1 - t); })});
+        _hop = line({tween(kHopSeconds, [this, high = placing.high](double t) {
+            _hopHeight = high * 4 * t * (1 - t);
+        })});
     }
     onPlaced();
 }
@@ -206,7 +247,9 @@ void Movable::placeFloor(std::optional<Point> point) {
 void Movable::updateNodeData() {
     Population& population = MivoTool::mainLayer().population();
     if (_owner || isInside(MivoTool::rootNode())) {
-        if (!_owner) { setOwner(itemAround(getParent())); }
+        if (!_owner) {
+            setOwner(itemAround(getParent()));
+        }
         population.file(*this, owner(), *getParent(), point());
     } else {
         // In the air, it is saved where it would land.
@@ -216,7 +259,9 @@ void Movable::updateNodeData() {
 }
 
 void Movable::playClickSound(int kind, double height) {
-    if (kind != 3 || height > kQuietFall) { soundEffect::playEffectsfx(kind == 1 ? sfx::kLift : sfx::kPutDown); }
+    if (kind != 3 || height > kQuietFall) {
+        soundEffect::playEffectsfx(kind == 1 ? sfx::kLift : sfx::kPutDown);
+    }
 }
 
 }  // namespace daytrip

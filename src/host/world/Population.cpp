@@ -21,7 +21,9 @@ namespace {
 constexpr double kFarthestX = 8000;
 constexpr double kFarthestY = 2000;
 
-bool isMovableType(std::string_view node) { return node == Role::TAG || Host::current().catalogue().has(node); }
+bool isMovableType(std::string_view node) {
+    return node == Role::TAG || Host::current().catalogue().has(node);
+}
 
 bool isSanePosition(const Value& position) {
     const Point point = position.point({kFarthestX, 0});
@@ -30,17 +32,24 @@ bool isSanePosition(const Value& position) {
 
 /// What is missing from a record, or is of the wrong kind, falls back to the row's value.
 void mend(Params& params, const Params& rowParams) {
-    if (!isSanePosition(params["position"])) { params.set("position", {}); }
+    if (!isSanePosition(params["position"])) {
+        params.set("position", {});
+    }
     for (const auto& [key, value] : rowParams.table()) {
         const Value& saved = params[key];
-        if (saved.isNumber() != value.isNumber() || saved.isText() != value.isText() || saved.isBool() != value.isBool() ||
-            saved.isPoint() != value.isPoint() || saved.isNull()) { params.set(key, value); }
+        if (saved.isNumber() != value.isNumber() || saved.isText() != value.isText() ||
+            saved.isBool() != value.isBool() || saved.isPoint() != value.isPoint() ||
+            saved.isNull()) {
+            params.set(key, value);
+        }
     }
 }
 
 }  // namespace
 
-std::string Population::originOf(const std::string& rowPath) const { return fmt::format("{}-{}/{}", _layer._sceneId, _layer._nowIndex, rowPath); }
+std::string Population::originOf(const std::string& rowPath) const {
+    return fmt::format("{}-{}/{}", _layer._sceneId, _layer._nowIndex, rowPath);
+}
 
 bool Population::prepare() {
     Store& store = Host::current().store();
@@ -53,7 +62,10 @@ bool Population::prepare() {
     }
     for (const std::shared_ptr<Record>& record : store.records()) {
         // What a floor object has built before this is there already.
-        if (record->location != _layer.location() || !isMovableType(record->node) || findHolder(fmt::format("id:{}", record->id))) { continue; }
+        if (record->location != _layer.location() || !isMovableType(record->node) ||
+            findHolder(fmt::format("id:{}", record->id))) {
+            continue;
+        }
         const bool bornHere = record->origin.starts_with(here);
         const Value row = bornHere ? _layout->row(record->origin.substr(here.size())) : Value();
         mend(record->params, row["node"].text() == record->node ? row["params"] : Value());
@@ -62,12 +74,14 @@ bool Population::prepare() {
     return first;
 }
 
-void Population::seedRows(const Value::List& rows, const std::string& parentPath, const std::string& holder) {
+void Population::seedRows(const Value::List& rows, const std::string& parentPath,
+                          const std::string& holder) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::string path = childPath(parentPath, i);
         std::string key = "row:" + path;
         if (isMovableType(rows[i]["node"].text())) {
-            const std::shared_ptr<Record> known = Host::current().store().findByOrigin(originOf(path));
+            const std::shared_ptr<Record> known =
+                Host::current().store().findByOrigin(originOf(path));
             key = fmt::format("id:{}", (known ? known : seed(rows[i], originOf(path), holder))->id);
         }
         seedRows(rows[i]["child"].list(), path, key);
@@ -75,8 +89,11 @@ void Population::seedRows(const Value::List& rows, const std::string& parentPath
 }
 
 std::shared_ptr<Record> Population::seed(const Value& row, std::string origin, std::string holder) {
-    const auto record = std::make_shared<Record>(Record{.node = row["node"].text(), .params = row["params"], .location = _layer.location(),
-        .origin = std::move(origin), .holder = std::move(holder)});
+    const auto record = std::make_shared<Record>(Record{.node = row["node"].text(),
+                                                        .params = row["params"],
+                                                        .location = _layer.location(),
+                                                        .origin = std::move(origin),
+                                                        .holder = std::move(holder)});
     Host::current().store().file(record);
     return record;
 }
@@ -87,16 +104,24 @@ void Population::buildLayout() {
     restoreWaiting();
 }
 
-void Population::buildStaticRows(const Value::List& rows, const std::string& parentPath, Node& parent) {
+void Population::buildStaticRows(const Value::List& rows, const std::string& parentPath,
+                                 Node& parent) {
     Store& store = Host::current().store();
     for (std::size_t i = 0; i < rows.size() && parent.isAlive(); ++i) {
         const Value& row = rows[i];
         const std::string type = row["node"].text();
-        if (isMovableType(type)) { continue; }
+        if (isMovableType(type)) {
+            continue;
+        }
         const std::string path = childPath(parentPath, i);
         std::shared_ptr<Record> record = store.findByOrigin(originOf(path));
-        if (record && record->node != type) { store.erase(*std::exchange(record, nullptr)); }
-        if (!record) { record = std::make_shared<Record>(Record{.node = type, .location = _layer.location(), .origin = originOf(path)}); }
+        if (record && record->node != type) {
+            store.erase(*std::exchange(record, nullptr));
+        }
+        if (!record) {
+            record = std::make_shared<Record>(
+                Record{.node = type, .location = _layer.location(), .origin = originOf(path)});
+        }
         mend(record->params, row["params"]);
         store.fileStatic(record, row["params"]);
         Item& item = construct(record);
@@ -138,8 +163,12 @@ Item& Population::construct(const std::shared_ptr<Record>& record) {
 void Population::attach(Item& item, Node& parent) {
     const Value& z = item._myInfo->params["z"];
     item.to(parent, z.number(defaultDepth(parent, item._position.y))).p(item._position);
-    if (!item._name.empty()) { _layer._named[item._name] = item; }
-    if (item._tblIndex != 0) { _layer._roleStaticNode[item._tblIndex] = item; }
+    if (!item._name.empty()) {
+        _layer._named[item._name] = item;
+    }
+    if (item._tblIndex != 0) {
+        _layer._roleStaticNode[item._tblIndex] = item;
+    }
     if (auto* movable = item.as<Movable>()) {
         _holders[fmt::format("id:{}", item._myInfo->id)] = item;
         movable->setOwner(itemAround(&parent));
@@ -154,12 +183,16 @@ void Population::inBatch(Build build) {
     ++_openBatches;
     try {
         build();
-        if (_layoutBuilt && _openBatches == 1) { restoreWaiting(); }
+        if (_layoutBuilt && _openBatches == 1) {
+            restoreWaiting();
+        }
     } catch (...) {
         --_openBatches;
         throw;
     }
-    if (--_openBatches == 0) { initFresh(); }
+    if (--_openBatches == 0) {
+        initFresh();
+    }
 }
 
 void Population::initFresh() {
@@ -169,12 +202,18 @@ void Population::initFresh() {
         done[index] = true;
         const Ref<Item>& item = fresh[index].item;
         for (std::size_t later = index + 1; later < fresh.size() && item; ++later) {
-            if (!done[later] && fresh[later].builtIn == item.get()) { self(self, later); }
+            if (!done[later] && fresh[later].builtIn == item.get()) {
+                self(self, later);
+            }
         }
-        if (item) { Stage::current().guarded([&item] { item->initData(); }); }
+        if (item) {
+            Stage::current().guarded([&item] { item->initData(); });
+        }
     };
     for (std::size_t i = 0; i < fresh.size(); ++i) {
-        if (!done[i]) { init(init, i); }
+        if (!done[i]) {
+            init(init, i);
+        }
     }
 }
 
@@ -182,7 +221,10 @@ void Population::initFresh() {
 
 Item& Population::buildRow(const Value& row, Node& parent) {
     const std::string type = row["node"].text();
-    const auto record = isMovableType(type) ? seed(row, "", "") : std::make_shared<Record>(Record{.node = type, .params = row["params"]});
+    const auto record =
+        isMovableType(type)
+            ? seed(row, "", "")
+            : std::make_shared<Record>(Record{.node = type, .params = row["params"]});
     Item& item = construct(record);
     inBatch([&] {
         attach(item, parent);
@@ -190,32 +232,45 @@ Item& Population::buildRow(const Value& row, Node& parent) {
         if (auto* movable = item.as<Movable>(); movable && item.isAlive()) {
             const bool placed = record->params.has("position");
             movable->updateNodeData();
-            if (!placed && movable->owner()) { record->params.set("position", {}); }
+            if (!placed && movable->owner()) {
+                record->params.set("position", {});
+            }
         }
-        for (const Value& child : row["child"].list()) { buildRow(child, item); }
+        for (const Value& child : row["child"].list()) {
+            buildRow(child, item);
+        }
     });
     return item;
 }
 
-void Population::attachStatic(StaticNode& item, Node& parent, std::string_view type, bool hasTouchHooks) {
+void Population::attachStatic(StaticNode& item, Node& parent, std::string_view type,
+                              bool hasTouchHooks) {
     item._myInfo->node = type;
     item._hasTouchHooks = hasTouchHooks;
     inBatch([&] { attach(item, parent); });
 }
 
 const Layout& Population::layout() {
-    if (!_layout) { _layout.emplace(*Host::current().director().runningPack(), _layer.layoutName()); }
+    if (!_layout) {
+        _layout.emplace(*Host::current().director().runningPack(), _layer.layoutName());
+    }
     return *_layout;
 }
 
-const Value& Population::furnitureKind(std::string_view type, int tag) { return layout().furnitureKind(type, tag); }
+const Value& Population::furnitureKind(std::string_view type, int tag) {
+    return layout().furnitureKind(type, tag);
+}
 
 // Bringing back what was saved
 
 Node* Population::findHolder(const std::string& key) const {
-    if (key.empty()) { return _layer._bg.get(); }
+    if (key.empty()) {
+        return _layer._bg.get();
+    }
     for (const auto& [slot, holder] : _layer._roleStaticNode) {
-        if (key.starts_with("slot:") && key == fmt::format("slot:{}", slot)) { return holder.get(); }
+        if (key.starts_with("slot:") && key == fmt::format("slot:{}", slot)) {
+            return holder.get();
+        }
     }
     const auto found = _holders.find(key);
     return found == _holders.end() ? nullptr : found->second.get();
@@ -226,7 +281,10 @@ void Population::restoreWaiting() {
         const std::shared_ptr<Record> record = _waiting[i];
         Node* holder = findHolder(record->holder);
         // Only a holder can place what has no position of its own.
-        if (!holder || (record->holder.empty() && !record->params.has("position"))) { ++i; continue; }
+        if (!holder || (record->holder.empty() && !record->params.has("position"))) {
+            ++i;
+            continue;
+        }
         std::erase(_waiting, record);
         restore(record, *holder);
         i = 0;
@@ -246,13 +304,17 @@ void Population::shelterHomeless() {
     while (!_waiting.empty()) {
         // What waits inside another homeless thing comes back with that, unless they form a ring.
         auto next = std::ranges::find_if(_waiting, [this](const auto& record) {
-            return std::ranges::none_of(_waiting, [&record](const auto& other) { return record->holder == fmt::format("id:{}", other->id); });
+            return std::ranges::none_of(_waiting, [&record](const auto& other) {
+                return record->holder == fmt::format("id:{}", other->id);
+            });
         });
         const std::shared_ptr<Record> record = next == _waiting.end() ? _waiting.front() : *next;
         std::erase(_waiting, record);
         Ref<Movable> node;
         inBatch([&] { node = restore(record, *_layer._bg); });
-        if (node) { Stage::current().guarded([&node] { putOnFreeFloor(*node); }); }
+        if (node) {
+            Stage::current().guarded([&node] { putOnFreeFloor(*node); });
+        }
     }
 }
 

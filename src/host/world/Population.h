@@ -54,7 +54,8 @@ private:
 
     const Layout& layout();
     std::string originOf(const std::string& rowPath) const;
-    void seedRows(const Value::List& rows, const std::string& parentPath, const std::string& holder);
+    void seedRows(const Value::List& rows, const std::string& parentPath,
+                  const std::string& holder);
     std::shared_ptr<Record> seed(const Value& row, std::string origin, std::string holder);
     void buildStaticRows(const Value::List& rows, const std::string& parentPath, Node& parent);
 

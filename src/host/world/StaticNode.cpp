@@ -7,24 +7,36 @@ namespace daytrip {
 
 StaticNode::StaticNode(const Params& params) : Item(ItemKind::StaticNode, params) {}
 
-void StaticNode::onTouchBegan2(const Touch& touch) { MivoTool::mainLayer().touchSuperRootNodeBegin(touch); }
+void StaticNode::onTouchBegan2(const Touch& touch) {
+    MivoTool::mainLayer().touchSuperRootNodeBegin(touch);
+}
 
-void StaticNode::onTouchMoved2(const Touch& touch) { MivoTool::mainLayer().touchSuperRootNodeMove(touch); }
+void StaticNode::onTouchMoved2(const Touch& touch) {
+    MivoTool::mainLayer().touchSuperRootNodeMove(touch);
+}
 
-void StaticNode::onTouchEnded2(const Touch& touch) { MivoTool::mainLayer().touchSuperRootNodeEnd(touch); }
+void StaticNode::onTouchEnded2(const Touch& touch) {
+    MivoTool::mainLayer().touchSuperRootNodeEnd(touch);
+}
 
 void StaticNode::updateNodeData() {
-    if (_savesPosition && _myInfo->params["position"].point() != point()) { saveParam("position", point()); }
+    if (_savesPosition && _myInfo->params["position"].point() != point()) {
+        saveParam("position", point());
+    }
 }
 
 bool StaticNode::tapSquash(const Squash& squash, SoundId sound) {
-    if (std::exchange(_isTouch, true)) { return false; }
+    if (std::exchange(_isTouch, true)) {
+        return false;
+    }
     soundEffect::playEffectsfx(sound);
     line({squashSteps(squash, restScale()), fn([this] { _isTouch = false; })});
     return true;
 }
 
-bool StaticNode::tapWobble() { return tapSquash(kTapWobble, sfx::kTap); }
+bool StaticNode::tapWobble() {
+    return tapSquash(kTapWobble, sfx::kTap);
+}
 
 Step squashSteps(const Squash& squash, double size, double secondsEach) {
     return A::line({

@@ -10,15 +10,21 @@
 namespace daytrip {
 
 void TouchRouter::down(int finger, Point point) {
-    if (isDown(finger)) { up(finger, _fingers[finger].touch.point); }
-    if (Host::current().director().isChanging()) { return; }
+    if (isDown(finger)) {
+        up(finger, _fingers[finger].touch.point);
+    }
+    if (Host::current().director().isChanging()) {
+        return;
+    }
     const Touch touch{.point = point, .start = point, .finger = finger};
     _fingers[finger] = {touch};
     Stage::current().guarded([&] {
         for (Node* node : candidatesAt(point)) {
             // Set first, so that a node that fails half-way still hears the end.
             _fingers[finger].target = node;
-            if (node->isAlive() && node->onTouchBegan(touch)) { return; }
+            if (node->isAlive() && node->onTouchBegan(touch)) {
+                return;
+            }
         }
         _fingers[finger].target = nullptr;
     });
@@ -26,18 +32,26 @@ void TouchRouter::down(int finger, Point point) {
 
 void TouchRouter::move(int finger, Point point) {
     const auto found = _fingers.find(finger);
-    if (found == _fingers.end()) { return; }
+    if (found == _fingers.end()) {
+        return;
+    }
     Touch& touch = found->second.touch;
     touch.delta = point - std::exchange(touch.point, point);
-    if (Node* node = found->second.target.get()) { Stage::current().guarded([&] { node->onTouchMoved(Touch(touch)); }); }
+    if (Node* node = found->second.target.get()) {
+        Stage::current().guarded([&] { node->onTouchMoved(Touch(touch)); });
+    }
 }
 
 void TouchRouter::up(int finger, Point point) {
     auto lifted = _fingers.extract(finger);
-    if (!lifted) { return; }
+    if (!lifted) {
+        return;
+    }
     Touch& touch = lifted.mapped().touch;
     touch.delta = point - std::exchange(touch.point, point);
-    if (Node* node = lifted.mapped().target.get()) { Stage::current().guarded([&] { node->onTouchEnded(touch); }); }
+    if (Node* node = lifted.mapped().target.get()) {
+        Stage::current().guarded([&] { node->onTouchEnded(touch); });
+    }
 }
 
 void TouchRouter::releaseAll() {
@@ -48,23 +62,34 @@ void TouchRouter::releaseAll() {
 }
 
 bool TouchRouter::isTaken(const Node& node) const {
-    return std::ranges::any_of(_fingers, [&node](const auto& entry) { return entry.second.target == &node; });
+    return std::ranges::any_of(_fingers,
+                               [&node](const auto& entry) { return entry.second.target == &node; });
 }
 
 void TouchRouter::collect(Node& node, Point point, std::vector<Node*>& found) const {
-    if (!node.isVisible()) { return; }
+    if (!node.isVisible()) {
+        return;
+    }
     const std::vector<Node*>& children = node.children();
     auto child = children.rbegin();
-    for (; child != children.rend() && (*child)->z() >= 0; ++child) { collect(**child, point, found); }
-    if (node.isTouchBound() && !isTaken(node) && node.hitTest(point)) { found.push_back(&node); }
-    for (; child != children.rend(); ++child) { collect(**child, point, found); }
+    for (; child != children.rend() && (*child)->z() >= 0; ++child) {
+        collect(**child, point, found);
+    }
+    if (node.isTouchBound() && !isTaken(node) && node.hitTest(point)) {
+        found.push_back(&node);
+    }
+    for (; child != children.rend(); ++child) {
+        collect(**child, point, found);
+    }
 }
 
 std::vector<Node*> TouchRouter::candidatesAt(Point point) const {
     std::vector<Node*> found;
     collect(Stage::current().root(), point, found);
     const auto rank = [](Node* node) {
-        if (const auto* item = node->as<Item>()) { return item->wantsTouches() ? 0 : 1; }
+        if (const auto* item = node->as<Item>()) {
+            return item->wantsTouches() ? 0 : 1;
+        }
         return MivoTool::hasWorld() && MivoTool::rootNode().isInside(*node) ? 2 : 0;
     };
     std::ranges::stable_sort(found, {}, rank);
@@ -72,7 +97,9 @@ std::vector<Node*> TouchRouter::candidatesAt(Point point) const {
         const auto* item = node->as<Item>();
         return !item || item->isSolidAt(point);
     });
-    if (solid != found.end() && (*solid)->as<Movable>()) { std::rotate(found.begin(), solid, solid + 1); }
+    if (solid != found.end() && (*solid)->as<Movable>()) {
+        std::rotate(found.begin(), solid, solid + 1);
+    }
     return found;
 }
 

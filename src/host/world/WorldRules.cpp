@@ -15,14 +15,21 @@ constexpr double kQuietFallSeconds = 0.25;
 }  // namespace
 
 void WorldRules::sceneMove(Node& node, int status) {
-    if (moveNode && moveAction && (moveNode != &node || moveStatus == status)) { return; }
+    if (moveNode && moveAction && (moveNode != &node || moveStatus == status)) {
+        return;
+    }
     moveAction.stop();
     moveNode = node;
     moveStatus = status;
     moveAction = MivoTool::rootNode().cycle({
         delay(kStepSeconds),
         fn([this, driver = ref(node), speed = -kScrollStep * status]() mutable {
-            if (driver) { scrollStep(*driver, speed); } else { moveAction.stop(); moveStatus = 0; }
+            if (driver) {
+                scrollStep(*driver, speed);
+            } else {
+                moveAction.stop();
+                moveStatus = 0;
+            }
         }),
     });
     MivoTool::startSetSoundArea();
@@ -35,22 +42,33 @@ void WorldRules::scrollStep(Node& node, double& speed) {
     if (x > root.minX && x < root.maxX) {
         root.px(x);
         root.holdFixedNode();
-        if (auto* carried = node.as<Movable>(); carried && carried->isDragged()) { carried->updateNodeData(); }
+        if (auto* carried = node.as<Movable>(); carried && carried->isDragged()) {
+            carried->updateNodeData();
+        }
     } else {
         stopSceneMove(node);
     }
 }
 
 void WorldRules::stopSceneMove(const Node& node) {
-    if (moveNode == &node) { moveAction.stop(); moveNode = nullptr; moveStatus = 0; }
+    if (moveNode == &node) {
+        moveAction.stop();
+        moveNode = nullptr;
+        moveStatus = 0;
+    }
 }
 
-std::optional<double> WorldRules::placeNodeToFloor(Movable* node, const Falling& falling, bool force) {
-    if (!node || !node->isAlive() || !node->getParent()) { return {}; }
+std::optional<double> WorldRules::placeNodeToFloor(Movable* node, const Falling& falling,
+                                                   bool force) {
+    if (!node || !node->isAlive() || !node->getParent()) {
+        return {};
+    }
     const Point pos = falling.pos;
     Node& floor = MivoTool::mainLayer().getFloorNode(node);
     node->settle();
-    if (node->owner() != itemAround(&floor)) { node->leaveOwner(); }
+    if (node->owner() != itemAround(&floor)) {
+        node->leaveOwner();
+    }
     node->changeParent(floor).scale(node->_size);
     node->z(-10 * (pos.y + node->getBottomY() - node->worldy()));
     node->setOwner(itemAround(&floor));
@@ -58,8 +76,12 @@ std::optional<double> WorldRules::placeNodeToFloor(Movable* node, const Falling&
 
     const double height = node->py() - pos.y;
     const double seconds = height < 0 ? kRiseSeconds : height / kFallSpeed * falling.timeFactor;
-    if (seconds > kQuietFallSeconds && !falling.noSnd) { soundEffect::playEffectsfx(sfx::kFalling); }
-    if (!falling.noIgnore) { node->_ignoreTouch = true; }
+    if (seconds > kQuietFallSeconds && !falling.noSnd) {
+        soundEffect::playEffectsfx(sfx::kFalling);
+    }
+    if (!falling.noIgnore) {
+        node->_ignoreTouch = true;
+    }
     if (!force) {
         node->_fall = node->line({
             moveTo(seconds, pos),
@@ -67,7 +89,9 @@ std::optional<double> WorldRules::placeNodeToFloor(Movable* node, const Falling&
             jumpTo(falling.jumpTime, pos, falling.jumpHigh, 1),
             fn([node, pos, unlock = !falling.noIgnore] {
                 node->_ignoreTouch = node->_ignoreTouch && !unlock;
-                if (Role* role = node->asRole()) { role->detectMivoMirror(pos); }
+                if (Role* role = node->asRole()) {
+                    role->detectMivoMirror(pos);
+                }
             }),
         });
     }
@@ -87,6 +111,8 @@ void WorldRules::land(Movable& node, Point pos, double height) {
     node.onLanded(pos);
 }
 
-void WorldRules::playLanding(Movable& node, Point, double height) { node.playClickSound(3, height); }
+void WorldRules::playLanding(Movable& node, Point, double height) {
+    node.playClickSound(3, height);
+}
 
 }  // namespace daytrip

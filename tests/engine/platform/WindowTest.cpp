@@ -19,7 +19,9 @@ protected:
     static void button(Uint32 type, int x, int y, Uint8 which = SDL_BUTTON_LEFT) {
         push({.button = {.type = type, .button = which, .x = x, .y = y}});
     }
-    static void motion(int x, int y) { push({.motion = {.type = SDL_MOUSEMOTION, .x = x, .y = y}}); }
+    static void motion(int x, int y) {
+        push({.motion = {.type = SDL_MOUSEMOTION, .x = x, .y = y}});
+    }
     static void finger(Uint32 type, SDL_FingerID id, float x) {
         push({.tfinger = {.type = type, .touchId = 5, .fingerId = id, .x = x, .y = 0.25}});
     }
@@ -32,7 +34,8 @@ protected:
         while (const std::optional<InputEvent> event = _window.poll({100, 100})) {
             seen.emplace_back(kNames.at(static_cast<std::size_t>(event->kind)));
             if (event->kind <= InputEvent::Kind::Cancel) {
-                seen.back() += fmt::format(" {} {} {}", event->finger, event->point.x, event->point.y);
+                seen.back() +=
+                    fmt::format(" {} {} {}", event->finger, event->point.x, event->point.y);
             }
         }
         return seen;
@@ -51,7 +54,8 @@ TEST_F(WindowInput, TheLeftButtonIsAFingerInScreenPoints) {
     push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}});
     push({.key = {.type = SDL_KEYDOWN, .repeat = 1, .keysym = {.sym = SDLK_ESCAPE}}});
     push({.type = SDL_QUIT});
-    EXPECT_THAT(events(), ElementsAre("down 0 25 75", "move 0 100 50", "up 0 50 0", "back", "quit"));
+    EXPECT_THAT(events(),
+                ElementsAre("down 0 25 75", "move 0 100 50", "up 0 50 0", "back", "quit"));
 }
 
 TEST_F(WindowInput, FingersKeepTheirNumbersAndLosingTheFocusCancelsThem) {
