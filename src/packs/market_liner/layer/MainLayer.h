@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/world/MultistoreyMainLayer.h"
-#include "packs/market_liner/DataConfigLiner.h"
+#include "packs/market_liner/game_init.h"
 
 namespace daytrip::liner {
 
@@ -19,6 +19,7 @@ class S_drink_machine;
 class S_lamp_wall;
 class S_land;
 class S_liner;
+class S_microphonePlace;
 class S_pool;
 class S_rudder;
 class S_screen;
@@ -119,6 +120,7 @@ public:
     Ref<S_sound> _radio;
     Ref<S_dj_unit> _diUnit;
     Ref<S_lamp_wall> _lampWall;
+    Ref<S_microphonePlace> _microphonePlace;
     Ref<S_pool> _pool;
     std::vector<Ref<Item>> _breadTb;
     std::vector<Ref<S_security_inspection>> _securityTb;

@@ -5,7 +5,7 @@
 namespace daytrip::liner {
 
 BaseMainLayer& LinerScene::makeMainLayer() {
-    return make<Main>();
+    return make<Main>(_nowIndex);
 }
 
 }  // namespace daytrip::liner

@@ -11,6 +11,8 @@ namespace daytrip::liner {
 class S_liner : public BasePlaceNode {
 public:
     static constexpr std::string_view TAG = "S_liner";
+    static constexpr SoundId kEngineSound{26151005};
+    static constexpr SoundId kSeaSound{26151006};
 
     explicit S_liner(const Params& params);
 
