@@ -1,18 +1,12 @@
 #include "packs/market_parkadven/layer/MainLayer.h"
 
-#include <algorithm>
-
 #include "host/Kit.h"
 #include "packs/common/Sprays.h"
-#include "packs/market_parkadven/node/ParkRide.h"
 
 namespace daytrip::parkadven {
 namespace {
 
 constexpr double kWorldWidth = 6890;
-constexpr SoundId kAmbience{26133013};
-constexpr std::size_t kRideTrack = 1;
-constexpr double kRideMusicSeconds = 0.2;
 
 constexpr Point kFloor[] = {
     {-0.92, 14.86},    {65.62, 142.80},   {987.81, 138.28},  {1022.41, 121.11}, {1335.58, 119.77},
@@ -50,10 +44,6 @@ constexpr Point kTrees[] = {{1097, 466}, {1590, 462}, {2560, 464},
                             {4400, 466}, {5700, 463}, {6545, 465}};
 constexpr Point kIslands[] = {{4024, 497}, {5245, 497}};
 
-bool runsInView(const Ref<ParkRide>& ride) {
-    return ride && ride->_isOpen && ride->worldx() > 0 && ride->worldx() < V::w();
-}
-
 }  // namespace
 
 Main& mainLayer() {
@@ -65,56 +55,15 @@ Main::Main() {
 }
 
 void Main::onRender() {
-    ParkLayer::onRender();
+    FairLayer::onRender();
     loadBgNode();
     loadBgModule();
     initData();
     loadUI();
     loadWhiteCover();
     roleDefaultPlace();
-    loadMultipleMusic();
+    loadMultipleMusic("music/bgm26122001.mp3", "effect/sfx26134006.mp3");
     test();
-}
-
-void Main::onEnterTransitionFinish() {
-    soundEffect::playEffectsfx(kAmbience);
-    ParkLayer::onEnterTransitionFinish();
-}
-
-void Main::gameStart() {
-    ParkLayer::gameStart();
-    judgeInscreenFacilities();
-}
-
-void Main::onExitTransitionStart() {
-    Tool::remove(_emptyForAct);
-    saveDraw();
-    ParkLayer::onExitTransitionStart();
-}
-
-void Main::saveDraw() {
-    for (const auto& save : std::exchange(_saveDrawNodes, {})) {
-        save();
-    }
-}
-
-// Both tracks start silent: the speaker raises the first, a running ride the second.
-void Main::loadMultipleMusic(RideMusic index) {
-    _musicTable = sound::playMultipleMusic({"music/bgm26122001.mp3", "effect/sfx26134006.mp3"});
-    _nowSoundIndex = index;
-}
-
-void Main::judgeInscreenFacilities() {
-    _emptyForAct = U::loadNode().to(*this);
-    _emptyForAct->cycle({fn([this] { fadeRideMusic(); }), delay(kRideMusicSeconds)});
-}
-
-void Main::fadeRideMusic() {
-    const RideMusic wanted = std::ranges::any_of(_judgeFacilityTb, runsInView) ? Raised : Lowered;
-    if (wanted != _nowSoundIndex) {
-        _nowSoundIndex = wanted;
-        sound::voiceFadeTo(_musicTable.at(kRideTrack), wanted == Raised ? 1 : 0, kRideMusicSeconds);
-    }
 }
 
 void Main::loadBgNode() {

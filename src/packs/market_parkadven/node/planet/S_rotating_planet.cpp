@@ -12,6 +12,7 @@
 namespace daytrip::parkadven {
 namespace {
 
+constexpr SoundId kRumble{26134007};
 constexpr int kChairCount = 5;
 constexpr double kFirstChairAngle = -17;
 constexpr double kDegreesPerSpeed = 0.1;
@@ -46,7 +47,7 @@ void lightEffect(const Bulbs& lamps) {
 }  // namespace
 
 S_rotating_planet::S_rotating_planet(const Params& params)
-    : ParkRide(params),
+    : PoweredRide(params),
       _center(params["center"].point({450, 720})),
       _longA(params["longA"].numberIn(1, 2000, 280)),
       _shortB(params["shortB"].numberIn(1, 2000, 20)),
@@ -69,14 +70,13 @@ void S_rotating_planet::loadOther() {
 }
 
 void S_rotating_planet::onRender() {
-    ParkRide::onRender();
+    PoweredRide::onRender();
     _center = MivoTool::rootNode().convertToNodeSpace(convertToWorldSpace(_center));
     _lightUpTb = loadLightRing(1, kUpperLamps);
     _lightDownTb = loadLightRing(2, kLowerLamps);
     loadChairTab();
     changeStateOfChair(0);
     mainLayer()._rotetingPlanet = this;
-    mainLayer()._judgeFacilityTb.emplace_back(this);
 }
 
 Bulbs S_rotating_planet::loadLightRing(int id, std::span<const Point> places) {
@@ -108,16 +108,16 @@ void S_rotating_planet::loadChairTab() {
 void S_rotating_planet::initData() {
     if (_isOpen) {
         openAllLight();
-        _speed = speedAt(rate());
-        _tiltAngle = kMaxTiltAngle * rate();
+        _speed = speedAt(controller().getRate());
+        _tiltAngle = kMaxTiltAngle * controller().getRate();
         openUpdate();
-        loadEffect();
+        loadEffect(kRumble);
         delayTurnOff();
     }
 }
 
-daytrip::S_base_ctr* S_rotating_planet::controller() const {
-    return mainLayer()._rotetingPlanetCtr.get();
+daytrip::S_base_ctr& S_rotating_planet::controller() const {
+    return *mainLayer()._rotetingPlanetCtr;
 }
 
 void S_rotating_planet::turnOn() {
@@ -129,7 +129,7 @@ void S_rotating_planet::turnOn() {
     changeSpeed();
     openUpdate();
     openAllLight();
-    loadEffect();
+    loadEffect(kRumble);
     delayTurnOff();
 }
 
@@ -147,8 +147,9 @@ void S_rotating_planet::turnOff(double totalTime) {
 }
 
 void S_rotating_planet::changeSpeed() {
-    const double speed = speedAt(rate());
-    changeSpeedEvent(std::abs(speed - _speed) / kReference, speed, kMaxTiltAngle * rate());
+    const double speed = speedAt(controller().getRate());
+    changeSpeedEvent(std::abs(speed - _speed) / kReference, speed,
+                     kMaxTiltAngle * controller().getRate());
 }
 
 void S_rotating_planet::changeStateOfChair(double degrees) {
@@ -294,7 +295,7 @@ void S_rotating_planet::saveState() {
 }
 
 void S_rotating_planet::onExitTransitionStart() {
-    ParkRide::onExitTransitionStart();
+    PoweredRide::onExitTransitionStart();
     saveState();
 }
 

@@ -4,8 +4,8 @@
 #include <span>
 
 #include "host/util/LampEffects.h"
+#include "packs/common/Facility.h"
 #include "packs/common/Ramp.h"
-#include "packs/market_parkadven/node/ParkRide.h"
 
 namespace daytrip::parkadven {
 
@@ -13,7 +13,7 @@ class S_rotating_planet_rope;
 
 /// The swing ride: five chairs circle a pillar under a planet, flying outward the faster it goes.
 /// While it stands, the child can turn the ring of chairs by any seat and fling it.
-class S_rotating_planet final : public ParkRide {
+class S_rotating_planet final : public PoweredRide {
 public:
     static constexpr std::string_view TAG = "S_rotating_planet";
 
@@ -52,7 +52,7 @@ private:
         double offset;
     };
 
-    daytrip::S_base_ctr* controller() const override;
+    daytrip::S_base_ctr& controller() const override;
 
     Bulbs loadLightRing(int id, std::span<const Point> places);
     void loadChairTab();

@@ -9,6 +9,7 @@
 namespace daytrip::parkadven {
 namespace {
 
+constexpr SoundId kRumble{26134007};
 constexpr Point kTowerFoot{711.2, 190};
 constexpr Point kClimb{0, 270};
 constexpr double kSlowestClimb = 4;
@@ -16,7 +17,7 @@ constexpr double kFastestClimb = 1.5;
 
 }  // namespace
 
-S_flysaucer::S_flysaucer(const Params& params) : ParkRide(params) {
+S_flysaucer::S_flysaucer(const Params& params) : PoweredRide(params) {
     _categoryName = "s_flysaucer";
     _ignoreDetect = true;
 }
@@ -29,19 +30,19 @@ void S_flysaucer::loadOther() {
 
 void S_flysaucer::initData() {
     _chair = childrenOf<Furniture>().at(0);
-    if (controller() && controller()->_isOpen) {
+    if (controller()._isOpen) {
         turnOn();
     }
 }
 
-daytrip::S_base_ctr* S_flysaucer::controller() const {
-    return mainLayer()._flysaucerCtr.get();
+daytrip::S_base_ctr& S_flysaucer::controller() const {
+    return *mainLayer()._flysaucerCtr;
 }
 
 void S_flysaucer::turnOn() {
     game().G_TURN_ON_FLAG_FLYSAUCER = true;
     _isOpen = true;
-    loadEffect();
+    loadEffect(kRumble);
     delayTurnOff();
     climbAndDrop();
 }
@@ -55,7 +56,7 @@ void S_flysaucer::turnOff() {
 }
 
 void S_flysaucer::climbAndDrop() {
-    const double climb = std::lerp(kSlowestClimb, kFastestClimb, rate());
+    const double climb = std::lerp(kSlowestClimb, kFastestClimb, controller().getRate());
     _chair->stopAllActions().line({
         easing(Ease::SineInOut, moveTo(climb, _chair->_position + kClimb)),
         fn([this] { cheer(true); }),

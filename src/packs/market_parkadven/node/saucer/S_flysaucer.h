@@ -1,11 +1,11 @@
 #pragma once
 
-#include "packs/market_parkadven/node/ParkRide.h"
+#include "packs/common/Facility.h"
 
 namespace daytrip::parkadven {
 
 /// The drop tower: its saucer of three seats climbs, waits and falls, again and again.
-class S_flysaucer final : public ParkRide {
+class S_flysaucer final : public PoweredRide {
 public:
     static constexpr std::string_view TAG = "S_flysaucer";
 
@@ -20,7 +20,7 @@ public:
     void changeSpeed() override {}
 
 private:
-    daytrip::S_base_ctr* controller() const override;
+    daytrip::S_base_ctr& controller() const override;
     void climbAndDrop();
     void cheer(bool cheering);
 

@@ -2,7 +2,7 @@
 
 #include "host/Kit.h"
 #include "packs/market_parkadven/layer/MainLayer.h"
-#include "packs/market_parkadven/node/ParkRide.h"
+#include "packs/market_parkadven/node/saucer/S_flysaucer.h"
 
 namespace daytrip::parkadven {
 
