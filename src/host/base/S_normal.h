@@ -18,12 +18,15 @@ public:
     void onTouchMoved2(const Touch& touch) override;
     void onTouchEnded2(const Touch& touch) override;
     bool wantsTouches() const override { return began || moved || ended; }
+    bool isSolidAt(Point) const override { return covers; }
     bool staticJudgeNode(Movable& node) override { return judge && judge(node); }
 
     std::function<void(const Touch&)> began;
     std::function<void(const Touch&)> moved;
     std::function<void(const Touch&)> ended;
     std::function<bool(Movable&)> judge;
+    /// True for a mask that stands for a shut door: what lies behind it cannot be picked up.
+    bool covers = false;
 };
 
 }  // namespace daytrip
