@@ -1,0 +1,21 @@
+#include "packs/market_liner/node/TouchMask.h"
+
+#include "host/Kit.h"
+
+namespace daytrip::liner {
+
+S_normal& loadTouchMask(Item& owner, Size size, Point pos, double depth) {
+    return MivoTool::build<S_normal>(
+        owner, {{"position", pos}, {"contentSize", size}, {"z", depth}, {"ignoreDetect", true}});
+}
+
+S_normal& loadForwardingMask(Item& owner, Size size, Point pos, double depth) {
+    S_normal& mask = loadTouchMask(owner, size, pos, depth);
+    mask.covers = true;
+    mask.began = [&owner](const Touch& touch) { owner.onTouchBegan2(touch); };
+    mask.moved = [&owner](const Touch& touch) { owner.onTouchMoved2(touch); };
+    mask.ended = [&owner](const Touch& touch) { owner.onTouchEnded2(touch); };
+    return mask;
+}
+
+}  // namespace daytrip::liner

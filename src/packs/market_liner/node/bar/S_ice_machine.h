@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/scene/Particles.h"
+#include "host/world/StaticNode.h"
+
+namespace daytrip {
+class S_normal;
+}
+
+namespace daytrip::liner {
+
+/// The ice machine. A tap on its upper part rattles cubes into a tray behind a door.
+class S_ice_machine final : public StaticNode {
+public:
+    static constexpr std::string_view TAG = "S_ice_machine";
+
+    explicit S_ice_machine(const Params& params);
+
+    void loadOther() override;
+    void onTouchBegan2(const Touch& /*touch*/) override {}
+    bool staticJudgeNode(Movable& node) override;
+    void onExitTransitionStart() override;
+
+    // The door sets `_isOpen` and then calls these.
+    void judgeDoor();
+    void loadParticle();
+    void colseParticle();
+
+    bool _isOpen;
+
+private:
+    void loadMask();
+    void touchEvent();
+    void actionIceDown();
+    Movable& creatIce();
+    static double getZorder(Point pos) { return 800 - pos.y; }
+
+    bool _canTouch = true;
+    Ref<S_normal> _touchMask;
+    Ref<Particles> _particle;
+};
+
+}  // namespace daytrip::liner

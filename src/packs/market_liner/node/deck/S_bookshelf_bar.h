@@ -1,0 +1,19 @@
+#pragma once
+
+#include "host/world/StaticNode.h"
+
+namespace daytrip::liner {
+
+/// The bookshelf at the stern, with a shelf and a railed top.
+class S_bookshelf_bar final : public StaticNode {
+public:
+    static constexpr std::string_view TAG = "S_bookshelf_bar";
+
+    explicit S_bookshelf_bar(const Params& params);
+
+    void loadOther() override;
+    bool staticJudgeNode(Movable& node) override;
+    Rect getInteractiveBox() const override;
+};
+
+}  // namespace daytrip::liner

@@ -1,0 +1,45 @@
+#include "packs/market_liner/node/deck/S_terrace.h"
+
+#include "host/Kit.h"
+#include "packs/market_liner/layer/MainLayer.h"
+
+namespace daytrip::liner {
+
+S_terrace::S_terrace(const Params& params) : StaticNode(params) {
+    _categoryName = "s_terrace";
+    _canPlaceRole = true;
+    _tag = params["tag"].integerIn(Front, Back, Front);
+    contentSize(params["contentSize"].size({700, 80}));
+}
+
+void S_terrace::loadOther() {
+    if (_tag == Front) {
+        D::img("liner/2/static/terrace/1.png")
+            .to(*this, 9999)
+            .anchor(kFoot)
+            .p(324, 21.9)
+            .scale(1.57);
+    }
+    mainLayer()._terrace.emplace_back(this);
+}
+
+bool S_terrace::staticJudgeNode(Movable& node) {
+    const Rect box = node.getCascadeBoundingBox();
+    const double half = box.width / 2;
+    Point pos = dropPoint(box);
+    if (_tag == Back) {
+        Tool::limitNodePos(pos, 10 + half, cw() - half + 30, 90, ch() - 20);
+    } else if (pos.x > 200 && pos.x < 450 && pos.y > 80) {
+        return false;
+    } else {
+        Tool::limitNodePos(pos, 10 + half, cw() - half - 10, 35, ch() - 20);
+    }
+    node.standOn(*this, {.pos = pos, .high = 5});
+    return true;
+}
+
+Rect S_terrace::getInteractiveBox() const {
+    return {0, getBottomY(), V::w(), _tag == Back ? 630 : 90};
+}
+
+}  // namespace daytrip::liner
