@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,8 @@ public:
         SoundHandle backgroundMusic;
         std::vector<SoundHandle> multipleMusic;
         Point listener;
+        /// Told the path of every effect that starts.
+        std::function<void(std::string_view)> onEffect;
     };
 
     /// Opens the save, and throws an Error in words for the player when it cannot. The game runs

@@ -16,6 +16,12 @@ Host::Globals& globals() {
     return Host::current().globals();
 }
 
+SoundHandle startEffect(std::string_view path, std::optional<bool> loop, double volume) {
+    if (globals().effectsMuted) { return {}; }
+    if (globals().onEffect) { globals().onEffect(path); }
+    return globals().lastEffect = audio().playEffect(path, loop, volume);
+}
+
 }  // namespace
 
 std::string soundEffect::pathOf(SoundId id) {
@@ -23,10 +29,7 @@ std::string soundEffect::pathOf(SoundId id) {
 }
 
 SoundHandle soundEffect::playEffectsfx(SoundId id) {
-    if (id.number == 0 || globals().effectsMuted) {
-        return {};
-    }
-    return globals().lastEffect = audio().playEffect(pathOf(id));
+    return id.number == 0 ? SoundHandle() : startEffect(pathOf(id), {}, 1);
 }
 
 void soundEffect::stopNowSound() {
@@ -45,7 +48,7 @@ double soundEffect::soundDuration(SoundId id, double otherwise) {
 }
 
 SoundHandle sound::playSound(std::string_view path, bool loop, double volume) {
-    return globals().lastEffect = audio().playEffect(path, loop, volume);
+    return startEffect(path, loop, volume);
 }
 
 SoundHandle sound::stopSound(SoundHandle handle) {
