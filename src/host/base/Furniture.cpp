@@ -57,6 +57,8 @@ void Furniture::loadDisplay() {
     }
     _anchor = _myInfo->params["anchor"].point(kind()["anchor"].point(_anchor));
     _canPlaceRole = _canPlaceRole || kind().has("seats");
+    _ignoreTouch = kind()["ignoreTouch"].flag(_ignoreTouch);
+    _ignoreDetect = kind()["ignoreDetect"].flag(_ignoreDetect);
     StaticNode::loadDisplay();
     contentSize(kind()["size"].size(contentSize()));
 }
