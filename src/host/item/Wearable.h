@@ -18,6 +18,8 @@ public:
     Wearable(std::string_view type, const Value& kind, const Params& params);
 
     void initData() override;
+    /// A worn thing is touched only where it is painted, which leaves the role easy to grab.
+    bool canBeTouch(Point world) const override { return !_worn || isSolidAt(world); }
     bool staticJudgeNode(Movable& node) override;
 
     // Each of these puts the item on the role, where its own slot is.

@@ -169,6 +169,9 @@ void Puppet::moveSide(std::size_t side, double armAngle, double legAngle) {
     const Build& build = _character.build;
     const Limb& arm = _arms[side];
     arm.joint->p(place(onSide(build.shoulder, side)));
+    if (const double layer = armAngle < 0 ? FoldedArms : Arms; arm.joint->z() != layer) {
+        arm.joint->z(layer);
+    }
     arm.skin->rotate(dirOf(side) * armAngle + _pose.lean);
     const Point reach = turned({0, kPalm - build.arm}, arm.joint->rotate() + arm.skin->rotate());
     _role._partNode[Role::LeftHand - 1 + side]->p(arm.joint->point() + reach);

@@ -18,7 +18,16 @@ struct Character;
 class Puppet {
 public:
     /// The drawing order inside a role.
-    enum Layer { BackHair = 1, Legs, Torso, BodyWear, Arms = BodyWear + 4, Head, Hands };
+    enum Layer {
+        BackHair = 1,
+        Legs,
+        Arms,
+        Torso,
+        BodyWear,
+        FoldedArms = BodyWear + 4,
+        Head,
+        Hands
+    };
 
     /// Builds the parts into the role and fills in its lists of them.
     Puppet(Role& role, const Character& character);

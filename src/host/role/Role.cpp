@@ -18,7 +18,7 @@ constexpr double kFastDance = 1.8;
 constexpr double kSeatedLegs = 42;
 constexpr double kLyingArms = 10;
 constexpr double kHoldingArm = 58;
-constexpr double kArmsOverRing = 76;
+constexpr double kArmsOverRing = 92;
 constexpr double kMirrorReach = 60;
 
 /// A head start of a few seconds, so that neighbours neither blink nor nod together.

@@ -58,7 +58,10 @@ void Role::initData() {
 }
 
 bool Role::staticJudgeNode(Movable& node) {
-    const Point at = convertToNodeSpace(node.getBoundingBoxWorld().center());
+    // A tall thing is offered by its lower end.
+    const Rect box = node.getBoundingBoxWorld();
+    const Point at =
+        convertToNodeSpace(box.bottomCenter() + Point{0, std::min(box.height / 2, kReach)});
     const Rect reach{-kReach, 0, cw() + 2 * kReach, ch() + kReach};
     if (_status == Lying || isDragged() || !reach.contains(at)) {
         return false;
