@@ -11,6 +11,10 @@ constexpr double kDimOpacity = 40;
 
 }  // namespace
 
+Lantern::Lantern(const Params& params) : S_baseLamp(params) {
+    _anchor = params["anchor"].point({0.5, 1});
+}
+
 void Lantern::loadOther() {
     _light.emplace_back(D::img(lightPicture()).to(*this).p(center()));
 }

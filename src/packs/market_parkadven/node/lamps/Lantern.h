@@ -8,7 +8,7 @@ namespace daytrip::parkadven {
 /// one lights it with a flicker, after which it burns steadily.
 class Lantern : public S_baseLamp {
 public:
-    explicit Lantern(const Params& params) : S_baseLamp(params) {}
+    explicit Lantern(const Params& params);
 
     void loadOther() override;
     void loadLight() override {}

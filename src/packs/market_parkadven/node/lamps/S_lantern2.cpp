@@ -8,7 +8,6 @@ S_lantern2::S_lantern2(const Params& params) : Lantern(params) {
     _categoryName = "s_lantern2";
     _tag = params["tag"].integerIn(1, 3, 1);
     _imgName = "parkadven/static/lantern/1.png";
-    _anchor = params["anchor"].point({0.5, 1});
 }
 
 std::string S_lantern2::lightPicture() const {

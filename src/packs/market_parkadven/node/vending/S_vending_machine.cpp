@@ -43,11 +43,6 @@ S_vending_machine::S_vending_machine(const Params& params) : S_slot_machine(para
     _slotPos = {238.3, 198.1};
 }
 
-void S_vending_machine::onRender() {
-    S_slot_machine::onRender();
-    loadGoods(savedStock(_myInfo->params["goodsInfoTb"]));
-}
-
 void S_vending_machine::loadOther() {
     D::img(partPath("mask")).to(*this, 999).p(center());
     D::img(partPath("glass")).to(*this, 999).p(122.2, 152.3);
@@ -73,6 +68,8 @@ void S_vending_machine::initData() {
             goods->rotate(kLyingAngle);
         }
     }
+    // Any earlier, a packet would file its food again as it puts it in place.
+    loadGoods(savedStock(_myInfo->params["goodsInfoTb"]));
 }
 
 void S_vending_machine::onTouchBegan2(const Touch& touch) {

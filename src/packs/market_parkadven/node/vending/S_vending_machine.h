@@ -13,7 +13,6 @@ public:
 
     explicit S_vending_machine(const Params& params);
 
-    void onRender() override;
     void loadOther() override;
     void initData() override;
     void onTouchBegan2(const Touch& touch) override;
