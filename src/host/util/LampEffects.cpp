@@ -30,11 +30,13 @@ void Tool::lightTwinkEffect(const Bulbs& lamps, bool forever, double wait) {
 
 void Tool::lightRoundEffect(const Bulbs& lamps, const Chase& chase) {
     const int count = static_cast<int>(lamps.size());
+    // Each lamp burns on while the next one comes up, so that slow lamps reach full light.
+    const double lit = std::min(2, count) * kChaseSeconds;
     for (int turn = 0; turn < count; ++turn) {
         Bulb& lamp = *lamps[((chase.first - 1 + turn * chase.direction) % count + count) % count];
         lamp.line({
             delay(turn * kChaseSeconds),
-            A::cycle(blink(lamp, kChaseSeconds, count * kChaseSeconds), chase.rounds),
+            A::cycle(blink(lamp, lit, count * kChaseSeconds), chase.rounds),
             fn(turn == count - 1 ? chase.onFinish : nullptr),
         });
     }
