@@ -99,10 +99,6 @@ bool Seat::takeRole(Role& role, Point at) {
         seat->y -= role.sitAction();
     }
     role.placeNode(*this, {.pos = *seat, .z = kRiderZ});
-    // A boat that is afloat already sets off with its new rider.
-    if (owner() && owner()->isCategory("s_seaside")) {
-        openAction();
-    }
     return true;
 }
 
