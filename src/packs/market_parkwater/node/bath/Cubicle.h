@@ -14,7 +14,6 @@ public:
 
     void initData() override;
     void onTouchBegan2(const Touch& touch) override;
-    bool isSolidAt(Point world) const override { return isTouchInside(world); }
 
     Ref<Curtain> _curtain;
 

@@ -16,7 +16,6 @@ public:
     void loadOther() override;
     void initData() override;
     void onTouchBegan2(const Touch& touch) override;
-    bool isSolidAt(Point world) const override { return isTouchInside(world); }
     void onExitTransitionStart() override;
 
 private:

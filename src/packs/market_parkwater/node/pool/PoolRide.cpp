@@ -32,18 +32,14 @@ Point PoolRide::toPool(Point own) const {
 }
 
 void PoolRide::processingData(Movable& rider, const Landing& landing) const {
-    // The record takes the rider's depth and scale as they will be in the water.
-    const double depth = rider.z();
-    const double shrunk = rider.scale();
-    rider.z(landing.z.value_or(500 - landing.pos.y)).scale(rider._size);
     MivoTool::saveData(rider, landing.pos, &pool());
-    rider.z(depth).scale(shrunk);
+    if (landing.z) {
+        rider.saveParam("z", *landing.z);
+    }
 }
 
 void PoolRide::splashDown(Movable& rider, const Landing& landing, double hop) const {
-    rider.placeNode(
-        pool(),
-        {.pos = landing.pos, .z = landing.z, .high = hop, .size = rider._size, .noIgnore = true});
+    rider.placeNode(pool(), {.pos = landing.pos, .z = landing.z, .high = hop, .noIgnore = true});
     S_swimmingpool::placeFloatAction(rider);
     pool().loadWave(rider);
     pool().waveAni(landing.pos);

@@ -111,9 +111,12 @@ bool S_slide::staticJudgeNode(Movable& node) {
         role->eatFeedback();
         shift.y += 20 - role->sitAction();
     }
-    node.placeNode(
-        *this,
-        {.pos = track->start + offset, .z = track->z, .high = 0, .size = shrunk, .noIgnore = true});
+    node.placeNode(*this, {.pos = track->start + offset,
+                           .z = track->z,
+                           .high = 0,
+                           .size = shrunk,
+                           .noIgnore = true,
+                           .noSave = true});
     role ? roleLieRight(*role) : slideDownRotate(node);
     setIgnoreDetct(node, true);
     soundEffect::playEffectsfx(kWhoosh);

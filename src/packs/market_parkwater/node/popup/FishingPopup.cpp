@@ -83,7 +83,7 @@ void FishingPopup::loadPhysics() {
     const Point eye = tip - Point{0, kLineLength};
     _edge = _world.addGround();
     _fishingRod->_rigidBody = _world.addBody(tackle(grip, 0.04, 10, 0));
-    _hookBody = _world.addBody(tackle(eye, 0.002, 5, 1));
+    _hookBody = _world.addBody(tackle(eye, 0.002, 9, 1));
     _world.addRope(_fishingRod->_rigidBody, tip, _hookBody, eye, kLineLength);
     onUpdate([this](double seconds) { stepPhysics(seconds); }, 0);
 }

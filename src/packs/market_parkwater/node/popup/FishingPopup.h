@@ -45,7 +45,7 @@ public:
     Ref<ScorePanel> _scorePanel;
     Ref<TimeBar> _timeBar;
 
-    PhysicsWorld _world{{0, -1500}};
+    PhysicsWorld _world{{0, -3000}};
     Body _edge;
 
 private:

@@ -17,7 +17,6 @@ public:
     void initData() override;
     void onTouchBegan2(const Touch& touch) override;
     void onTouchMoved2(const Touch& touch) override;
-    bool isSolidAt(Point world) const override { return isTouchInside(world); }
     void onExitTransitionStart() override;
 
 private:
