@@ -4,13 +4,17 @@
 
 #include "bench/Bench.h"
 #include "bench/EngineScenario.h"
+#include "bench/WaterParkScenario.h"
 #include "engine/base/Error.h"
 
 namespace {
 using namespace daytrip::bench;
 
 std::vector<Entry> allScenarios() {
-    return {engineScenario()};
+    return {
+        engineScenario(),
+        waterParkScenario(),
+    };
 }
 
 int run(int argc, char** argv) {
