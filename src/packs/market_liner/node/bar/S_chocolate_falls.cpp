@@ -34,7 +34,9 @@ bool S_chocolate_falls::staticJudgeNode(Movable& node) {
     if (!table || pos.y > ch() || pos.x < 0 || pos.x + box.width / 2 > cw()) {
         return false;
     }
-    table->placeFloor(node);
+    if (!table->staticJudgeNode(node)) {
+        table->placeFloor(node);
+    }
     return true;
 }
 

@@ -15,7 +15,6 @@ void S_fish_tank::loadOther() {
     D::img("liner/2/static/fish_tank/1.png").to(*this, 500).anchor(kFoot).p(231, 0);
     Tool::createParticle("paopao", *this).z(499).p(231, 0);
     Tank::loadOther();
-    _fingerPoint->hide();
 }
 
 bool S_fish_tank::isAfloat(const Movable& node) const {

@@ -35,7 +35,7 @@ Tank::Tank(const Params& params, Rect fingerArea) : StaticNode(params), _fingerA
 }
 
 void Tank::loadOther() {
-    _fingerPoint = D::img("point.png").to(*this);
+    _fingerPoint = D::img("point.png").to(*this).hide();
 }
 
 void Tank::initData() {

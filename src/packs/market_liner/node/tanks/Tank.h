@@ -37,8 +37,6 @@ protected:
     void loadBubbles(Movable& node, Point pos, double size);
     void removeBubbles(Movable& node);
 
-    Ref<Sprite> _fingerPoint;
-
 private:
     /// What the water adds to a node.
     struct Swimmer {
@@ -53,6 +51,7 @@ private:
     void stopTrail(Movable& fish);
 
     Rect _fingerArea;
+    Ref<Sprite> _fingerPoint;
     std::vector<Ref<Movable>> _fishSchool;
     std::map<std::uint64_t, Swimmer> _swimmers;  ///< By node id.
     ActionHandle _playerMoveAct;
