@@ -108,6 +108,8 @@ void Main::loadBackground() {
     scenery("carpet", kGroundZ, {455, 10.3});
     _wavespoolFront = standPicture(*_bg, "slide/4", {5122.1, 2.6}, -2880).scale(1.034);
     loadNightTiles(kNightZ, {200, 200, 200, 200, 400, 400, 400});
+    // On a wide screen the last low tile is still in sight as the view rises.
+    _nightBg[3]->scaleY(1.25);
 }
 
 void Main::followView() {

@@ -20,8 +20,10 @@ S_dustbin::S_dustbin(const Params& params) : S_baseDustbin(params) {
 void S_dustbin::loadOther() {
     standPicture(*this, "dustbin/1", {cw() / 2, 10}, -1);
     standPicture(*this, "dustbin/4", {cw() / 2, -5}, -1);
-    centrePicture(*this, "dustbin/3", {0, kHandleY}).anchor(0.5, 1);
-    centrePicture(*this, "dustbin/3", {cw() - 2, kHandleY}).anchor(0.5, 1).flipX(true);
+    // The front again, for what is thrown in to sink behind.
+    standPicture(*this, "dustbin/2", {cw() / 2, 0}, 2);
+    centrePicture(*this, "dustbin/3", {0, kHandleY}, 2).anchor(0.5, 1);
+    centrePicture(*this, "dustbin/3", {cw() - 2, kHandleY}, 2).anchor(0.5, 1).flipX(true);
 }
 
 Rect S_dustbin::getInteractiveBox() const {
@@ -45,7 +47,7 @@ void S_dustbin::drop(Movable& node) {
 }
 
 void S_dustbin::createParticle() {
-    Tool::createParticle("lajitonglz", *this).p(cw() / 2, ch() / 2 + 20);
+    Tool::createParticle("lajitonglz", *this).z(3).p(cw() / 2, ch() / 2 + 20);
 }
 
 }  // namespace daytrip::parkwater

@@ -6,7 +6,7 @@
 namespace daytrip::parkwater {
 
 void Barrel::onRender() {
-    contentSize({250, 280});
+    contentSize({250, 280}).bindTouch();
     standPicture(*this, "popup/barrel_1", {120.4, 154.1});
     standPicture(*this, "popup/barrel_3", {125.6, 111.7}, 999);
     standPicture(*this, "popup/barrel_2", {127, 0}, 1000);

@@ -6,7 +6,7 @@
 namespace daytrip::parkwater {
 
 void Basket::onRender() {
-    contentSize({200, 150});
+    contentSize({200, 150}).bindTouch();
     standPicture(*this, "popup/basket_2", {100, 45.9});
     standPicture(*this, "popup/basket_1", {100, 0}, 1000);
 }
