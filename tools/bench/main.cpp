@@ -4,6 +4,7 @@
 
 #include "bench/Bench.h"
 #include "bench/EngineScenario.h"
+#include "bench/LinerScenario.h"
 #include "bench/WaterParkScenario.h"
 #include "engine/base/Error.h"
 
@@ -13,6 +14,7 @@ using namespace daytrip::bench;
 std::vector<Entry> allScenarios() {
     return {
         engineScenario(),
+        linerScenario(),
         waterParkScenario(),
     };
 }
