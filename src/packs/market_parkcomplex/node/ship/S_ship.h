@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "packs/common/Facility.h"
+#include "packs/common/Ramp.h"
+
+namespace daytrip::parkcomplex {
+
+/// The pirate ship, which swings two cheering riders and whatever stands on its deck. Its speed is
+/// how far it swings.
+class S_ship final : public PoweredRide {
+public:
+    static constexpr std::string_view TAG = "S_ship";
+
+    explicit S_ship(const Params& params);
+
+    void onRender() override;
+    void loadOther() override;
+    void initData() override;
+    bool staticJudgeNode(Movable& node) override;
+    void roleTouchBegan(Role& role) override;
+    void onExitTransitionStart() override;
+
+    void turnOn() override;
+    void turnOff() override;
+    void changeSpeed() override;
+
+private:
+    enum Stage { FromRest, ToPositive, ToNegative };
+
+    S_base_ctr& controller() const override;
+    double amplitudeForRate() const;
+    void changeSpeedEvent(double endAngle, std::function<void()> callBack = {});
+    void run();
+    void swing(double seconds);
+    void comeToRest();
+
+    bool seatRole(Role& role, double x);
+    bool putOnDeck(Movable& node, Point pos, double width);
+    void strapIn(Role& role, std::size_t seat);
+    void setHandrail(std::size_t seat, bool withRider);
+    void handrailEvent(std::size_t seat, bool withRider);
+
+    double _rotateAngle;
+    Stage _stage = FromRest;
+    double _dt = 0;
+    Ramp _ramp;
+    Ref<Node> _rampNode;
+    std::array<Ref<Role>, 2> _seats;
+    std::array<Ref<Sprite>, 2> _handrailTb;
+    Ref<Sprite> _front;
+};
+
+}  // namespace daytrip::parkcomplex
