@@ -5,6 +5,7 @@
 #include "bench/Bench.h"
 #include "bench/EngineScenario.h"
 #include "bench/LinerScenario.h"
+#include "bench/MermaidParkScenario.h"
 #include "bench/WaterParkScenario.h"
 #include "engine/base/Error.h"
 
@@ -16,6 +17,7 @@ std::vector<Entry> allScenarios() {
         engineScenario(),
         linerScenario(),
         waterParkScenario(),
+        mermaidParkScenario(),
     };
 }
 

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/scene/Canvas.h"
+
+namespace daytrip::mermaidpark {
+
+class DrawPopup;
+
+/// The sheet of the drawing board. Where it is scraped away, a rainbow shows through.
+class Draw final : public Sprite {
+public:
+    static constexpr std::string_view kBlank = "park/static/popup/draw/board.png";
+    static constexpr std::string_view kRainbow = "park/static/popup/draw/colorBoard.png";
+    static constexpr std::string_view kStroke = "park/static/popup/draw/stroke.png";
+
+    /// Starts from the stored picture `inComingIndex`, if there is one that can be read.
+    Draw(DrawPopup& popup, std::optional<int> inComingIndex);
+
+    static std::string picturePath(int index);
+    /// The number of the picture that stands on the easel.
+    static int currentIndex();
+
+    /// A straight stroke between two screen points. Without a colour it scrapes.
+    void draw(Point startPos, Point endPos, std::optional<Color> color,
+              std::string_view paintPath = kStroke, double scaleSize = 1);
+    /// Stamps a picture on a screen point.
+    void creatImg(std::string_view paintPath, Point pos);
+    /// Writes the picture if it has changed; throws when it cannot be written.
+    void save();
+    bool isPainted() const { return _isPainted; }
+
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchMoved(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+    void onExitTransitionStart() override { save(); }
+
+    Ref<Canvas> _render;
+
+private:
+    using Sprite::draw;
+
+    void createRenderTexture();
+    void noteChange();
+
+    Ref<DrawPopup> _popup;
+    std::optional<int> _inComingIndex;
+    ActionHandle _autosave;
+    bool _isUnsaved = false;
+    bool _isPainted = false;
+};
+
+}  // namespace daytrip::mermaidpark
