@@ -33,6 +33,7 @@ struct Pack {
     std::unique_ptr<kv::GameBase> (*game_init)();
     Scene& (*makeScene)(const SceneParams&);
     ItemTypes (*itemTypes)();
+    std::string_view picture;  ///< What stands for the place in the picker.
     int floors = 1;
 };
 

@@ -17,7 +17,7 @@ std::unique_ptr<kv::GameBase> game_init() {
 }
 
 constexpr Pack kPack{"market_parkadven",        "parkadven", 28, game_init,
-                     makeScene<ParkadvenScene>, itemTypes};
+                     makeScene<ParkadvenScene>, itemTypes, "picker/parkadven.png"};
 
 }  // namespace
 

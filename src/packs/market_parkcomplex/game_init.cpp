@@ -18,7 +18,7 @@ std::unique_ptr<kv::GameBase> game_init() {
 }
 
 constexpr Pack kPack{"market_parkcomplex",        "parkcomplex", 27, game_init,
-                     makeScene<ParkcomplexScene>, itemTypes};
+                     makeScene<ParkcomplexScene>, itemTypes, "picker/parkcomplex.png"};
 
 }  // namespace
 

@@ -16,7 +16,7 @@ std::unique_ptr<kv::GameBase> game_init() {
 }
 
 constexpr Pack kPack{"market_parkwater",        "parkwater", 29, game_init,
-                     makeScene<ParkwaterScene>, itemTypes};
+                     makeScene<ParkwaterScene>, itemTypes, "picker/parkwater.png"};
 
 }  // namespace
 

@@ -18,7 +18,7 @@ std::unique_ptr<kv::GameBase> game_init() {
 }
 
 constexpr Pack kPack{"market_seaside",        "seaside", 31, game_init,
-                     makeScene<SeasideScene>, itemTypes};
+                     makeScene<SeasideScene>, itemTypes, "picker/seaside.png"};
 
 }  // namespace
 

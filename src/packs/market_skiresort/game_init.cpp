@@ -16,7 +16,7 @@ std::unique_ptr<kv::GameBase> game_init() {
 }
 
 constexpr Pack kPack{"market_skiresort",        "skiresort", 35, game_init,
-                     makeScene<SkiresortScene>, itemTypes};
+                     makeScene<SkiresortScene>, itemTypes, "picker/skiresort.png"};
 
 }  // namespace
 
