@@ -4,21 +4,16 @@
 
 #include "bench/Bench.h"
 #include "bench/EngineScenario.h"
-#include "bench/LinerScenario.h"
-#include "bench/MermaidParkScenario.h"
-#include "bench/WaterParkScenario.h"
+#include "bench/PlaceScenarios.h"
 #include "engine/base/Error.h"
 
 namespace {
 using namespace daytrip::bench;
 
 std::vector<Entry> allScenarios() {
-    return {
-        engineScenario(),
-        linerScenario(),
-        waterParkScenario(),
-        mermaidParkScenario(),
-    };
+    std::vector<Entry> scenarios = placeScenarios();
+    scenarios.insert(scenarios.begin(), engineScenario());
+    return scenarios;
 }
 
 int run(int argc, char** argv) {

@@ -21,6 +21,8 @@ namespace {
 
 /// A node's box is searched for a place to touch it on a grid of this many points a side.
 constexpr int kGrabGrid = 25;
+/// Keeps the monkey's choices apart from the game's own.
+constexpr std::uint64_t kMonkeySeedFactor = 7919;
 
 int effectId(std::string_view path) {
     path.remove_prefix(std::min(path.size(), path.find_first_of("0123456789")));
@@ -31,10 +33,7 @@ int effectId(std::string_view path) {
 
 }  // namespace
 
-Driver::Driver(Options options) : _options(std::move(options)), _monkeyRandom(_options.seed * 7919) {
-    if (_options.packs.empty()) { _options.packs = allPacks(); }
-    start();
-}
+Driver::Driver(Options options) { restart(std::move(options)); }
 
 Driver::~Driver() { _host.reset(); }
 
@@ -46,6 +45,13 @@ void Driver::start() {
 }
 
 void Driver::restart() { _host.reset(); start(); }
+
+void Driver::restart(Options options) {
+_options = std::move(options);
+if (_options.packs.empty()) { _options.packs = allPacks(); }
+_monkeyRandom = Random(_options.seed * kMonkeySeedFactor);
+restart();
+}
 
 void Driver::enter(std::string_view place, const SceneParams& params) {
     const Pack& pack = _host->packs().find(place);

@@ -34,6 +34,8 @@ public:
     Host& host() const { return *_host; }
     /// Quits as closing the window does and starts again, at the picker.
     void restart();
+    /// The same with other options, but the same window.
+    void restart(Options options);
     /// Returns right after `onEnterTransitionFinish`.
     void enter(std::string_view place, const SceneParams& params = {});
     void leave();

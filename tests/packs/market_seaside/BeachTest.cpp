@@ -114,10 +114,11 @@ TEST_F(Beach, ChairsSnapUnderTheParasolAndTheSeagullPerches) {
 TEST_F(Beach, AChairSeatsOneRoleWhoStillSitsAfterARestart) {
     Role& child = game.role("child");
     Movable& cup = toy();
-    game.drop(child, item("S_chair"), {100, 60});
+    game.drop(child, item("S_chair"), {60, 60});
     game.drop(cup, item("S_chair"), {100, 2});
     restart();
-    ASSERT_EQ(item("S_chair").heldItems().size(), 1U);
+    ASSERT_EQ(item("S_chair").heldRoles().size(), 1U);
+    EXPECT_EQ(item("S_chair").heldItems().size(), 1U);
     Role& sitter = *item("S_chair").heldRoles()[0];
     EXPECT_EQ(sitter._status, Role::Sitting);
     putAway(sitter);

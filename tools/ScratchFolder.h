@@ -10,7 +10,7 @@
 
 namespace daytrip {
 
-/// An empty folder that goes, with all in it, at the end of the test.
+/// An empty folder that goes, with all in it, when this object does.
 class ScratchFolder {
 public:
     ScratchFolder() : _path((std::filesystem::temp_directory_path() / "daytrip-XXXXXX").string()) {

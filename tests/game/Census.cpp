@@ -1,0 +1,76 @@
+#include "game/Census.h"
+
+#include <cstdlib>
+#include <map>
+
+#include "host/Kit.h"
+#include "host/store/Store.h"
+#include "packs/AllPacks.h"
+
+namespace daytrip {
+namespace {
+
+/// How far above and below the world's base line some view or other reaches.
+constexpr double kHighest = 1500;
+constexpr double kLowest = -120;
+
+int fromEnvironment(const char* name) {
+    const char* text = std::getenv(name);
+    return text ? std::max(1, std::atoi(text)) : 1;
+}
+
+std::string nameOf(const Record& record) { return fmt::format("{} {} in \"{}\" {}", record.node, record.id, record.holder, record.params.dump()); }
+
+bool isBeyondTheWorld(Movable& node) {
+    const WorldRoot& root = MivoTool::rootNode();
+    const Rect box = root.toWorld().inverse().bounds(node.getCascadeBoundingBox());
+    // What an item holds is that item's to bring back: a ride, or a quay that has slid away.
+    return !node.owner() && !box.intersects({0, kLowest, root.myWidth, kHighest - kLowest});
+}
+
+}  // namespace
+
+std::vector<Stop> allStops() {
+    std::vector<Stop> stops;
+    for (const Pack* pack : allPacks()) {
+        for (int floor = 1; floor <= pack->floors; ++floor) { stops.push_back({std::string(pack->place), floor}); }
+    }
+    return stops;
+}
+
+int soakFactor() { return fromEnvironment("DAYTRIP_SOAK"); }
+
+int soakSeed() { return fromEnvironment("DAYTRIP_SEED"); }
+
+std::set<std::int64_t> savedRoles(const Store& store) {
+    std::set<std::int64_t> ids;
+    for (const auto& record : store.records()) {
+        if (record->node == Role::TAG) { ids.insert(record->id); }
+    }
+    return ids;
+}
+
+std::vector<std::string> faultsOfPlace(Driver& game) {
+    std::vector<std::string> faults;
+    const Store& store = game.host().store();
+    std::map<std::int64_t, int> nodesById;
+    for (Node* node : game.nodes()) {
+        auto* movable = node->as<Movable>();
+        if (!movable) { continue; }
+        const Record& record = *movable->_myInfo;
+        ++nodesById[record.id];
+        if (movable->isRole() && !store.has(record)) { faults.push_back("no record: " + nameOf(record)); }
+        if (store.has(record) && isBeyondTheWorld(*movable)) { faults.push_back("out of reach: " + nameOf(record)); }
+    }
+    std::set<std::string> origins;
+    for (const auto& record : store.records()) {
+        if (!record->origin.empty() && !origins.insert(record->origin).second) { faults.push_back("doubled: " + nameOf(*record)); }
+        const bool here = record->location == MivoTool::mainLayer().location();
+        if (here && !record->node.starts_with("S_") && nodesById[record->id] != 1) {
+            faults.push_back(fmt::format("{} nodes: {}", nodesById[record->id], nameOf(*record)));
+        }
+    }
+    return faults;
+}
+
+}  // namespace daytrip

@@ -1,0 +1,103 @@
+// Random play in every scene. DAYTRIP_SOAK makes it longer and DAYTRIP_SEED makes it different.
+
+#include "drive/Commands.h"
+#include "game/Census.h"
+#include "host/shell/Director.h"
+#include "host/store/Store.h"
+#include "support/PlayTest.h"
+
+namespace daytrip {
+
+void PrintTo(const Stop& stop, std::ostream* out) { *out << stop.place << stop.floor; }
+
+namespace {
+
+using ::testing::IsEmpty;
+
+constexpr double kMonkeySeconds = 90;
+/// Long enough for any fall, slide or journey to end.
+constexpr double kSettleSeconds = 8;
+
+class EveryScene : public PlayTest, public ::testing::WithParamInterface<Stop> {
+protected:
+    EveryScene() : PlayTest(GetParam().place, {.nowIndex = GetParam().floor}, {.seed = static_cast<std::uint64_t>(soakSeed())}) {}
+
+    void enterAnywhere() { game.enter(GetParam().place, {.nowBgPoint = {-random.real(0, 6500), 0}, .nowIndex = GetParam().floor}); }
+
+    /// Nothing that is shown stays locked against the finger once all has come to rest.
+    std::vector<std::string> stuckOnTheFloor() const {
+        std::vector<std::string> stuck;
+        for (Node* node : game.nodes()) {
+            auto* movable = node->as<Movable>();
+            const bool loose = movable && (!movable->owner() || movable->owner()->isCategory("floor"));
+            if (loose && game.host().store().has(*movable->_myInfo) && !movable->_myInfo->params["ignoreTouch"].flag() &&
+                movable->actionCount() == 0 && (movable->_ignoreTouch || !movable->isShown() || !movable->isInside(MivoTool::rootNode()))) {
+                stuck.push_back(movable->_myInfo->node + movable->_myInfo->params.dump());
+            }
+        }
+        return stuck;
+    }
+
+    Random random{static_cast<std::uint64_t>(soakSeed()) + 100};
+};
+
+TEST_P(EveryScene, OutlastsRandomPlayWithSceneChangesAndRestarts) {
+    std::set<std::int64_t> roles = savedRoles(game.host().store());
+    EXPECT_FALSE(roles.empty());
+    for (double left = kMonkeySeconds * soakFactor(); left > 0 && !HasFailure();) {
+        const double seconds = random.real(1, 40);
+        left -= seconds;
+        game.monkey(seconds);
+        const int ending = random.integer(1, 4);
+        if (ending == 1) {
+            game.wait(kSettleSeconds);
+            EXPECT_THAT(stuckOnTheFloor(), IsEmpty());
+            EXPECT_THAT(faultsOfPlace(game), IsEmpty());
+        } else if (ending == 2) {
+            restart();
+        }
+        enterAnywhere();
+        EXPECT_THAT(faultsOfPlace(game), IsEmpty());
+        const std::set<std::int64_t> now = savedRoles(game.host().store());
+        EXPECT_TRUE(std::ranges::includes(now, roles)) << "a role has been lost";
+        roles = now;
+    }
+}
+
+TEST_P(EveryScene, PlaysTheSameFromTheSameSeed) {
+    const auto play = [this](Driver& driver) {
+        driver.enter(GetParam().place, {.nowBgPoint = {-1500, 0}, .nowIndex = GetParam().floor});
+        driver.monkey(15);
+        return runCommand(driver, "tree");
+    };
+    std::vector<Value> trees;
+    for (const int seed : {5, 5, 6}) {
+        const ScratchFolder folder;
+        game.restart({.store = folder.path(), .seed = static_cast<std::uint64_t>(seed)});
+        trees.push_back(play(game));
+        game.restart({.store = saves.path()});
+    }
+    EXPECT_TRUE(trees[0] == trees[1]);
+    EXPECT_FALSE(trees[0] == trees[2]);
+}
+
+TEST_P(EveryScene, DrawsWithinItsBudgetOnEveryScreenByDayAndNight) {
+    for (const Size screen : {Size{1280, 720}, Size{1024, 768}, Size{1600, 720}}) {
+        game.host().resizeWindow(screen);
+        storeDayOrNight(screen.width == 1280 ? 1 : 0);
+        reenter();
+        WorldRoot& root = MivoTool::rootNode();
+        for (double x = 0; x > root.minX - V::w(); x -= V::w()) {
+            root.scrollTo(x);
+            game.wait(0.1);
+            game.draw();
+            EXPECT_LE(game.drawStats().drawCalls, 80) << "at " << x;
+            EXPECT_LE(game.drawStats().screensFilled, 6) << "at " << x;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryScene, ::testing::ValuesIn(allStops()), ::testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace daytrip

@@ -1,0 +1,49 @@
+#!/bin/sh
+# The real program: its flags, and under Xvfb its window and pointer.
+set -eu
+game=$1
+saves=$(mktemp -d)
+trap 'kill "${pid:-}" 2>/dev/null || true; rm -rf "$saves"' EXIT
+cd /
+
+# Runs the game, which must fail with one line that holds the first argument.
+refuses() {
+    wanted=$1
+    shift
+    if said=$("$game" "$@" 2>&1); then
+        echo "it ran with $*" && exit 1
+    fi
+    [ "$(echo "$said" | wc -l)" = 1 ] && echo "$said" | grep -q -- "$wanted" || {
+        echo "with $* it said: $said" && exit 1
+    }
+}
+
+# Waits for a text to turn up in the save.
+saved() {
+    for _ in $(seq 100); do
+        cat "$saves"/save.db* 2>/dev/null | grep -aq -- "$1" && return
+        "$2"
+        sleep 0.3
+    done
+    echo "$1 was never saved" && exit 1
+}
+
+"$game" --help | grep -q -- --allow-microphone
+refuses --nonsense --nonsense
+refuses moon --place moon
+refuses "save folder" --store /dev/null/saves
+
+ALSOFT_DRIVERS=null "$game" --store "$saves" &
+pid=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name Daytrip)
+refuses "already running" --store "$saves"
+
+# The picker's first card, and then the sun.
+tapCard() { xdotool mousemove --window "$window" 190 240 click 1; }
+tapSun() { xdotool mousemove --window "$window" 640 90 click 1; }
+saved MARKET_SEASIDE_CONFIG tapCard
+saved WEATHER_DAY_OR_NIGHT tapSun
+
+kill -TERM "$pid"
+wait "$pid"
+[ ! -e "$saves/crash-reports.txt" ]
