@@ -12,6 +12,7 @@ constexpr Point kStartButton{146, 135};
 constexpr Point kTopOfKnob{67, 160};
 constexpr double kLongestWaitForRain = 3600;
 constexpr double kViewStep = 200;
+constexpr std::string_view kRainDrop = "liner/bg/weather/2.png";
 
 class PlaceScenario final : public Scenario {
 public:
@@ -27,6 +28,7 @@ public:
             if (auto* controller = node->as<S_base_ctr>()) { _controllers.emplace_back(controller); }
         }
         for (const Ref<S_base_ctr>& controller : _controllers) { driver.tap(*controller, kTopOfKnob); driver.tap(*controller, kStartButton); }
+        for (const char* type : {"S_shower", "S_octopus_sprinkler_btn"}) { for (Item* tap : driver.items(type)) { driver.tap(*tap); } }
         for (Item* lever : driver.items("S_switch")) { driver.tap(*lever); waitForRain(); }
         driver.wait(5);
         MivoTool::rootNode().scrollTo(fullestView());
@@ -42,7 +44,7 @@ private:
     }
 
     void waitForRain() {
-        for (double waited = 0; spritesInView("rain") == 0; ++waited) {
+        for (double waited = 0; spritesInView(kRainDrop) == 0; ++waited) {
             if (waited > kLongestWaitForRain) { throw Error("it never rained"); }
             _game.driver.wait(1);
         }
