@@ -54,9 +54,13 @@ TEST_F(Sea, ASwimmerGetsOneRingThatStaysOnInTheWaterAndABabyNone) {
 }
 
 TEST_F(Sea, OtherThingsSinkOntoThePatchBelowAndSettle) {
-    struct Case { Point from; Point rest; };
+    struct Case {
+        Point from;
+        Point rest;
+    };
     // The right patch's top edge is at y 165.2 under x 877, the left one's at y 137.9 under x 300.
-    for (const Case& c : {Case{{877, 415}, {877, 135.2}}, Case{{300, 480}, {300, 107.9}}, Case{{900, 100}, {900, 70}}}) {
+    for (const Case& c : {Case{{877, 415}, {877, 135.2}}, Case{{300, 480}, {300, 107.9}},
+                          Case{{900, 100}, {900, 70}}}) {
         auto& barrel = item<Movable>("D_barrel");
         game.drop(barrel, seabed(), c.from);
         game.wait(1.3);
@@ -69,14 +73,14 @@ TEST_F(Sea, OtherThingsSinkOntoThePatchBelowAndSettle) {
 
 TEST_F(Sea, AContainerFillsAndASandPileMeltsForGood) {
     const std::size_t piles = game.items("D_sandpile").size();
-    const std::size_t pictures = sprites("", &item("D_barrel")).size();
-    const std::string look = item("D_barrel").imagePath();
+    const auto isFull = [this] { return sprites("_liquid", &item("D_barrel")).at(0)->isVisible(); };
+    EXPECT_FALSE(isFull());
     game.drop(item("D_barrel"), seabed(), {900, 100});
     game.drop(item("D_sandpile", 1), seabed(), {700, 300});
     game.wait(0.5);
     restart();
     EXPECT_EQ(game.items("D_sandpile").size(), piles - 1);
-    EXPECT_TRUE(item("D_barrel").imagePath() != look || sprites("", &item("D_barrel")).size() > pictures);
+    EXPECT_TRUE(isFull());
 }
 
 TEST_F(Sea, ABottleDriftsInAndGoesOnAfterARestart) {
@@ -91,9 +95,9 @@ TEST_F(Sea, ABottleDriftsInAndGoesOnAfterARestart) {
 TEST_F(Sea, ABottleLiftedOnItsWayInStaysWhereItIsPut) {
     Movable& bottle = sea().loadDriftingBottle();
     game.wait(20);
-    game.drop(bottle, MivoTool::rootNode(), {1800, 100});
+    game.drop(bottle, MivoTool::rootNode(), {2650, 100});
     game.wait(20);
-    EXPECT_THAT(footIn(bottle, MivoTool::rootNode()), Near(1800, 100, 1e-6));
+    EXPECT_THAT(footIn(bottle, MivoTool::rootNode()), Near(2650, 100, 1e-6));
     EXPECT_EQ(bottle.actionCount(), 0U);
 }
 

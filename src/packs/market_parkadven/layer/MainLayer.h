@@ -4,6 +4,7 @@
 
 namespace daytrip::parkadven {
 
+class S_cable_car;
 class S_base_ctr;
 class S_flysaucer;
 class S_popcorn_drawer;
@@ -21,6 +22,7 @@ public:
 
     void onRender() override;
 
+    Ref<S_cable_car> _cableCar;
     Ref<S_sound> _sound;
     Ref<S_rotating_planet> _rotetingPlanet;
     Ref<S_base_ctr> _rotetingPlanetCtr;

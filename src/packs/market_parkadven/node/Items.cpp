@@ -9,6 +9,9 @@
 #include "packs/market_parkadven/node/S_trampoline.h"
 #include "packs/market_parkadven/node/S_trampoline_mask.h"
 #include "packs/market_parkadven/node/S_wall_dec.h"
+#include "packs/market_parkadven/node/cablecar/S_cable_car.h"
+#include "packs/market_parkadven/node/cablecar/S_cable_car_door.h"
+#include "packs/market_parkadven/node/cablecar/S_cable_car_stair.h"
 #include "packs/market_parkadven/node/lamps/S_lantern1.h"
 #include "packs/market_parkadven/node/lamps/S_lantern2.h"
 #include "packs/market_parkadven/node/lamps/S_mapboard.h"
@@ -70,6 +73,9 @@ ItemTypes itemTypes() {
         itemType<S_vending_machine>(),
         itemType<S_vending_machine_door>(),
         itemType<S_vending_machine_mask>(),
+        itemType<S_cable_car>(),
+        itemType<S_cable_car_door>(),
+        itemType<S_cable_car_stair>(),
     };
     return kTypes;
 }

@@ -3,6 +3,8 @@
 #include "packs/market_parkcomplex/game_init.h"
 #include "packs/market_parkcomplex/node/bumper/S_bumper_car_area.h"
 #include "packs/market_parkcomplex/node/bumper/S_bumper_car_area_mask.h"
+#include "packs/market_parkcomplex/node/cablecar/S_cable_car.h"
+#include "packs/market_parkcomplex/node/cablecar/S_cable_car_door.h"
 #include "packs/market_parkcomplex/node/cups/S_rotatecup.h"
 #include "packs/market_parkcomplex/node/cups/S_rotatecup_chair.h"
 #include "packs/market_parkcomplex/node/cups/S_rotatecup_ctr.h"
@@ -29,7 +31,33 @@ namespace daytrip::parkcomplex {
 
 ItemTypes itemTypes() {
     static constexpr ItemType kTypes[] = {
-        itemType<S_sun>(), itemType<S_moon>(), itemType<S_cloth_cabinet>(), itemType<S_clothCabinet_plateform>(), itemType<S_lamp>(), itemType<S_dustbin>(), itemType<S_measurement>(), itemType<S_cocoTree>(), itemType<S_fountain>(), itemType<S_fountain_column>(), itemType<S_fountain_outlet>("S_fountain_outlet"), itemType<S_fountain_platform>(), itemType<S_fountain_statue>(), itemType<S_rotatecup>(), itemType<S_rotatecup_chair>(), itemType<S_rotatecup_seat>(), itemType<S_rotatecup_fence>(), itemType<S_rotatecup_ctr>(), itemType<S_flowercar>(), itemType<S_ship>(), itemType<S_ship_ctr>("S_ship_ctr"), itemType<S_ship_decorate>(), itemType<S_ship_fence>(), itemType<S_bumper_car_area>(), itemType<S_bumper_car_area_mask>(),
+        itemType<S_sun>(),
+        itemType<S_moon>(),
+        itemType<S_cloth_cabinet>(),
+        itemType<S_clothCabinet_plateform>(),
+        itemType<S_lamp>(),
+        itemType<S_dustbin>(),
+        itemType<S_measurement>(),
+        itemType<S_cocoTree>(),
+        itemType<S_fountain>(),
+        itemType<S_fountain_column>(),
+        itemType<S_fountain_outlet>("S_fountain_outlet"),
+        itemType<S_fountain_platform>(),
+        itemType<S_fountain_statue>(),
+        itemType<S_rotatecup>(),
+        itemType<S_rotatecup_chair>(),
+        itemType<S_rotatecup_seat>(),
+        itemType<S_rotatecup_fence>(),
+        itemType<S_rotatecup_ctr>(),
+        itemType<S_flowercar>(),
+        itemType<S_ship>(),
+        itemType<S_ship_ctr>("S_ship_ctr"),
+        itemType<S_ship_decorate>(),
+        itemType<S_ship_fence>(),
+        itemType<S_bumper_car_area>(),
+        itemType<S_bumper_car_area_mask>(),
+        itemType<S_cable_car>(),
+        itemType<S_cable_car_door>(),
     };
     return kTypes;
 }

@@ -12,6 +12,9 @@
 #include "packs/market_parkwater/node/bath/S_shelf2.h"
 #include "packs/market_parkwater/node/bath/S_shower.h"
 #include "packs/market_parkwater/node/bath/S_showerroom.h"
+#include "packs/market_parkwater/node/cablecar/S_cable_car.h"
+#include "packs/market_parkwater/node/cablecar/S_cable_car_door.h"
+#include "packs/market_parkwater/node/cablecar/S_cable_car_stair.h"
 #include "packs/market_parkwater/node/pool/S_divingboard.h"
 #include "packs/market_parkwater/node/pool/S_divingplatform.h"
 #include "packs/market_parkwater/node/pool/S_slide.h"
@@ -54,6 +57,9 @@ ItemTypes itemTypes() {
         itemType<S_swimmingpool>(),
         itemType<S_wavespool>(),
         itemType<S_wavespool_ctr>(),
+        itemType<S_cable_car>(),
+        itemType<S_cable_car_door>(),
+        itemType<S_cable_car_stair>(),
     };
     return kTypes;
 }
