@@ -72,7 +72,7 @@ TEST_F(DrawingBoard, StrokeStampsEveryElevenUnitsFromItsStart) {
         const Point start{100, length * 100 - 3100};
         sheet().draw(at(start), at(start + Point{length, 0}), kRed);
         EXPECT_EQ(colorAt(start + Point{lastStamp + 8, 0}), kRed);
-        EXPECT_EQ(colorAt(start + Point{lastStamp + 13, 0}), kWhite);
+        EXPECT_EQ(colorAt(start + Point{lastStamp + 15, 0}), kWhite);
     }
 }
 

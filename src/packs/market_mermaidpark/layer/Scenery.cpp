@@ -24,6 +24,22 @@ constexpr Point kGroundPieces[] = {
     {955.1, 295.9}, {2150, 405}, {2152, 195}, {3622, 125}, {3752, 310}};
 constexpr double kHedgeStarts[] = {598.3, 1167, 1340, 2340, 2900, 3460, 4020, 4580, 4950};
 constexpr double kHedgeY = 418.5;
+constexpr double kHorizon = 418;
+
+Size skySize() {
+    return {V::w() * 10, 720};
+}
+
+/// A sky leaves out what the lawn hides; with three of them, that is much of a frame's work.
+class Sky final : public ColorBox {
+public:
+    explicit Sky(Color color) : ColorBox(skySize(), color) { anchor(0, 0); }
+
+private:
+    void draw(DrawList& list, const Affine& toScreen, double alpha) override {
+        ColorBox::draw(list, toScreen * Affine{.d = 1 - kHorizon / ch(), .ty = kHorizon}, alpha);
+    }
+};
 
 Node& unseen(Node& node) {
     return node.hide().opacity(0);
@@ -50,16 +66,13 @@ std::array<Sprite*, 2> Main::loadPlant(std::string_view kind, int number, Point 
 }
 
 void Main::loadSky() {
-    const auto field = [this](Color color, double z) -> Node& {
-        return Tool::loadMask({V::w() * 10, 720}, color, 255).to(*_bg, z);
-    };
-    field(kDaySky, kSkyZ);
-    _duskBgNode.emplace_back(unseen(field(kDuskSky, kSkyZ)));
-    _nightBgNode.emplace_back(unseen(field(kNightSky, kSkyZ)));
+    make<Sky>(kDaySky).to(*_bg, kSkyZ);
+    _duskBgNode.emplace_back(unseen(make<Sky>(kDuskSky).to(*_bg, kSkyZ)));
+    _nightBgNode.emplace_back(unseen(make<Sky>(kNightSky).to(*_bg, kSkyZ)));
     for (int i = 0; i < 10; ++i) {
         _nightBgNode.emplace_back(unseen(scenery("star", {850 * i, 120}, kSkyZ).anchor(0, 0)));
     }
-    _duskMask = unseen(field(kDuskSky, -10));
+    _duskMask = unseen(Tool::loadMask(skySize(), kDuskSky, 0).to(*_bg, -10));
 }
 
 void Main::loadCloud() {

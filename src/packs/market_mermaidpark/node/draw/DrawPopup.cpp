@@ -23,7 +23,6 @@ constexpr Point kPenRest{-330, -300};
 constexpr double kCellsInView = 5.4;
 constexpr int kPicturesPerBar = 8;
 constexpr double kPictureMargin = 50;
-constexpr double kMaskOpacity = 130;
 
 }  // namespace
 
@@ -59,7 +58,6 @@ void DrawPopup::loadBar(Bar barId, double x, int cells) {
 }
 
 void DrawPopup::enter() {
-    _mask->line({fadeTo(0.2, kMaskOpacity)});
     _canTouch = true;
     ui1Event(_inScreenPenId, nullptr);
 }
@@ -71,7 +69,7 @@ void DrawPopup::close() {
         mainLayer()._easel->showNewPicture();
     }
     _pen.remove();
-    _mask->stopAllActions().line({fadeOut(0.2), removeSelf()});
+    _mask.remove();
     remove();
 }
 
