@@ -82,7 +82,9 @@ void CatalogueItem::setNodeStatus(int status) {
 }
 
 void CatalogueItem::onLifted() {
-    saveParam("rotate", {});
+    if (_myInfo->params.has("rotate")) {
+        saveParam("rotate", 0);
+    }
     if (_row.liftedStatus != 0) {
         setNodeStatus(_row.liftedStatus);
     }
