@@ -15,6 +15,8 @@ constexpr SoundId kShutSound{26100005};
 constexpr SoundId kSpillSound{26100009};
 
 constexpr double kFrontDepth = 900;
+/// A flat plate also catches what is let go a little above it.
+constexpr double kCatchAbove = 36;
 constexpr Point kSpillOffset{24, 16};
 
 /// The settings by which a layout row names a picture or a folder of pictures.
@@ -74,6 +76,15 @@ bool CatalogueItem::canBeTouch(Point) const {
 
 bool CatalogueItem::staticJudgeNode(Movable& node) {
     return !isShut() && Shelving(*this).take(node);
+}
+
+Rect CatalogueItem::getInteractiveBox() const {
+    Rect box = getBoundingBoxWorld();
+    // In the air it is the thing being dropped, which is judged by its true size.
+    if (!_row.holds.empty() && getParent() != &MivoTool::mainLayer()) {
+        box.height += kCatchAbove;
+    }
+    return box;
 }
 
 void CatalogueItem::setNodeStatus(int status) {

@@ -15,6 +15,7 @@ public:
     void initData() override;
     bool canBeTouch(Point world) const override;
     bool staticJudgeNode(Movable& node) override;
+    Rect getInteractiveBox() const override;
     void setNodeStatus(int status = 1) override;
 
     const ItemRow& row() const { return _row; }

@@ -7,6 +7,7 @@
 #include "host/item/Partners.h"
 #include "host/item/TreasureBox.h"
 #include "host/item/Vessel.h"
+#include "host/shell/Pack.h"
 #include "host/store/ST.h"
 #include "support/PlayTest.h"
 
@@ -58,6 +59,9 @@ public:
     Point finger;
 };
 
+/// The pantry borrows a real place's name, and with it a picture for the picker.
+constexpr const char* kPlace = "seaside";
+
 constexpr const char* kLayout = R"([
 {"node": "S_partner", "params": {"position": [1100, 330]}, "child": [
   {"node": "D_cover", "params": {"position": [150, 220], "tag": 0, "matchName": "s_box"}},
@@ -86,16 +90,16 @@ private:
 };
 
 std::unique_ptr<kv::GameBase> startPantry() {
-    ST::setTable(layoutKey("pantry"), Value::parse(kLayout));
+    ST::setTable(layoutKey(kPlace), Value::parse(kLayout));
     return std::make_unique<kv::GameBase>();
 }
 
 constexpr ItemType kTypes[] = {itemType<S_partner>()};
-constexpr Pack kPantry{"market_pantry", "pantry", 90, startPantry, makeScene<PantryScene>, [] { return ItemTypes(kTypes); }};
+constexpr Pack kPantry{"market_pantry", kPlace, 90, startPantry, makeScene<PantryScene>, [] { return ItemTypes(kTypes); }};
 
 class LooseItems : public PlayTest {
 protected:
-    LooseItems() : PlayTest("pantry", {}, {.packs = {&kPantry}}) {}
+    LooseItems() : PlayTest(kPlace, {}, {.packs = {&kPantry}}) {}
 
     S_partner& partner() { return item<S_partner>(); }
     /// Builds a row on the floor, clear of the things built before it.
@@ -227,10 +231,11 @@ TEST_F(LooseItems, AChestShowsAndTakesThingsOnlyWhileOpen) {
     EXPECT_FALSE(item("D_coin").isVisible());
     dropOn(diamond, chest, {58, 50});
     EXPECT_TRUE(onFloor(diamond));
+    diamond.remove();
 
     tap(chest);
     EXPECT_TRUE(game.grabPoint(item("D_coin")));
-    dropOn(diamond, chest, {30, 50});
+    dropOn(put("D_diamond"), chest, {30, 50});
     game.tap(chest, Point{100, 10});
     game.wait(1);
     restart();
