@@ -59,8 +59,7 @@ public:
     Point finger;
 };
 
-/// The pantry borrows a real place's name, and with it a picture for the picker.
-constexpr const char* kPlace = "seaside";
+constexpr const char* kPlace = "pantry";
 
 constexpr const char* kLayout = R"([
 {"node": "S_partner", "params": {"position": [1100, 330]}, "child": [
@@ -406,7 +405,8 @@ TEST_F(LooseItems, ABalloonLeavesItsRopeAndIsTiedOnAgain) {
 
     dropOn(item("D_ballon"), item("D_balloonFocus"), {32, 30});
     EXPECT_TRUE(sprites("balloonrope").at(0)->isVisible());
-    EXPECT_THAT(footIn(item("D_ballon"), item("D_ballonRope2")), Near(0, 160, 12));
+    EXPECT_EQ(item("D_ballon").getParent(), &item("D_ballonRope2"));
+    EXPECT_THAT(item("D_ballon").point(), Near(0, 160, 0.1));
 }
 
 TEST_F(LooseItems, AMouldShapesASandHeap) {
