@@ -19,9 +19,18 @@ using ::testing::EndsWith;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
 
-/// Plays every partner that a loose item may call on, and notes the calls. It keeps cups and chests.
-class S_partner final : public StaticNode, public LiddedBox, public PaperDispenser, public FishSchoolWater, public BoomerangTarget,
-    public BirdPerch, public CandySpinner, public Diggable, public DrinkSource, public TreasureCave {
+/// Plays every partner that a loose item may call on, and notes the calls. It keeps cups and
+/// chests.
+class S_partner final : public StaticNode,
+                        public LiddedBox,
+                        public PaperDispenser,
+                        public FishSchoolWater,
+                        public BoomerangTarget,
+                        public BirdPerch,
+                        public CandySpinner,
+                        public Diggable,
+                        public DrinkSource,
+                        public TreasureCave {
 public:
     static constexpr std::string_view TAG = "S_partner";
 
@@ -59,8 +68,6 @@ public:
     Point finger;
 };
 
-constexpr const char* kPlace = "pantry";
-
 constexpr const char* kLayout = R"([
 {"node": "S_partner", "params": {"position": [1100, 330]}, "child": [
   {"node": "D_cover", "params": {"position": [150, 220], "tag": 0, "matchName": "s_box"}},
@@ -89,16 +96,18 @@ private:
 };
 
 std::unique_ptr<kv::GameBase> startPantry() {
-    ST::setTable(layoutKey(kPlace), Value::parse(kLayout));
+    ST::setTable(layoutKey("pantry"), Value::parse(kLayout));
     return std::make_unique<kv::GameBase>();
 }
 
 constexpr ItemType kTypes[] = {itemType<S_partner>()};
-constexpr Pack kPantry{"market_pantry", kPlace, 90, startPantry, makeScene<PantryScene>, [] { return ItemTypes(kTypes); }};
+constexpr Pack kPantry{"market_pantry", "pantry", 90, startPantry, makeScene<PantryScene>, [] {
+                           return ItemTypes(kTypes);
+                       }};
 
 class LooseItems : public PlayTest {
 protected:
-    LooseItems() : PlayTest(kPlace, {}, {.packs = {&kPantry}}) {}
+    LooseItems() : PlayTest("pantry", {}, {.packs = {&kPantry}}) {}
 
     S_partner& partner() { return item<S_partner>(); }
     /// Builds a row on the floor, clear of the things built before it.
@@ -155,7 +164,8 @@ TEST_F(LooseItems, EveryRowOfEveryLayoutBuildsWithItsPictures) {
     for (const std::string& pack : files.list("subModules")) {
         for (const std::string& name : files.list("subModules/" + pack)) {
             if (name.starts_with("Config")) {
-                buildAll(Value::parse(files.read("subModules/" + pack + "/" + name).value()), count);
+                buildAll(Value::parse(files.read("subModules/" + pack + "/" + name).value()),
+                         count);
             }
         }
     }
@@ -199,8 +209,10 @@ TEST_F(LooseItems, AShelfRefusesWhatIsTooBigOfTheWrongKindOrOneTooMany) {
 }
 
 TEST_F(LooseItems, ChildRowsWithoutAPositionAreSpreadOverTheShelves) {
-    const char* socket = R"({"node": "D_stick_empty", "params": {}, "child": [{"node": "D_candle", "params": {}}]})";
-    Item& holder = put("D_candle_stick", {}, std::string("[") + socket + "," + socket + "," + socket + "]");
+    const char* socket =
+        R"({"node": "D_stick_empty", "params": {}, "child": [{"node": "D_candle", "params": {}}]})";
+    Item& holder =
+        put("D_candle_stick", {}, std::string("[") + socket + "," + socket + "," + socket + "]");
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_THAT(footIn(item("D_candle", i), holder), Near(12 + 30.0 * i, 56, 0.5));
     }
@@ -213,7 +225,8 @@ TEST_F(LooseItems, ChildRowsWithoutAPositionAreSpreadOverTheShelves) {
 }
 
 TEST_F(LooseItems, SealedThingsComeOutAtATap) {
-    for (const auto& [holderType, inside] : {std::pair{"D_packaging", "D_food"}, {"D_ice", "D_toy"}, {"D_driftingBottle", "D_key"}}) {
+    for (const auto& [holderType, inside] :
+         {std::pair{"D_packaging", "D_food"}, {"D_ice", "D_toy"}, {"D_driftingBottle", "D_key"}}) {
         Item& holder = put(holderType);
         Movable& thing = MivoTool::loadDynamic(inside, {{"tag", 143}}, holder);
         EXPECT_NEAR(footIn(thing, holder).x, holder.cw() / 2, 10) << holderType;
@@ -303,7 +316,8 @@ TEST_F(LooseItems, ACupFillsUnderARunningTapOrFromAKettle) {
 }
 
 TEST_F(LooseItems, ALidFitsOnlyItsOwnKind) {
-    DynamicNode& shaker = put("D_shaker", {}, R"([{"node": "D_cover", "params": {"matchName": "d_shaker"}}])");
+    DynamicNode& shaker =
+        put("D_shaker", {}, R"([{"node": "D_cover", "params": {"matchName": "d_shaker"}}])");
     Movable& lid = *shaker.heldItems().at(0);
     shaker.dropCover(partner());
     EXPECT_EQ(lid.owner(), &partner());
@@ -395,7 +409,8 @@ TEST_F(LooseItems, OnlyABirdThatHasArrivedIsKept) {
 }
 
 TEST_F(LooseItems, ABalloonLeavesItsRopeAndIsTiedOnAgain) {
-    put("D_balloonFocus", {}, R"([{"node": "D_ballonRope2", "params": {"position": [10, 10], "initAngle": 20, "lengthInFocus": 160},
+    put("D_balloonFocus", {},
+        R"([{"node": "D_ballonRope2", "params": {"position": [10, 10], "initAngle": 20, "lengthInFocus": 160},
         "child": [{"node": "D_ballon", "params": {"position": [0, 160], "tag": 13}}]}])");
     dropOnFloor(item("D_ballon"));
     restart();
