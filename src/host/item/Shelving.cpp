@@ -33,7 +33,8 @@ bool Shelving::take(Movable& node) {
     double bestDistance = kOpen;
     for (const Shelf& shelf : _holder.row().holds) {
         const Point offset = foot - spotOn(shelf, foot, 0);
-        const bool inReach = std::abs(offset.x) <= kReachAside && offset.y <= kReachAbove && foot.y >= -kReachBelowHolder;
+        const bool inReach = std::abs(offset.x) <= kReachAside && offset.y <= kReachAbove &&
+                             foot.y >= -kReachBelowHolder;
         if (inReach && offset.length() < bestDistance && accepts(shelf, node) && hasRoom(shelf)) {
             best = &shelf;
             bestDistance = offset.length();
@@ -49,6 +50,11 @@ void Shelving::arrange() {
     std::vector<Movable*> waiting = _holder.heldItems();
     std::erase_if(waiting, [](Movable* node) { return node->_myInfo->params.has("position"); });
     const std::vector<Shelf>& shelves = _holder.row().holds;
+    for (Movable* node : _holder.heldItems()) {
+        if (!shelves.empty() && !node->_myInfo->params.has("z")) {
+            node->z(shelfUnder(*node).z.value_or(node->z()));
+        }
+    }
     for (const Shelf& shelf : shelves) {
         // The last shelf takes whatever is left, so that no row is lost.
         const bool last = &shelf == &shelves.back();
@@ -74,7 +80,8 @@ bool Shelving::accepts(const Shelf& shelf, Movable& node) const {
     }
     const Rect box = boxOf(node);
     return (shelf.only.empty() || std::ranges::count(shelf.only, node._categoryName) > 0) &&
-           shelf.tag.value_or(node._tag) == node._tag && box.width <= shelf.widest && box.height <= shelf.tallest;
+           shelf.tag.value_or(node._tag) == node._tag && box.width <= shelf.widest &&
+           box.height <= shelf.tallest;
 }
 
 bool Shelving::hasRoom(const Shelf& shelf) const {
@@ -94,7 +101,7 @@ void Shelving::spread(const Shelf& shelf, const std::vector<Movable*>& nodes) {
         const Point spot = spotOn(shelf, {x + box.width * squeeze / 2, 0}, box.width);
         x += box.width * squeeze;
         node->p(node->point() + spot - box.bottomCenter());
-        node->z(node->_myInfo->params["z"].number(depthOn(shelf)));
+        node->z(depthOn(shelf));
         node->updateNodeData();
     }
 }

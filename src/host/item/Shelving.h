@@ -17,7 +17,8 @@ public:
 
     /// Stands a released node on the nearest shelf that has room for it, if one is in reach.
     bool take(Movable& node);
-    /// Spreads the child rows that have no position over the shelves.
+    /// Spreads the child rows that have no position over the shelves; those without a z take
+    /// their shelf's.
     void arrange();
 
 private:

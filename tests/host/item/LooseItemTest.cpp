@@ -230,6 +230,7 @@ TEST_F(LooseItems, SealedThingsComeOutAtATap) {
         Item& holder = put(holderType);
         Movable& thing = MivoTool::loadDynamic(inside, {{"tag", 143}}, holder);
         EXPECT_NEAR(footIn(thing, holder).x, holder.cw() / 2, 10) << holderType;
+        EXPECT_LT(thing.z(), 0) << holderType;
         EXPECT_FALSE(game.grabPoint(thing)) << holderType;
         tap(holder);
         EXPECT_TRUE(onFloor(thing)) << holderType;
