@@ -9,6 +9,8 @@ namespace {
 
 constexpr double kWorldWidth = 7000;
 constexpr double kFillWidth = 8000;
+constexpr double kSeaTop = 560;
+constexpr double kGroundTop = 399;
 constexpr Point kCorner{0, 0};
 constexpr int kWallTiles = 57;
 
@@ -102,8 +104,12 @@ void Main::loadBgModule() {
     loadSnows(*_bg);
 }
 
-Node& Main::fill(Size size, Color color, double z, double y) {
-    return Tool::loadMask(size, color, 255).to(*_bg, z).p(0, y);
+// Only the part above `coveredUpTo` is painted: the next fill in front hides the rest anyway.
+Node& Main::fill(Size size, Color color, double z, double y, double coveredUpTo) {
+    Node& area = U::loadNode(size).to(*_bg, z).p(0, y);
+    const double covered = coveredUpTo - y;
+    Tool::loadMask({size.width, size.height - covered}, color, 255).to(area).py(covered);
+    return area;
 }
 
 Sprite& Main::scenery(std::string_view name, double z, Point position, Point anchor) {
@@ -114,7 +120,7 @@ Sprite& Main::scenery(std::string_view name, double z, Point position, Point anc
 }
 
 void Main::loadBg() {
-    fill({kFillWidth, 450}, {197, 246, 250}, -99999, 450);
+    fill({kFillWidth, 450}, {197, 246, 250}, -99999, 450, kSeaTop);
     loadNightTiles(-99995, std::vector<double>(7, 413));
     loadNightMask();
     for (int i = 0; i < kWallTiles; ++i) {
@@ -135,7 +141,7 @@ void Main::loadBg() {
 }
 
 void Main::loadSea() {
-    _sea = fill({kFillWidth, 440}, {151, 243, 240}, -99992, 120);
+    _sea = fill({kFillWidth, 440}, {151, 243, 240}, -99992, 120, kGroundTop);
     scenery("island", -99996, {3000, 590.6});
 
     Sprite& surf = scenery("3", -99980, {1389, 413.6}, kFoot);
@@ -155,7 +161,7 @@ void Main::loadFloor() {
         actionFn::breathAction(scenery("grass1", -99976, place, kFoot));
     }
     scenery("grass2", -8999, {2569.2, 291}, kFoot);
-    fill({kFillWidth, 400}, {150, 200, 215}, -99990, -1);
+    fill({kFillWidth, 400}, {150, 200, 215}, -99990, -1, -1);
     scenery("shadow", -99960, {4312, 288}, kFoot);
     scenery("floor/14", -99960, {4312, 298}, kFoot);
     D::img("parkcomplex/static/ship/shadow.png").to(*_bg, -9999).p(4884.5, 78).scaleX(0.9);

@@ -45,7 +45,7 @@ private:
     void loadSprayTab();
     void loadFloor();
     void loadShopBg();
-    Node& fill(Size size, Color color, double z, double y);
+    Node& fill(Size size, Color color, double z, double y, double coveredUpTo);
     Sprite& scenery(std::string_view name, double z, Point position, Point anchor = {0.5, 0.5});
 
     Ref<Node> _sea;
