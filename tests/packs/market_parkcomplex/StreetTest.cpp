@@ -120,6 +120,16 @@ TEST_F(Shop, HatsShrinkInTheNarrowCompartmentsAndClothesDoNotStack) {
     EXPECT_EQ(byRecord(id)->scale(), 0.5);
 }
 
+TEST_F(Shop, HangerTakesBackAnOutfit) {
+    Item& hanger = item("S_hanger", 1);
+    Movable& outfit = *hanger.heldItems().at(0);
+    takeAway(outfit);
+    game.wait(1);
+    game.drop(outfit, hanger, {50, -45});
+    EXPECT_EQ(outfit.owner(), &hanger);
+    EXPECT_THAT(outfit.point(), Near(40, 18, 0.1));
+}
+
 TEST_F(Shop, LampDarkensTheWorldOnceAndStaysOff) {
     game.tap(item("S_lamp"));
     game.tap(item("S_lamp"));
