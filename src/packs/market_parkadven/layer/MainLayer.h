@@ -7,10 +7,12 @@ namespace daytrip::parkadven {
 class S_cable_car;
 class S_base_ctr;
 class S_flysaucer;
+class S_game_machine;
 class S_popcorn_drawer;
 class S_popcorn_machine;
 class S_restroom_door;
 class S_restroom_toilet;
+class S_roller_coaster;
 class S_rotating_planet;
 class S_sound;
 class S_vending_machine_door;
@@ -24,6 +26,10 @@ public:
 
     Ref<S_cable_car> _cableCar;
     Ref<S_sound> _sound;
+    Ref<S_roller_coaster> _rollerCoaster;
+    Ref<S_base_ctr> _rollerCoasterCtr;
+    Ref<S_roller_coaster> _rollerCoasterGame;  ///< The miniature on the arcade's screen.
+    Ref<S_game_machine> _gameMachine;
     Ref<S_rotating_planet> _rotetingPlanet;
     Ref<S_base_ctr> _rotetingPlanetCtr;
     Ref<S_flysaucer> _flysaucer;

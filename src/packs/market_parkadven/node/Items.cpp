@@ -12,6 +12,13 @@
 #include "packs/market_parkadven/node/cablecar/S_cable_car.h"
 #include "packs/market_parkadven/node/cablecar/S_cable_car_door.h"
 #include "packs/market_parkadven/node/cablecar/S_cable_car_stair.h"
+#include "packs/market_parkadven/node/coaster/S_game_machine.h"
+#include "packs/market_parkadven/node/coaster/S_game_machine_rocker.h"
+#include "packs/market_parkadven/node/coaster/S_roller_coaster.h"
+#include "packs/market_parkadven/node/coaster/S_roller_coaster_ctr.h"
+#include "packs/market_parkadven/node/coaster/S_roller_coaster_door.h"
+#include "packs/market_parkadven/node/coaster/S_roller_coaster_fence.h"
+#include "packs/market_parkadven/node/coaster/S_roller_coaster_windmill.h"
 #include "packs/market_parkadven/node/lamps/S_lantern1.h"
 #include "packs/market_parkadven/node/lamps/S_lantern2.h"
 #include "packs/market_parkadven/node/lamps/S_mapboard.h"
@@ -50,6 +57,13 @@ ItemTypes itemTypes() {
         itemType<S_trampoline>(),
         itemType<S_trampoline_mask>(),
         itemType<S_wall_dec>(),
+        itemType<S_game_machine>(),
+        itemType<S_game_machine_rocker>(),
+        itemType<S_roller_coaster>(),
+        itemType<S_roller_coaster_ctr>(),
+        itemType<S_roller_coaster_door>(),
+        itemType<S_roller_coaster_fence>(),
+        itemType<S_roller_coaster_windmill>(),
         itemType<S_lantern1>(),
         itemType<S_lantern2>(),
         itemType<S_mapboard>(),

@@ -22,7 +22,6 @@ constexpr double kSpeedLinesAbove = 0.9 * kMaxSpeed;
 /// Speed gained or lost in a second of a ramp.
 constexpr double kReference = 4;
 
-constexpr std::size_t kDragMoves = 8;
 constexpr double kSlowestFling = 90;
 constexpr double kFastestFling = 1000;
 
@@ -220,10 +219,7 @@ void S_rotating_planet::touchMoveEvent(double offset, double duration) {
     if (_isOpen) {
         return;
     }
-    _dragRecord.push_back({duration, offset});
-    if (_dragRecord.size() > kDragMoves) {
-        _dragRecord.pop_front();
-    }
+    _dragRecord.add(duration, offset);
     changeStateOfChair(offset);
 }
 
@@ -232,13 +228,8 @@ void S_rotating_planet::touchEndEvent() {
         return;
     }
     saveState();
-    double degrees = 0;
-    double seconds = 0;
-    for (const DragMove& move : _dragRecord) {
-        degrees += move.offset;
-        seconds += move.duration;
-    }
-    const double perSecond = degrees / std::max(seconds, kStepSeconds);
+    const double degrees = _dragRecord.totalOffset();
+    const double perSecond = degrees / std::max(_dragRecord.totalSeconds(), kStepSeconds);
     if (std::abs(perSecond) >= kSlowestFling) {
         const double speed = Tool::limit(perSecond, -kFastestFling, kFastestFling) / 30;
         resetSpeed(std::abs(speed) / 10, speed);

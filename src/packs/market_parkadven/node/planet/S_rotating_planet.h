@@ -1,11 +1,11 @@
 #pragma once
 
-#include <deque>
 #include <span>
 
 #include "host/util/LampEffects.h"
 #include "packs/common/Facility.h"
 #include "packs/common/Ramp.h"
+#include "packs/market_parkadven/node/DragRecord.h"
 
 namespace daytrip::parkadven {
 
@@ -47,11 +47,6 @@ public:
     double _tiltAngle = 0;     ///< How far the chairs fly outward, in degrees.
 
 private:
-    struct DragMove {
-        double duration;
-        double offset;
-    };
-
     daytrip::S_base_ctr& controller() const override;
 
     Bulbs loadLightRing(int id, std::span<const Point> places);
@@ -80,7 +75,7 @@ private:
     std::vector<Ref<S_rotating_planet_rope>> _chairTab;
     Bulbs _lightUpTb;
     Bulbs _lightDownTb;
-    std::deque<DragMove> _dragRecord;
+    DragRecord _dragRecord;
 };
 
 }  // namespace daytrip::parkadven

@@ -32,10 +32,8 @@ S_rotating_planet& ride() {
 
 }  // namespace
 
-S_rotating_planet_seat::S_rotating_planet_seat(const Params& params) : StaticNode(params) {
+S_rotating_planet_seat::S_rotating_planet_seat(const Params& params) : RideSeat(params) {
     _categoryName = "s_rotating_planet_seat";
-    _canPlaceRole = true;
-    _status = Empty;
     _tblIndex = kSlotBase + params["index"].integer(1);
     mainLayer()._roleStaticNode[_tblIndex] = this;
 }
@@ -49,15 +47,12 @@ void S_rotating_planet_seat::loadOther() {
 }
 
 void S_rotating_planet_seat::onRender() {
-    StaticNode::onRender();
+    RideSeat::onRender();
     for (const Point place : kLamps) {
         _lightTb.emplace_back(make<PlanetLamp>(3));
         _lightTb.back()->to(*this, 1000).p(place);
     }
-    for (Ref<Particles>& lines : _speedPaTb) {
-        lines = Tool::createParticle("suduxian_heng", *this, false).z(10099).p(kSeat).stopSystem();
-    }
-    _speedPaTb[0]->scaleX(-1);
+    loadSpeedParticles(kSeat, 1);
 }
 
 void S_rotating_planet_seat::initData() {
@@ -87,11 +82,7 @@ bool S_rotating_planet_seat::staticJudgeNode(Movable& node) {
 }
 
 void S_rotating_planet_seat::strapIn(Role& role) {
-    _status = Occupied;
-    _role = role;
-    role.roleNodeFall();
-    role.setIgnoreDetect(true);
-    role.stopAndLockEmoji();
+    takeIn(role);
     if (ride()._isOpen) {
         roleStartHappy();
     }
@@ -113,11 +104,7 @@ void S_rotating_planet_seat::partNodeFall(Role& role) {
 
 void S_rotating_planet_seat::roleTouchBegan(Role& role) {
     handrailEvent(false);
-    role.stopParkHappyAction();
-    _status = Empty;
-    _role = nullptr;
-    role.setIgnoreDetect(false);
-    role.standUp();
+    letOut(role);
 }
 
 void S_rotating_planet_seat::handrailEvent(bool haveRole) {
@@ -173,39 +160,6 @@ void S_rotating_planet_seat::openLight() {
 
 void S_rotating_planet_seat::closeLight() {
     PlanetLamp::closeAll(_lightTb);
-}
-
-void S_rotating_planet_seat::openSpeedParticle(int dir) {
-    if (!std::exchange(_isOpenParticle, true)) {
-        _speedPaTb[dir > 0 ? 0 : 1]->resetSystem();
-    }
-}
-
-void S_rotating_planet_seat::closeSpeedParticle() {
-    if (std::exchange(_isOpenParticle, false)) {
-        for (const Ref<Particles>& lines : _speedPaTb) {
-            lines->stopSystem();
-        }
-    }
-}
-
-void S_rotating_planet_seat::roleStartHappy() {
-    if (_role) {
-        _role->parkHappyAction();
-    }
-}
-
-void S_rotating_planet_seat::roleStopHappy() {
-    if (_role) {
-        _role->stopParkHappyAction();
-    }
-}
-
-void S_rotating_planet_seat::onExitTransitionStart() {
-    StaticNode::onExitTransitionStart();
-    for (const Ref<Particles>& lines : _speedPaTb) {
-        lines.remove();
-    }
 }
 
 }  // namespace daytrip::parkadven
