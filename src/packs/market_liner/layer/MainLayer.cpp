@@ -200,6 +200,12 @@ void Main::toDay() {
 }
 
 void Main::sendMessageTimeVariation(TimeType type) {
+    if (_nowIndex == 2) {
+        sendMessageTimeVariation2(type);
+    }
+}
+
+void Main::sendMessageTimeVariation2(TimeType type) {
     if (_observationDeckBg) {
         _observationDeckBg->observationDeckBgTimeVariationEvent(type);
     }

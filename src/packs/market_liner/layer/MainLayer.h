@@ -144,6 +144,7 @@ private:
     void probeRecording();
     void stopRecording();
     void finishVoyage();
+    void sendMessageTimeVariation2(TimeType type);
 
     Ref<Node> _soundEmptyNode;
     ActionHandle _landMoveAct;

@@ -85,7 +85,7 @@ void createSnow(const Spawner& spawner) {
 }
 }  // namespace
 
-void Bg_Weather::onRender() {
+void Bg_Weather::loadOther() {
     contentSize({V::w() * 10, V::h() + 300}).anchor(0, 0).p(0, -150);
     loadRainWave();
     initWeatherType();

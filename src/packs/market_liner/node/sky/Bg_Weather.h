@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "engine/scene/Node.h"
+#include "host/util/Display.h"
 
 namespace daytrip::liner {
 
@@ -18,7 +19,7 @@ public:
     struct Spawner {
         Ref<Node> layer;
         int mostPerTick = 13;
-        Range px;
+        Range px{0, V::w()};
         double startPy = 1100;
         /// Rain: the height that a drop falls to. Snow: how far a flake falls.
         Range pyRandom{0, 500};
@@ -29,7 +30,7 @@ public:
 
     explicit Bg_Weather(Node& bg) : _bg(bg) {}
 
-    void onRender() override;
+    void onRender() override { loadOther(); }
     void onExitTransitionStart() override { getDuration(); }
 
 private:
@@ -39,6 +40,7 @@ private:
         bool _stop = false;
     };
 
+    void loadOther();
     void initWeatherType();
     void loadWeather();
     void delayChangeAct();

@@ -7,6 +7,7 @@ namespace daytrip::liner {
 namespace {
 constexpr Tints kCloudTints{{238, 255, 245}, {255, 179, 111}, {14, 58, 171}};
 constexpr Tints kBirdTints{{156, 235, 234}, {238, 104, 22}, {78, 45, 155}};
+constexpr Tints kUfoTints{{162, 236, 213}, {238, 104, 22}, {24, 68, 158}};
 constexpr double kBigCloudX[] = {200, 900, 1600};
 constexpr Point kFloatingClouds[] = {{150, 130},  {600, 150},  {1200, 180}, {400, 300},
                                      {1000, 310}, {1400, 330}, {200, 450},  {550, 450},
@@ -40,10 +41,24 @@ void ObservationDeckBg::loadBg() {
 }
 
 void ObservationDeckBg::loadOther() {
-    if (_timer == TimeType::Day) {
-        loadRainbow();
+    switch (_timer) {
+        case TimeType::Day: loadOtherDay(); break;
+        case TimeType::Dusk: loadOtherDusk(); break;
+        case TimeType::Night: loadOtherNight(); break;
     }
     loadDec();
+}
+
+Color ObservationDeckBg::getCloudColorByTime() const {
+    return kCloudTints.at(_timer);
+}
+
+Color ObservationDeckBg::getBirdColorByTime() const {
+    return kBirdTints.at(_timer);
+}
+
+Color ObservationDeckBg::getUfoColorByTime() const {
+    return kUfoTints.at(_timer);
 }
 
 void ObservationDeckBg::activeBeforeEvnet(int dir) {
@@ -75,7 +90,7 @@ void ObservationDeckBg::timeVariationEvnet(TimeType type) {
             timeVariationToDay();
             break;
         case TimeType::Dusk:
-            rainbowHide();
+            timeVariationToDusk();
             break;
         case TimeType::Night:
             timeVariationToNight();
@@ -84,10 +99,10 @@ void ObservationDeckBg::timeVariationEvnet(TimeType type) {
 }
 
 void ObservationDeckBg::loadCloud() {
-    Node& base = U::loadNode({cw(), 200}).to(*this, 99).cascadeOpacity(true);
+    _cloudBase = U::loadNode({cw(), 200}).to(*this, 99).cascadeOpacity(true);
     for (double x : kBigCloudX) {
         _clouds.emplace_back(
-            picture("cloud/1").to(base).p(x, 30).scale(1.5).color(kCloudTints.at(_timer)));
+            picture("cloud/1").to(*_cloudBase).p(x, 30).scale(1.5).color(getCloudColorByTime()));
     }
     loadFloatingCloud();
 }
@@ -99,7 +114,7 @@ void ObservationDeckBg::loadFloatingCloud() {
                                        .anchor(kFoot)
                                        .p(at)
                                        .scale(1 - (at.y - 130) * 0.0015)
-                                       .color(kCloudTints.at(_timer)));
+                                       .color(getCloudColorByTime()));
     }
 }
 
@@ -126,7 +141,7 @@ void ObservationDeckBg::cloudBreath() {
 void ObservationDeckBg::changeCloudWithTime() {
     for (const auto* clouds : {&_clouds, &_foatingCloud}) {
         for (const auto& cloud : *clouds) {
-            crossFade(*cloud, kCloudTints.at(_timer));
+            crossFade(*cloud, getCloudColorByTime());
         }
     }
 }
@@ -136,9 +151,13 @@ void ObservationDeckBg::createBird() {
         return;
     }
     for (int number = 1; number <= kBirds; ++number) {
-        _birds.push_back({picture("bird").to(*this).color(kBirdTints.at(_timer)), {}});
+        _birds.push_back({loadBird(), {}});
         birdFly(_birds.size() - 1, 0.5 * number);
     }
+}
+
+Sprite& ObservationDeckBg::loadBird() {
+    return picture("bird").to(*this).color(getBirdColorByTime());
 }
 
 void ObservationDeckBg::birdFly(std::size_t index, double wait) {
@@ -168,13 +187,13 @@ void ObservationDeckBg::clearBird() {
 void ObservationDeckBg::changeBirdWithTime() {
     for (std::size_t index = 0; index < _birds.size(); ++index) {
         birdFly(index);
-        crossFade(*_birds[index].node, kBirdTints.at(_timer));
+        crossFade(*_birds[index].node, getBirdColorByTime());
     }
 }
 
 void ObservationDeckBg::changeUfoWithTime() {
     if (_ufo) {
-        crossFade(*_ufo, kUfoTints.at(_timer));
+        crossFade(*_ufo, getUfoColorByTime());
     }
 }
 
@@ -185,14 +204,16 @@ void ObservationDeckBg::loadRainbow() {
 
 void ObservationDeckBg::rainbowShow() {
     if (_rainbow && _timer == TimeType::Day) {
-        _rainbow->stopAllActions().line(
+        stopRainbowAct();
+_rainbowAct = _rainbow->line(
             {fadeIn(1), delay(kRainbowSeconds), fn([this] { rainbowHide(); })});
     }
 }
 
 void ObservationDeckBg::rainbowHide() {
     if (_rainbow) {
-        _rainbow->stopAllActions().line(
+        stopRainbowAct();
+_rainbowAct = _rainbow->line(
             {fadeOut(0.3), delay(kRainbowSeconds), fn([this] { rainbowShow(); })});
     }
 }

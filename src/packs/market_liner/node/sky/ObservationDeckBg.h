@@ -17,8 +17,6 @@ public:
     void activeAfterEvnet(int dir);
 
 private:
-    static constexpr Tints kUfoTints{{162, 236, 213}, {238, 104, 22}, {24, 68, 158}};
-
     enum class Dec { None, Plane, Ufo, Balloon, Firework };
     struct Bird {
         Ref<Sprite> node;
@@ -28,7 +26,16 @@ private:
     static Sprite& picture(std::string_view name);
     void loadBg();
     void loadOther();
+    void loadOtherDay() { loadRainbow(); }
+    void loadOtherDusk() {}
+    /// The stars and the meteors come only with a change to night.
+    void loadOtherNight() {}
     void timeVariationEvnet(TimeType type);
+    void timeVariationToDusk() { rainbowHide(); }
+
+    Color getCloudColorByTime() const;
+    Color getBirdColorByTime() const;
+    Color getUfoColorByTime() const;
 
     void loadCloud();
     void loadFloatingCloud();
@@ -38,6 +45,7 @@ private:
 
     bool isLoadBird() const { return _timer != TimeType::Night; }
     void createBird();
+    Sprite& loadBird();
     void birdFly(std::size_t index, double wait = 0);
     void clearBird();
     void changeBirdWithTime();
@@ -46,6 +54,7 @@ private:
     void loadRainbow();
     void rainbowShow();
     void rainbowHide();
+    void stopRainbowAct() { _rainbowAct.stop(); }
 
     // ObservationDeckBgDec.cpp
 
@@ -71,6 +80,7 @@ private:
     void shootingtar(Point point, double distance);
 
     TimeType _timer = game().LINER_TIME_TYPE;
+    Ref<Node> _cloudBase;
     std::vector<Ref<Sprite>> _clouds;
     std::vector<Ref<Sprite>> _foatingCloud;
     std::vector<Bird> _birds;
@@ -80,6 +90,7 @@ private:
     Ref<Node> _rainbow;
     Dec _decType = Dec::None;
     int _fireworksIndex = 0;
+    ActionHandle _rainbowAct;
     ActionHandle _starEffect;
     ActionHandle _cloudBreathAct;
     ActionHandle _meteorLaunches;

@@ -51,7 +51,7 @@ void ObservationDeckBg::loadDec2(const Step& done) {
     const bool toRight = evenOdds();
     const Point start{toRight ? 0 : cw(), 50};
     const Point target{cw() - start.x, 500};
-    _ufo = picture("dec/2").to(*this).p(start).scaleX(toRight ? 1 : -1).color(kUfoTints.at(_timer));
+    _ufo = picture("dec/2").to(*this).p(start).scaleX(toRight ? 1 : -1).color(getUfoColorByTime());
     _ufo->line({recede(sinTo(PT::distance(start, target) * 0.008, target, 150, 3)), done});
 }
 

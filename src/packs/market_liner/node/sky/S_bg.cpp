@@ -78,6 +78,7 @@ Bg::Bg(const Params& params) : StaticNode(params) {
 void Bg::loadOther() {
     contentSize({V::w() * 10, V::h() + 300}).p(0, -150);
     loadNode();
+    getFormulaAB();
     loadSun();
     loadMoon();
     loadSky();

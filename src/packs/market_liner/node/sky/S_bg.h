@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/util/Tool.h"
 #include "host/world/StaticNode.h"
 #include "packs/common/Ramp.h"
 #include "packs/market_liner/node/sky/TimeLook.h"
@@ -37,7 +38,7 @@ public:
     void setMoveCount(int dir);
     void loadUpdateMove();
     void closeUpdateMove() { stopUpdate(); }
-    Speeds speeds() const { return _speeds; }
+    Speeds speeds() const { return {_cloudSpeed, _viewSpeed}; }
 
     // The time of day (S_bgTime.cpp)
 
@@ -87,15 +88,19 @@ private:
     static Sprite& extend(Chain& chain, Sprite& picture, double gap);
 
     void changeBgSpeed(bool isStart);
+    void openChangeSpeedUpdate(std::function<void()> callBack);
     void stopChangeSpeedUpdate();
     void delayResetMoveDir();
     void bgMoveEvent(double dt);
     static void scroll(Chain& chain, double distance, double rightEnd);
+    void getFormulaAB();
     void setNodeSize(double height);
     void bgDistanceMoveEvent(double dt);
 
     void initTimeType();
     void getWeatherEvent();
+    /// Unlike the weather, the time of day never changes by itself.
+    void delayChangeAct() {}
     void changeBgNode(bool direct, double time, TimeType type);
     void seaMaskEvent(Sprite& mask, TimeType maskTime, double totalTime, TimeType type,
                       bool direct);
@@ -114,7 +119,12 @@ private:
     std::vector<Ref<Node>> _waveTb;
     std::vector<Ref<Node>> _sprayTab;
 
-    Speeds _speeds;
+    double _cloudSpeed = 0;
+    double _viewSpeed = 0;
+    Ramp _ramp;  ///< Of the clouds' speed; the scenery's follows it from `_viewFrom` to `_viewTo`.
+    double _viewFrom = 0;
+    double _viewTo = 0;
+    Tool::Formula _layerScale;  ///< Of the far layers, by the background's height.
     bool _stopMove = false;
     double _speed = 0;  ///< Of the drift; positive is down.
     int _moveDir = 0;

@@ -25,7 +25,8 @@ void scrollAround(const std::vector<Ref<Node>>& nodes, double distance, double l
 void Bg::startMove(bool direct) {
     _stopMove = false;
     if (direct) {
-        _speeds = kFullSpeed;
+        _cloudSpeed = kFullSpeed.cloud;
+_viewSpeed = kFullSpeed.view;
     } else {
         changeBgSpeed(true);
     }
@@ -34,7 +35,8 @@ void Bg::startMove(bool direct) {
 void Bg::stopMove(bool direct) {
     if (direct) {
         _stopMove = true;
-        _speeds = {};
+        _cloudSpeed = 0;
+_viewSpeed = 0;
     } else {
         changeBgSpeed(false);
     }
@@ -42,22 +44,28 @@ void Bg::stopMove(bool direct) {
 
 void Bg::changeBgSpeed(bool isStart) {
     if (isStart) {
-        changeSpeedEvent(kStartSeconds, _speeds, kFullSpeed, Ramp::Sine);
+        changeSpeedEvent(kStartSeconds, speeds(), kFullSpeed, Ramp::Sine);
     } else {
-        changeSpeedEvent(mainLayer().getMoveTime(false), _speeds, {}, Ramp::Sine);
+        changeSpeedEvent(mainLayer().getMoveTime(false), speeds(), {}, Ramp::Sine);
     }
 }
 
 void Bg::changeSpeedEvent(double totalTime, Speeds start, Speeds end, Ramp::Kind easingFn,
                           std::function<void()> callBack) {
+    _ramp = Ramp(start.cloud, end.cloud, totalTime, easingFn);
+    _viewFrom = start.view;
+    _viewTo = end.view;
+    openChangeSpeedUpdate(std::move(callBack));
+}
+
+void Bg::openChangeSpeedUpdate(std::function<void()> callBack) {
     if (!_changeSpeedNode) {
         _changeSpeedNode = U::loadNode().to(*this);
     }
-    Ramp ramp(start.cloud, end.cloud, totalTime, easingFn);
-    _changeSpeedNode->onUpdate([=, this](double dt) mutable {
-        _speeds.cloud = ramp.advance(dt);
-        _speeds.view = ramp.between(start.view, end.view);
-        if (ramp.done()) {
+    _changeSpeedNode->onUpdate([this, callBack](double dt) {
+        _cloudSpeed = _ramp.advance(dt);
+        _viewSpeed = _ramp.between(_viewFrom, _viewTo);
+        if (_ramp.done()) {
             stopChangeSpeedUpdate();
             if (callBack) {
                 callBack();
@@ -81,12 +89,12 @@ void Bg::bgMoveEvent(double dt) {
     if (_stopMove) {
         return;
     }
-    scroll(_cloudTb, _speeds.cloud * dt, kOpen);
-    scroll(_viewTb, _speeds.view * dt, kOpen);
+    scroll(_cloudTb, _cloudSpeed * dt, kOpen);
+    scroll(_viewTb, _viewSpeed * dt, kOpen);
     // The distant ships have a little speed of their own.
-    scroll(_shipTb, (0.8 * _speeds.view - 10) * dt, kShipsRightEnd);
-    scrollAround(_sprayTab, _speeds.view * dt, 0, 8900);
-    scrollAround(_waveTb, _speeds.view * dt, -3000, 6900);
+    scroll(_shipTb, (0.8 * _viewSpeed - 10) * dt, kShipsRightEnd);
+    scrollAround(_sprayTab, _viewSpeed * dt, 0, 8900);
+    scrollAround(_waveTb, _viewSpeed * dt, -3000, 6900);
     setNodeSize(py());
 }
 
@@ -102,8 +110,12 @@ void Bg::scroll(Chain& chain, double distance, double rightEnd) {
     }
 }
 
+void Bg::getFormulaAB() {
+    _layerScale = Tool::getFormulaAB({kLowest, 1.1}, {kHighest, 0.9});
+}
+
 void Bg::setNodeSize(double height) {
-    const double size = Tool::getFormulaAB({kLowest, 1.1}, {kHighest, 0.9}).at(height);
+    const double size = _layerScale.at(height);
     _viewNode->scale(size);
     _shipNode->scale(size);
     _cloudNode->scale(size);

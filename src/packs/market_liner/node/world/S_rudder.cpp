@@ -53,12 +53,13 @@ void S_rudder::changeDisplay(int dir) {
     display(wheelPicture(_index));
     mainLayer().background().setMoveCount(dir);
     startEffect();
-    delayStopAct();
+    stopDelayStopAct();
 }
 
 void S_rudder::startEffect() {
     if (!_effect) {
         _effect = soundEffect::playEffectsfx(kTurnSound);
+        delayStopAct();
     }
 }
 
@@ -68,8 +69,12 @@ void S_rudder::stopEffect() {
 }
 
 void S_rudder::delayStopAct() {
-    _delayStopAct.stop();
     _delayStopAct = plan([this] { stopEffect(); }, 0.2);
+}
+
+void S_rudder::stopDelayStopAct() {
+    _delayStopAct.stop();
+    delayStopAct();
 }
 
 }  // namespace daytrip::liner

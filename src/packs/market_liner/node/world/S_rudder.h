@@ -23,8 +23,10 @@ private:
     void changeDisplay(int dir);
     void startEffect();
     void stopEffect();
-    /// Cuts the sound shortly after the last step.
+    /// Cuts the sound in a moment.
     void delayStopAct();
+    /// Starts that moment anew.
+    void stopDelayStopAct();
 
     int _index = 1;
     Ref<Node> _help;  ///< The hub.

@@ -39,15 +39,22 @@ constexpr Tread kTreads[] = {{270, 197, 271, 271}, {231, 156, 271, 231}, {187, 1
                              {147, 89, 244, 147},  {103, 69, 226, 103},  {61, 51, 210, 61},
                              {0, 40, 191, 11}};
 
+void thingFall(Role& role) {
+    role.roleNodeFall();
+}
+
 void adjustZorder(Node& node) {
     node.z(500 - node.py() - node.getBottomY() + node.worldy());
 }
 
-Step getJumpAct(std::span<const Hops> path, Role& role) {
+Step getJumpAct(Point offset, Role& role) {
+    return A::line({jumpBy(0.2, offset, 8), fn([role = ref(role)] { adjustZorder(*role); })});
+}
+
+Step hopAlong(std::span<const Hops> path, Role& role) {
     Steps steps;
     for (const auto& [times, offset] : path) {
-        const Step sortIn = fn([role = ref(role)] { adjustZorder(*role); });
-        steps.push_back(A::cycle({jumpBy(0.2, offset, 8), sortIn}, times));
+        steps.push_back(A::cycle({getJumpAct(offset, role)}, times));
     }
     return A::line(std::move(steps));
 }
@@ -62,7 +69,7 @@ void walkIn(Role& role, std::span<const Hops> path, double growSeconds,
     };
     role._ignoreTouch = true;
     role.walkAction();
-    role.line({getJumpAct(path, role), fn(stepOff)});
+    role.line({hopAlong(path, role), fn(stepOff)});
     role.line({scaleTo(growSeconds, role._size)});
 }
 }  // namespace
@@ -124,7 +131,7 @@ bool S_stair::staticJudgeNode(Movable& node) {
             role->placeFloor();
         } else {
             role->standOn(*this, {.pos = leadsUp() ? kStart1 : kStart2});
-            role->roleNodeFall();
+            thingFall(*role);
             climbStairs(*role);
         }
         return true;
@@ -183,7 +190,7 @@ void S_stair::climbStairs(Role& role) {
     if (leadsUp()) {
         soundEffect::playEffectsfx(kStepsSound);
     }
-    role.runAction(leadsUp() ? getJumpAct(kClimb1, role) : getJumpAct(kClimb2, role));
+    role.runAction(leadsUp() ? hopAlong(kClimb1, role) : hopAlong(kClimb2, role));
     role.line({scaleTo(1, kFarScale * role._size)});
     const auto leave = [this, index = leadsUp() ? 2 : 1] {
         _nowRole->hide();
