@@ -104,6 +104,10 @@ void SkyBody::onTouchBegan2(const Touch&) {
     line({moveBy(0.5, {-80, -40}), moveBy(0.5, {-60, -60}), moveBy(0.5, {-40, -80}), hideSelf()});
     closeListen();
     removeRadiance();
+    handOver();
+}
+
+void SkyBody::handOver() {
     changeTime();
     partner().enter();
 }

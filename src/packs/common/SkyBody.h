@@ -35,6 +35,9 @@ protected:
     virtual Point pinPoint() const;
     /// Asks the place for the time of day that follows this body's.
     virtual void changeTime();
+    /// Changes the time and brings the other body in.
+    virtual void handOver();
+    SkyBody& partner() const;
     /// What the body has only while it is shown.
     virtual void showRadiance() = 0;
     virtual void removeRadiance() = 0;
@@ -43,7 +46,6 @@ protected:
     Point _leavePos;
 
 private:
-    SkyBody& partner() const;
     void takeDepth(std::optional<double> depth);
     void finishEntry();
 
