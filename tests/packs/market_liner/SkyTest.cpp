@@ -64,6 +64,17 @@ TEST_F(Sky, ATapRightAfterEnteringStillEndsAtTheStoredTime) {
     }
 }
 
+TEST_F(Sky, TheSunIsTappedThroughAWindowButNotThroughAWall) {
+    const auto canTapSun = [this](int floor, double viewX) {
+        game.enter("liner", {.nowBgPoint = {-viewX, 0}, .nowIndex = floor});
+        game.wait(0.6);
+        return game.grabPoint(*mainLayer()._sun).has_value();
+    };
+    EXPECT_TRUE(canTapSun(1, 2200));
+    EXPECT_FALSE(canTapSun(1, 2900));
+    EXPECT_FALSE(canTapSun(2, 4690));
+}
+
 TEST_F(Sky, RainFallsRipplesTheSeaAndClearsUp) {
     enterIn(WeatherType::Rain, 10);
     EXPECT_EQ(sprites("fishrod/wave/1_2").size(), 442);

@@ -52,6 +52,7 @@ TEST_F(Stairs, ARoleLeftHalfwayStandsWithinReachAtTheNextVisit) {
     game.wait(1);
     Movable& stranded = *byRecord(id);
     EXPECT_NEAR(footIn(stranded, *mainLayer()._bg).x, 890 + 300, 25);
+    EXPECT_GT(stranded.getBottomY(), 0);
     EXPECT_EQ(stranded.scale(), 1);
     game.look(stranded);
     EXPECT_TRUE(game.grabPoint(stranded));

@@ -3,7 +3,7 @@
 #include <deque>
 
 #include "engine/scene/Node.h"
-#include "host/util/Display.h"
+#include "host/util/Globals.h"
 
 namespace daytrip::liner {
 

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "packs/common/S_moon.h"
+#include "packs/market_liner/node/sky/LinerSkyBody.h"
 
 namespace daytrip::liner {
 
-/// The liner's moon. It belongs to the background, so it has no place of its own to save.
-class Bg_moon final : public S_moon {
+/// The liner's moon.
+class Bg_moon final : public LinerSkyBody<S_moon> {
 public:
-    explicit Bg_moon(const Params& params) : S_moon(params) { _savesPosition = false; }
+    using LinerSkyBody::LinerSkyBody;
 
     void hideEvent() { hide(); }
     void showEvent() { show(); }

@@ -4,10 +4,6 @@
 
 namespace daytrip::liner {
 
-Bg_sun::Bg_sun(const Params& params) : S_sun(params) {
-    _savesPosition = false;
-}
-
 void Bg_sun::showRadiance() {
     loadSunshine();
     _shine->stopAllActions().to(*getParent(), 10000).p(_enterPos).opacity(0);

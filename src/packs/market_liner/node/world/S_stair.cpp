@@ -12,6 +12,8 @@ constexpr SoundId kStepsSound{26116029};
 constexpr SoundId kStepsFromBelowSound{26116030};
 constexpr double kFloorHeight = 744;
 constexpr double kFarScale = 0.7;
+/// The stairs of floor 2 begin below the screen; this is their lowest step in view.
+constexpr double kLowestStandBy = 12;
 
 // Where a climber starts and turns up, in the stairs of floor 1 and of floor 2.
 constexpr Point kStart1{110, 10};
@@ -260,7 +262,8 @@ void S_stair::arriveFloor2(Role& role) {
 
 void S_stair::forcePlaceFloor(Role& role) {
     Node& root = MivoTool::rootNode();
-    const Point onDeck = _position + Point{N::random(-20, 20), -N::random(10, 30)};
+    Point onDeck = _position + Point{N::random(-20, 20), -N::random(10, 30)};
+    onDeck.y = std::max(onDeck.y, kLowestStandBy);
     role.stopAllActions();
     role.placeNode(root, {.pos = root.convertToNodeSpace(getParent()->convertToWorldSpace(onDeck)),
                           .high = 0,
