@@ -1,0 +1,171 @@
+#include "ParkadvenTest.h"
+
+namespace daytrip::parkadven {
+namespace {
+
+constexpr int kFlush = 26104104;
+
+class Restroom : public ParkadvenTest {
+protected:
+    Item& toilet() { return item("S_restroom_toilet"); }
+
+    void tapAndWait(Item& thing, std::optional<Point> local = {}) {
+        game.tap(thing, local);
+        game.wait(0.5);
+    }
+};
+
+TEST_F(Restroom, SeatsARoleWhileDoorAndLidAreOpenAndFlushesAfterIt) {
+    Role& role = game.role("child");
+    game.drop(role, toilet(), {65, 60});
+    game.wait(1);
+    EXPECT_EQ(role.owner(), nullptr);
+    tapAndWait(item("S_restroom_door"));
+    game.drop(role, toilet(), {65, 60});
+    ASSERT_EQ(role.owner(), &toilet());
+
+    restart();
+    Role& sitter = *toilet().heldRoles().at(0);
+    EXPECT_EQ(sitter._status, Role::Sitting);
+    tapAndWait(toilet(), Point{65, 8});
+    EXPECT_EQ(sprites("toilet/cover/2").size(), 1U);
+    game.played();
+    game.drop(sitter, item("S_chair"), {130, 40});
+    EXPECT_EQ(timesPlayed(kFlush), 1);
+}
+
+TEST_F(Restroom, TheHandleFlushesOnlyWithTheLidDown) {
+    constexpr Point kHandle{106, 156};
+    tapAndWait(item("S_restroom_door"));
+    tapAndWait(toilet(), kHandle);
+    EXPECT_EQ(timesPlayed(kFlush), 0);
+    restart();
+    tapAndWait(toilet(), kHandle);
+    tapAndWait(toilet(), kHandle);
+    EXPECT_EQ(timesPlayed(kFlush), 1);
+}
+
+TEST_F(Restroom, FlushedPaperIsGoneForGood) {
+    const std::size_t papers = game.items("D_paper").size();
+    tapAndWait(item("S_restroom_door"));
+    tapAndWait(item("S_restroom_rollPaper"));
+    EXPECT_EQ(timesPlayed(kFlush), 1);
+    EXPECT_EQ(game.items("D_paper").size(), papers);
+    game.tap(item("S_restroom_rollPaper"));
+    restart();
+    EXPECT_EQ(game.items("D_paper").size(), papers);
+}
+
+using Promenade = ParkadvenTest;
+
+TEST_F(Promenade, TheBenchSeatsOneAndTheDeskSendsRolesToItsRight) {
+    Item& bench = item("S_chair");
+    Role& first = game.role("child");
+    Role& second = game.role("adult");
+    game.drop(first, bench, {60, 30});
+    game.drop(second, bench, {220, 30});
+    game.wait(1);
+    EXPECT_THAT(bench.heldRoles(), testing::ElementsAre(&first));
+
+    Item& desk = item("S_desk");
+    game.drop(second, desk, {20, 150});
+    game.wait(1.5);
+    EXPECT_GT(second.getBoundingBoxWorld().x, desk.getBoundingBoxWorld().right());
+    Movable& drink = game.add("D_drinks", {{"tag", 4}});
+    game.drop(drink, desk, {330, 170});
+    EXPECT_THAT(footIn(drink, desk), Near(319 - drink.cw() / 2, 140, 0.01));
+}
+
+TEST_F(Promenade, TheBinSwallowsThingsButNoRoles) {
+    Item& bin = item("S_dustbin");
+    const Ref<Movable> drink = game.add("D_drinks", {{"tag", 4}});
+    const std::int64_t id = drink->_myInfo->id;
+    game.drop(*drink, bin, {130, 60});
+    game.wait(0.4);
+    EXPECT_FALSE(drink);
+    const Ref<Role> role = game.role("baby");
+    game.drop(*role, bin, {130, 60});
+    game.wait(1);
+    EXPECT_TRUE(role);
+    restart();
+    EXPECT_EQ(byRecord(id), nullptr);
+}
+
+TEST_F(Promenade, ARoleBalancesOnAHopscotchCell) {
+    struct Case {
+        Point foot;
+        int posture;
+    };
+    Role& role = game.role("child");
+    for (const Case& each : {Case{{55, 57}, Role::LeftLegRaised}, Case{{157, 105}, Role::Standing},
+                             Case{{70, 57}, Role::RightLegRaised}}) {
+        game.drop(role, item("S_toygrid"), each.foot);
+        game.wait(0.5);
+        EXPECT_EQ(role._status, each.posture) << each.foot.x;
+    }
+    restart();
+    const Role& back = *item("S_toygrid").heldRoles().at(0);
+    EXPECT_EQ(back._status, Role::RightLegRaised);
+    EXPECT_EQ(back.getParent(), &MivoTool::rootNode());
+    EXPECT_THAT(footIn(back, item("S_toygrid")), Near(70, 57, 0.01));
+}
+
+TEST_F(Promenade, ARoleBouncesOnTheTrampolineAndComesToRest) {
+    Item& trampoline = item("S_trampoline");
+    Role& role = game.role("child");
+    game.drop(role, trampoline, {170, 70});
+    game.wait(0.35);
+    EXPECT_GT(role.py(), 200);
+    game.tap(trampoline, Point{20, 70});
+    game.wait(5);
+    EXPECT_NEAR(role.py(), 70, 0.01);
+}
+
+TEST_F(Promenade, TheMapBoardComesBackOnInItsOtherMode) {
+    const auto tapAndCountLit = [this] {
+        game.tap(item("S_mapboard"));
+        game.wait(2.95);
+        return std::ranges::count_if(sprites("mapboard/on"),
+                                     [](const Sprite* lamp) { return lamp->opacity() > 128; });
+    };
+    EXPECT_EQ(tapAndCountLit(), 0);
+    restart();
+    EXPECT_EQ(tapAndCountLit(), 12);
+    EXPECT_EQ(tapAndCountLit(), 0);
+}
+
+TEST_F(Promenade, LampsStayAsTheyWereSwitched) {
+    const auto stripeRise = [this] {
+        const Sprite& stripe = *sprites("streetlamp/move", &item("S_streetlight")).at(0);
+        const double before = stripe.py();
+        game.wait(1);
+        return stripe.py() - before;
+    };
+    EXPECT_NEAR(stripeRise(), 30, 0.6);
+    game.tap(item("S_streetlight"));
+    game.tap(item("S_streetlight"));
+    game.tap(item("S_lantern1", 3));
+    restart();
+    EXPECT_EQ(stripeRise(), 0);
+    const Sprite& light = *sprites("lantern/5_1").at(0);
+    EXPECT_EQ(light.opacity(), 0);
+
+    game.tap(item("S_lantern1", 3));
+    game.wait(1.4);
+    EXPECT_EQ(light.opacity(), 255);
+    EXPECT_EQ(light.actionCount(), 0U);
+    EXPECT_EQ(sprites("lantern/4_1").at(0)->actionCount(), 0U);
+    EXPECT_EQ(sprites("lantern/3_1").at(0)->actionCount(), 1U);
+}
+
+TEST_F(Promenade, NightFallsAtATapOnTheSunAndLasts) {
+    game.tap(item("S_sun"));
+    game.wait(2.5);
+    restart();
+    const std::vector<Sprite*> tiles = sprites("weather/night");
+    ASSERT_EQ(tiles.size(), 7U);
+    EXPECT_EQ(tiles.back()->opacity(), 200);
+}
+
+}  // namespace
+}  // namespace daytrip::parkadven
