@@ -1,13 +1,11 @@
 #include "bench/Bench.h"
 
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
-#include <fstream>
 #include <numeric>
 
+#include "bench/Gauges.h"
 #include "engine/scene/Stage.h"
 
 namespace daytrip::bench {
@@ -15,23 +13,9 @@ namespace daytrip::bench {
 namespace {
 constexpr int kStepsForEachFrame = 10;
 
-double millisecondsOf(auto&& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
-}
-
 double percentile(std::vector<double> samples, std::size_t percent) {
     std::ranges::sort(samples);
     return samples[(samples.size() - 1) * percent / 100];
-}
-
-double residentMegabytes() {
-    double sizePages = 0;
-    double residentPages = 0;
-    std::ifstream("/proc/self/statm") >> sizePages >> residentPages;
-    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 }  // namespace
 

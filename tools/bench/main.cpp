@@ -5,6 +5,7 @@
 #include "bench/Bench.h"
 #include "bench/EngineScenario.h"
 #include "bench/PlaceScenarios.h"
+#include "bench/WholeGame.h"
 #include "engine/base/Error.h"
 
 namespace {
@@ -22,12 +23,18 @@ int run(int argc, char** argv) {
     std::ranges::transform(scenarios, std::back_inserter(names), &Entry::name);
     std::vector<std::string> chosen;
     int frames = 300;
+    int changes = 200;
 
     CLI::App app("Measures Daytrip at 1280 x 720 and prints one row for each scenario.");
     app.add_option("scenarios", chosen, "Only these")->check(CLI::IsMember(names));
     app.add_option("--frames", frames, "How many frames to time")->check(CLI::Range(1, 100'000));
+    app.add_option("--changes", changes, "Through how many place changes to watch the memory")
+        ->check(CLI::Range(0, 100'000));
     CLI11_PARSE(app, argc, argv);
 
+    if (chosen.empty()) {
+        fmt::print("{}\n\n", measureWholeGame(changes));
+    }
     Bench bench(frames);
     fmt::print("{}\n", Figures::heading());
     for (const Entry& entry : scenarios) {
