@@ -7,7 +7,8 @@ namespace daytrip {
 namespace {
 /// A bigger picture takes long enough to draw that a call of its own does not matter.
 constexpr int kLargestSharedArea = 300'000;
-constexpr int kTallestShared = 800;
+/// A taller one would open a shelf that stays nearly empty, and push small ones onto a second page.
+constexpr int kTallestShared = 338;
 constexpr int kUsualPages = 2;
 constexpr int kBorder = 1;
 
