@@ -81,8 +81,11 @@ void BaseMainLayer::onEnterTransitionFinish() {
     if (!_mask) {
         loadWhiteCover();
     }
-    _mask->line(
-        {delay(kCoverSeconds), fn([this] { gameStart(); }), fadeOut(kRevealSeconds), removeSelf()});
+    _mask->line({delay(kCoverSeconds), fn([this] {
+                     test();
+                     gameStart();
+                 }),
+                 fadeOut(kRevealSeconds), removeSelf()});
 }
 
 void BaseMainLayer::gameStart() {
