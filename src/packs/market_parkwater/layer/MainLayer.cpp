@@ -4,6 +4,7 @@
 
 #include "host/Kit.h"
 #include "host/shell/Scene.h"
+#include "packs/common/Plants.h"
 #include "packs/market_parkwater/node/Picture.h"
 #include "packs/market_parkwater/node/popup/FishingPopup.h"
 
@@ -45,12 +46,6 @@ constexpr Point kWalls[] = {{1149.8, 342.1}, {2134.3, 342.1}, {3125.8, 342.1}, {
 
 Main& mainLayer() {
     return dynamic_cast<Main&>(MivoTool::mainLayer());
-}
-
-void naturalPlantBreathe(Node& plant, double amplitude) {
-    const double there = RD::number(10, 20) / 10.0;
-    const double back = RD::number(10, 20) / 10.0;
-    plant.cycle({skewTo(there, amplitude, 0), skewTo(back, -amplitude, 0)});
 }
 
 Main::Main() {

@@ -52,7 +52,4 @@ private:
 /// The running water park's main layer.
 Main& mainLayer();
 
-/// Sways a plant from side to side for ever, at a pace of its own.
-void naturalPlantBreathe(Node& plant, double amplitude = 3.5);
-
 }  // namespace daytrip::parkwater
