@@ -2,7 +2,7 @@
 
 #include <map>
 #include <memory>
-#include <optional>
+#include <span>
 
 #include "engine/audio/SoundHandle.h"
 #include "host/world/Item.h"
@@ -59,8 +59,8 @@ public:
     /// The node that something landing becomes a child of: the world root.
     virtual Node& getFloorNode(const Node* node = nullptr);
     virtual bool isForbidMoveY() const { return false; }
-    /// A further lower limit for the root's x while a node is held against the screen's edge.
-    virtual std::optional<Point> getEdgeLimitMinPos() const { return {}; }
+    /// The outline of the place's lower edge in the world root's space; empty where it has none.
+    virtual std::span<const Point> getEdgeLimitMinPos() const { return {}; }
     /// Both store the time of day for all places; a pack adds its look.
     virtual void toNight();
     virtual void toDay();

@@ -72,7 +72,7 @@ void Main::onEnterTransitionFinish() {
     ParkLayer::onEnterTransitionFinish();
 }
 
-std::span<const Point> Main::getLimitMinPos() {
+std::span<const Point> Main::getEdgeLimitMinPos() const {
     return LimitMinPos;
 }
 

@@ -22,11 +22,10 @@ public:
 
     void onRender() override;
     void onEnterTransitionFinish() override;
+    std::span<const Point> getEdgeLimitMinPos() const override;
 
     /// Opens the fishing game, unless it is open.
     void loadFishingPopup();
-    /// The outline of the park's lower edge, in the world root's space.
-    static std::span<const Point> getLimitMinPos();
 
     std::string _preScene;
     /// Sprinklers enter their sound while their water runs.
