@@ -7,13 +7,17 @@ namespace daytrip::liner {
 void Storage::initData() {
     for (Movable* node : heldItems()) {
         if (isStowed(*node)) {
-            Tool::cascadeSetIgnoreDetect(*node, true);
+            setIgnoreDetct(*node);
         }
     }
 }
 
 void Storage::stow(Movable& node, Point foot, double high) {
     node.standOn(*this, {.pos = foot, .high = high});
+    setIgnoreDetct(node);
+}
+
+void Storage::setIgnoreDetct(Movable& node) {
     Tool::cascadeSetIgnoreDetect(node, true);
 }
 

@@ -18,6 +18,9 @@ protected:
     void stow(Movable& node, Point foot, double high);
     /// Whether something that was saved here counts as stowed.
     virtual bool isStowed(const Movable& /*node*/) const { return true; }
+
+private:
+    static void setIgnoreDetct(Movable& node);
 };
 
 }  // namespace daytrip::liner

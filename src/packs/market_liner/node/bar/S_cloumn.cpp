@@ -10,11 +10,19 @@ S_cloumn::S_cloumn(const Params& params) : StaticNode(params) {
 
 void S_cloumn::loadOther() {
     if (_tag == 1) {
-        display("liner/1/static/column/1.png");
+        loadOther1();
     } else if (_tag == 2) {
-        contentSize({120, 600});
-        D::img("liner/1/static/column/2.png").to(*this).p(75, 296);
+        loadOther2();
     }
+}
+
+void S_cloumn::loadOther1() {
+    display("liner/1/static/column/1.png");
+}
+
+void S_cloumn::loadOther2() {
+    contentSize({120, 600});
+    D::img("liner/1/static/column/2.png").to(*this).p(75, 296);
 }
 
 }  // namespace daytrip::liner

@@ -12,6 +12,10 @@ public:
     explicit S_cloumn(const Params& params);
 
     void loadOther() override;
+
+private:
+    void loadOther1();
+    void loadOther2();
 };
 
 }  // namespace daytrip::liner

@@ -62,20 +62,25 @@ void S_drink_machine::machineEvent(int tag) {
 void S_drink_machine::waterFlowsOut(int tag) {
     _waters[tag - 1]->stopAllActions().show().line(
         {imageRange(framesOf(tag), 1, 5, 0.1), A::cycle({imageRange(framesOf(tag), 6, 4, 0.1)})});
-    playMachineSound(kWorkSound);
+    playWorkSound();
     cupFullWater();
     buttonOf(tag)._autoAct = buttonOf(tag).plan([this, tag] { stopWater(tag); }, kPourSeconds);
 }
 
 void S_drink_machine::stopWater(int tag) {
     buttonOf(tag).closeButton();
-    playMachineSound(kStopSound);
+    stopWorkSound();
     _waters[tag - 1]->stopAllActions().line({imageRange(framesOf(tag), 10, 4, 0.1), hideSelf()});
 }
 
-void S_drink_machine::playMachineSound(SoundId id) {
+void S_drink_machine::playWorkSound() {
     sound::stopSound(_nowSnd);
-    _nowSnd = soundEffect::playEffectsfx(id);
+    _nowSnd = soundEffect::playEffectsfx(kWorkSound);
+}
+
+void S_drink_machine::stopWorkSound() {
+    sound::stopSound(_nowSnd);
+    _nowSnd = soundEffect::playEffectsfx(kStopSound);
 }
 
 void S_drink_machine::cupFullWater() {

@@ -31,7 +31,8 @@ private:
     void waterFlowsOut(int tag);
     void stopWater(int tag);
     void cupFullWater();
-    void playMachineSound(SoundId id);
+    void playWorkSound();
+    void stopWorkSound();
     static bool detectStop();
 
     std::array<Ref<Sprite>, kTaps> _waters;

@@ -210,7 +210,7 @@ bool S_bathtub::judgeDynamicNode(Movable& node, Point pos) {
 
 void S_bathtub::dealWithRoleNode(Role& role, Point pos) {
     _isRole = true;
-    role.roleNodeFall();
+    partNodeFall(role);
     const Rect box = role.getInteractiveBox();
     const double lowest = 80 + std::max(0.0, 170 - box.height);
     Tool::limitNodePos(pos, kWaterLeft + box.width / 2, kWaterRight - box.width / 2, lowest, 125);
@@ -218,6 +218,10 @@ void S_bathtub::dealWithRoleNode(Role& role, Point pos) {
     saveParam("isRole", true);
     putIn(role, pos);
     replace(role);
+}
+
+void S_bathtub::partNodeFall(Role& role) {
+    role.roleNodeFall();
 }
 
 void S_bathtub::putIn(Movable& node, Point pos) {

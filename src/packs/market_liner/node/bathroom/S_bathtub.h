@@ -44,6 +44,7 @@ private:
 
     bool judgeDynamicNode(Movable& node, Point pos);
     void dealWithRoleNode(Role& role, Point pos);
+    static void partNodeFall(Role& role);
     void putIn(Movable& node, Point pos);
     void loadParticle(Point pos);
     void replace(Role& role);

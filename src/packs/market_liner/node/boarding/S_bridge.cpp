@@ -1,5 +1,7 @@
 #include "packs/market_liner/node/boarding/S_bridge.h"
 
+#include <algorithm>
+
 #include "host/Kit.h"
 #include "packs/market_liner/layer/MainLayer.h"
 #include "packs/market_liner/node/boarding/S_security_area.h"
@@ -55,7 +57,8 @@ void S_bridge::onExitTransitionStart() {
 }
 
 bool S_bridge::isDoorMove() const {
-    return _bridge->actionCount() > 0 || !_walkers.empty();
+    const auto stillWalks = [](const Ref<Role>& role) { return role && role->_ignoreTouch; };
+    return _bridge->actionCount() > 0 || std::ranges::any_of(_walkers, stillWalks);
 }
 
 void S_bridge::onTouchBegan2(const Touch&) {
@@ -68,12 +71,12 @@ void S_bridge::touchEvent(bool init) {
     if (!init) {
         _isOpen = !_isOpen;
     }
-    soundEffect::playEffectsfx(kMoveSound);
     _isOpen ? openEvent() : closeEvent();
     saveParam("isOpen", _isOpen);
 }
 
 void S_bridge::closeEvent() {
+    soundEffect::playEffectsfx(kMoveSound);
     _bridge->stopAllActions().line({
         plankTo(0.4, kHalfWay),
         fn([plank = _bridge] {
@@ -86,6 +89,7 @@ void S_bridge::closeEvent() {
 }
 
 void S_bridge::openEvent() {
+    soundEffect::playEffectsfx(kMoveSound);
     _bridge->stopAllActions().line({
         plankTo(0.3, kHalfWay),
         fn([plank = _bridge] {

@@ -1,10 +1,6 @@
 #include "packs/market_liner/node/boarding/S_dark_grid.h"
 
-#include <algorithm>
-
 #include "host/Kit.h"
-#include "host/base/S_normal.h"
-#include "packs/market_liner/node/TouchMask.h"
 
 namespace daytrip::liner {
 namespace {
@@ -22,7 +18,7 @@ constexpr Door kDoors[] = {{{118, 60}, {88, 0}, {-2, -2}, 9999},
                            {{145, 106}, {166, 146}, {2, 2}, 9998}};
 }  // namespace
 
-S_dark_grid::S_dark_grid(const Params& params) : Storage(params), _isOpen(params["isOpen"].flag()) {
+S_dark_grid::S_dark_grid(const Params& params) : SlidingCabinet(params, kOpenSound, kCloseSound) {
     _categoryName = "s_dark_grid";
 }
 
@@ -43,92 +39,49 @@ void S_dark_grid::loadBase() {
 }
 
 void S_dark_grid::loadDoor() {
-    for (std::size_t index = 0; index < _doorTb.size(); ++index) {
-        const Door& door = kDoors[index];
-        _doorTb[index] = D::img(fmt::format("liner/1/static/dark_grid/door/{}.png", index + 1))
-                             .to(*this, door.z)
-                             .p(_isOpen ? door.open : door.closed);
+    for (std::size_t door = 0; door < std::size(kDoors); ++door) {
+        _doorTb.emplace_back(D::img(fmt::format("liner/1/static/dark_grid/door/{}.png", door + 1))
+                                 .to(*this, getDoorZor(door))
+                                 .p(getDoorPos(door, _isOpen)));
     }
 }
 
+Point S_dark_grid::getDoorPos(std::size_t door, bool isOpen) {
+    return isOpen ? kDoors[door].open : kDoors[door].closed;
+}
+
+double S_dark_grid::getDoorZor(std::size_t door) {
+    return kDoors[door].z;
+}
+
 void S_dark_grid::loadMask() {
-    _closeTouchAreaTb = {loadForwardingMask(*this, {225, 30}, {102, 10}, 999),
-                         loadForwardingMask(*this, {225, 30}, {153, 110}, 999)};
-    _touchMask = loadForwardingMask(*this, {400, 300}, {cw() / 2, -60}, 9999);
+    _closeTouchAreaTb = {creatMask({225, 30}, {102, 10}, 999),
+                         creatMask({225, 30}, {153, 110}, 999)};
+    _touchMask = creatMask({400, 300}, {cw() / 2, -60}, 9999);
     _touchMask->judge = [this](Movable& node) {
         sendToFloor(node, dropPoint(node.getBoundingBoxWorld()));
         return true;
     };
 }
 
-void S_dark_grid::doorOverEvent() {
-    _ignoreTouch = _isOpen;
-    _touchMask->_ignoreTouch = _isOpen;
-    _touchMask->_ignoreDetect = _isOpen;
-    for (const Ref<S_normal>& strip : _closeTouchAreaTb) {
-        strip->_ignoreTouch = !_isOpen;
-    }
-    saveParam("isOpen", _isOpen);
-}
-
-void S_dark_grid::onExitTransitionStart() {
-    saveParam("isOpen", _isOpen);
-}
-
-void S_dark_grid::onTouchBegan2(const Touch& touch) {
-    doorEvent(touch.point);
-    StaticNode::onTouchBegan2(touch);
-}
-
 void S_dark_grid::doorEvent(Point world) {
-    const auto isHit = [world](const Ref<Sprite>& door) {
-        return TH::isTouchNotAlpha(*door, world);
-    };
     if (_isOpen) {
         closeDoor();
-    } else if (std::ranges::any_of(_doorTb, isHit)) {
+    } else if (isOnDoor(world)) {
         openDoor();
     }
 }
 
-bool S_dark_grid::isDoorMove() const {
-    return _doorTb.front()->actionCount() > 0;
+Step S_dark_grid::slideOpen(std::size_t door) const {
+    const Point end = getDoorPos(door, true);
+    return A::line(
+        {easing(Ease::SineOut, moveTo(0.8, end + kDoors[door].overshoot)), moveTo(0.15, end)});
 }
 
-void S_dark_grid::openDoor(bool noSnd) {
-    if (isDoorMove()) {
-        return;
-    }
-    if (!noSnd) {
-        soundEffect::playEffectsfx(kOpenSound);
-    }
-    for (std::size_t index = 0; index < _doorTb.size(); ++index) {
-        const Door& door = kDoors[index];
-        _doorTb[index]->line({
-            easing(Ease::SineOut, moveTo(0.8, door.open + door.overshoot)),
-            moveTo(0.15, door.open),
-            fn([this] {
-                _isOpen = true;
-                doorOverEvent();
-            }),
-        });
-    }
-}
-
-void S_dark_grid::closeDoor(bool noSnd) {
-    if (isDoorMove()) {
-        return;
-    }
-    _isOpen = false;
-    if (!noSnd) {
-        soundEffect::playEffectsfx(kCloseSound);
-    }
-    doorOverEvent();
-    for (std::size_t index = 0; index < _doorTb.size(); ++index) {
-        const Door& door = kDoors[index];
-        _doorTb[index]->line({easing(Ease::SineOut, moveTo(0.8, door.closed)),
-                              moveBy(0.2, door.overshoot), moveTo(0.3, door.closed)});
-    }
+Step S_dark_grid::slideShut(std::size_t door) const {
+    const Point end = getDoorPos(door, false);
+    return A::line({easing(Ease::SineOut, moveTo(0.8, end)), moveBy(0.2, kDoors[door].overshoot),
+                    moveTo(0.3, end)});
 }
 
 bool S_dark_grid::staticJudgeNode(Movable& node) {
@@ -145,7 +98,8 @@ bool S_dark_grid::staticJudgeNode(Movable& node) {
 }
 
 void S_dark_grid::sendToFloor(Movable& node, Point foot) {
-    foot.x > cw() || foot.x<0 || foot.y> 124 ? node.placeFloor() : placeFloor(node);
+    const bool overTheHatch = foot.x >= 0 && foot.x <= cw() && foot.y <= 124;
+    overTheHatch ? placeFloor(node) : node.placeFloor();
 }
 
 }  // namespace daytrip::liner

@@ -34,11 +34,22 @@ bool consolesTake(Movable& node) {
 S_fence::S_fence(const Params& params) : StaticNode(params) {
     _categoryName = "s_fence";
     _tag = params["tag"].integerIn(Quay, BridgeRoom, Quay);
-    if (_tag == Quay) {
-        _imgName = "liner/1/static/land/fence/1.png";
-    } else {
-        contentSize(kRoomSize);
-    }
+}
+
+void S_fence::loadOther() {
+    _tag == Quay ? loadOther1() : loadOther2();
+}
+
+void S_fence::loadOther1() {
+    display("liner/1/static/land/fence/1.png");
+}
+
+void S_fence::loadOther2() {
+    contentSize(kRoomSize);
+}
+
+double S_fence::judgeLine(Point from, Point to, Point point) {
+    return Tool::judgeLineDir(from, to, point);
 }
 
 bool S_fence::staticJudgeNode(Movable& node) {
@@ -65,7 +76,8 @@ Point S_fence::staticJudge1(Point foot, double half) {
 }
 
 Point S_fence::staticJudge2(Point foot, double half) {
-    const bool isLeft = foot.x < kCenterLine.xAt(foot.y) || (foot.y > 700 && foot.x < 180);
+    const bool isLeft =
+        judgeLine(kCenterLine.from, kCenterLine.to, foot) > 0 || (foot.y > 700 && foot.x < 180);
     const Point shift = isLeft ? judgeLeft(foot, half) : judgeRight(foot, half);
     return {shift.x * MARKET_BG_SCALE2, shift.y};
 }

@@ -12,10 +12,16 @@ public:
 
     explicit S_fence(const Params& params);
 
+    void loadOther() override;
     bool staticJudgeNode(Movable& node) override;
 
 private:
     enum Tag { Quay = 1, BridgeRoom = 2 };
+
+    void loadOther1();
+    void loadOther2();
+    /// Positive on the right of one who walks from `from` to `to`.
+    static double judgeLine(Point from, Point to, Point point);
 
     // These answer how far a node with this foot and half width must move.
     static Point staticJudge1(Point foot, double half);

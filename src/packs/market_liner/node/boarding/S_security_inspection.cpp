@@ -11,6 +11,7 @@ constexpr Point kLightPos{326, 423};
 constexpr double kFarZ = -4490;
 constexpr double kNearZ = -3550;
 constexpr double kRayAngle = 32;
+constexpr double kChainX[] = {-12, -5, 5, 10};
 constexpr double kFootHeight = 36;
 
 Step pulse() {
@@ -141,8 +142,18 @@ void S_security_inspection::loadChains() {
         return;
     }
     ++_generation;
-    for (const double x : {-12, -5, 5, 10}) {
+    loadLine();
+    loadFlare();
+}
+
+void S_security_inspection::loadLine() {
+    for (const double x : kChainX) {
         createLine(x, _generation);
+    }
+}
+
+void S_security_inspection::loadFlare() {
+    for (const double x : kChainX) {
         creatFlare(x, _generation);
     }
 }
@@ -162,32 +173,37 @@ Sprite* S_security_inspection::createRay(std::string_view path, double x, int ge
 }
 
 void S_security_inspection::createLine(double x, int generation) {
-    Sprite* beam = createRay("liner/1/static/security/3.png", x, generation);
-    if (!beam) {
-        return;
+    if (Sprite* beam = createRay("liner/1/static/security/3.png", x, generation)) {
+        lineEff(*beam, fn([unit = ref(this), x, generation] { unit->createLine(x, generation); }));
     }
+}
+
+void S_security_inspection::lineEff(Sprite& beam, const Step& sendNext) {
     const double size = N::random(8, 15) / 10.0;
     const double seconds = randomRaySeconds();
-    beam->scale(size, 0).line({
+    beam.scale(size, 0).line({
         scaleTo(seconds, size),
-        crossOver(*beam, seconds / 2, 90),
-        fn([unit = ref(this), x, generation] { unit->createLine(x, generation); }),
+        crossOver(beam, seconds / 2, 90),
+        sendNext,
         together({scaleTo(seconds, size, 0), fadeTo(seconds, 0)}),
         removeSelf(),
     });
 }
 
 void S_security_inspection::creatFlare(double x, int generation) {
-    Sprite* flare = createRay("liner/1/static/security/4.png", x, generation);
-    if (!flare) {
-        return;
+    if (Sprite* flare = createRay("liner/1/static/security/4.png", x, generation)) {
+        flareEff(*flare,
+                 fn([unit = ref(this), x, generation] { unit->creatFlare(x, generation); }));
     }
+}
+
+void S_security_inspection::flareEff(Sprite& flare, const Step& sendNext) {
     const double seconds = randomRaySeconds();
-    flare->scale(N::random(10, 20) / 10.0)
+    flare.scale(N::random(10, 20) / 10.0)
         .line({
             delay(seconds),
-            crossOver(*flare, seconds / 2, 170),
-            fn([unit = ref(this), x, generation] { unit->creatFlare(x, generation); }),
+            crossOver(flare, seconds / 2, 170),
+            sendNext,
             fadeTo(seconds / 2, 0),
             removeSelf(),
         });

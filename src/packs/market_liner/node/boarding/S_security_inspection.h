@@ -37,9 +37,13 @@ private:
     void touchEvent();
     void saveState();
     void loadChains();
+    void loadLine();
+    void loadFlare();
     Sprite* createRay(std::string_view path, double x, int generation);
     void createLine(double x, int generation);
     void creatFlare(double x, int generation);
+    static void lineEff(Sprite& beam, const Step& sendNext);
+    static void flareEff(Sprite& flare, const Step& sendNext);
 
     std::vector<Light> _lights;  ///< The large one first.
     bool _greenShow;

@@ -65,8 +65,12 @@ void S_ticket_machine::onTouchBegan2(const Touch&) {
 
 void S_ticket_machine::touchEvent() {
     if (std::exchange(_canTouch, false)) {
-        autoDroppedCoin(false);
+        clickSlotCoin();
     }
+}
+
+void S_ticket_machine::clickSlotCoin() {
+    autoDroppedCoin(false);
 }
 
 void S_ticket_machine::slotEnd() {

@@ -22,6 +22,7 @@ private:
     void createSlotClippingNode() override;
     SlotAct getSlotActParam() const override;
     void touchEvent();
+    void clickSlotCoin();
     bool judgeCanTicket() const;
     /// With `direct` the ticket is just there.
     void ticketDown(bool direct = false);

@@ -1,7 +1,6 @@
 #include "packs/market_liner/node/bridge_room/S_map_area.h"
 
 #include "host/Kit.h"
-#include "packs/market_liner/node/TouchMask.h"
 
 namespace daytrip::liner {
 namespace {
@@ -12,8 +11,7 @@ constexpr Point kOpenPos{110, 228.5};
 constexpr double kFrameZ = 999;
 }  // namespace
 
-S_map_area::S_map_area(const Params& params)
-    : StaticNode(params), _isOpen(params["isOpen"].flag()) {
+S_map_area::S_map_area(const Params& params) : SlidingCabinet(params, kOpenSound, kCloseSound) {
     _categoryName = "s_map_area_door";
 }
 
@@ -21,69 +19,35 @@ void S_map_area::loadOther() {
     Sprite& frame = D::img("liner/1/static/map_area/base.png");
     contentSize(frame.contentSize());
     frame.to(*this, kFrameZ).p(center());
-    _doorMask = loadForwardingMask(*this, {180, 40}, {110, 155}, kFrameZ);
-    _touchMask = loadForwardingMask(*this, contentSize(), {cw() / 2, 0}, kFrameZ);
+    _closeTouchAreaTb = {creatMask({180, 40}, {110, 155}, kFrameZ)};
+    _touchMask = creatMask(contentSize(), {cw() / 2, 0}, kFrameZ);
     _touchMask->judge = [](Movable& node) {
         node.placeFloor();
         return true;
     };
-    _map = D::img("liner/1/static/map_area/map.png")
-               .to(*this, kFrameZ - 1)
-               .p(_isOpen ? kOpenPos : kClosedPos);
+    _doorTb = {
+        D::img("liner/1/static/map_area/map.png").to(*this, kFrameZ - 1).p(getDoorPos(_isOpen))};
     doorOverEvent();
 }
 
-void S_map_area::doorOverEvent() {
-    _ignoreTouch = _isOpen;
-    _touchMask->_ignoreTouch = _isOpen;
-    _touchMask->_ignoreDetect = _isOpen;
-    _doorMask->_ignoreTouch = !_isOpen;
-    saveParam("isOpen", _isOpen);
-}
-
-void S_map_area::onExitTransitionStart() {
-    saveParam("isOpen", _isOpen);
-}
-
-void S_map_area::onTouchBegan2(const Touch& touch) {
-    doorEvent(touch.point);
-    StaticNode::onTouchBegan2(touch);
+Point S_map_area::getDoorPos(bool isOpen) {
+    return isOpen ? kOpenPos : kClosedPos;
 }
 
 void S_map_area::doorEvent(Point world) {
-    if (TH::isTouchNotAlpha(*_map, world)) {
+    if (isOnDoor(world)) {
         _isOpen ? closeDoor() : openDoor();
     }
 }
 
-void S_map_area::openDoor(bool noSnd) {
-    if (isDoorMove()) {
-        return;
-    }
-    if (!noSnd) {
-        soundEffect::playEffectsfx(kOpenSound);
-    }
-    _map->line({
-        easing(Ease::SineOut, moveTo(0.8, kOpenPos + Point{0, 10})),
-        moveTo(0.15, kOpenPos),
-        fn([this] {
-            _isOpen = true;
-            doorOverEvent();
-        }),
-    });
+Step S_map_area::slideOpen(std::size_t) const {
+    return A::line(
+        {easing(Ease::SineOut, moveTo(0.8, kOpenPos + Point{0, 10})), moveTo(0.15, kOpenPos)});
 }
 
-void S_map_area::closeDoor(bool noSnd) {
-    if (isDoorMove()) {
-        return;
-    }
-    _isOpen = false;
-    if (!noSnd) {
-        soundEffect::playEffectsfx(kCloseSound);
-    }
-    doorOverEvent();
-    _map->line({easing(Ease::SineOut, moveTo(0.8, kClosedPos)), moveBy(0.2, {0, 5}),
-                moveTo(0.2, kClosedPos)});
+Step S_map_area::slideShut(std::size_t) const {
+    return A::line({easing(Ease::SineOut, moveTo(0.8, kClosedPos)), moveBy(0.2, {0, 5}),
+                    moveTo(0.2, kClosedPos)});
 }
 
 bool S_map_area::staticJudgeNode(Movable& node) {

@@ -1,38 +1,26 @@
 #pragma once
 
-#include "host/world/StaticNode.h"
-
-namespace daytrip {
-class S_normal;
-}
+#include "packs/market_liner/node/SlidingCabinet.h"
 
 namespace daytrip::liner {
 
 /// The chart cabinet. A tap slides the chart up and shows a nook with a shelf and a target.
-class S_map_area final : public StaticNode {
+class S_map_area final : public SlidingCabinet {
 public:
     static constexpr std::string_view TAG = "S_map_area_door";
 
     explicit S_map_area(const Params& params);
 
     void loadOther() override;
-    void onTouchBegan2(const Touch& touch) override;
     bool staticJudgeNode(Movable& node) override;
-    void onExitTransitionStart() override;
-
-    void openDoor(bool noSnd = false);
-    void closeDoor(bool noSnd = false);
 
 private:
-    void doorEvent(Point world);
-    /// Saves the state, and gives the touches to the strip (open) or to the whole cabinet (closed).
-    void doorOverEvent();
-    bool isDoorMove() const { return _map->actionCount() > 0; }
+    void doorEvent(Point world) override;
+    Step slideOpen(std::size_t door) const override;
+    Step slideShut(std::size_t door) const override;
+    bool isStowed(const Movable& /*node*/) const override { return false; }
 
-    Ref<Sprite> _map;
-    Ref<S_normal> _doorMask;
-    Ref<S_normal> _touchMask;
-    bool _isOpen;
+    static Point getDoorPos(bool isOpen);
 };
 
 }  // namespace daytrip::liner

@@ -29,13 +29,13 @@ void S_map_area_light::onTouchBegan2(const Touch&) {
 
 void S_map_area_light::openLight() {
     _light->stopAllActions().show().line({together({fadeTo(0.5, 255), scaleTo(0.5, 1)})});
-    setNodeStatus(Lit);
+    changeStatus(Lit);
 }
 
 void S_map_area_light::closeLight() {
     _light->stopAllActions().line(
         {together({fadeTo(0.5, 0), scaleTo(0.5, 1, kDarkHeight)}), hideSelf()});
-    setNodeStatus(Dark);
+    changeStatus(Dark);
 }
 
 }  // namespace daytrip::liner

@@ -20,6 +20,8 @@ public:
 private:
     enum Status { Lit = 1, Dark = 2 };
 
+    void changeStatus(Status status) { setNodeStatus(status); }
+
     Ref<Sprite> _light;
 };
 

@@ -44,10 +44,14 @@ void S_screen::loadOther1() {
     Node& holder =
         part("1/4").to(*this).p(74, 73).rotate(35).scale(0.665, 0.7).opacity(0).skew(-5, 0);
     _round = part("1/4").to(holder).p(holder.center());
-    _map = make<RadarSweep>(kHelmSweep);
-    _map->to(disc).p(disc.center()).scale(1.45);
+    creatMap(disc, kHelmSweep).scale(1.45);
     _map->loadDot({{84, 81}, {80.4, 44.4}, {36, 23}, {43, 84}});
     loadCompass();
+}
+
+Node& S_screen::creatMap(Node& disc, Color color) {
+    _map = make<RadarSweep>(color);
+    return _map->to(disc).p(disc.center());
 }
 
 void S_screen::loadCompass() {
@@ -61,6 +65,10 @@ void S_screen::loadCompass() {
 void S_screen::loadOther2() {
     display("liner/1/static/screen/2/1.png");
     part("2/2").to(*this, 9999).p(center());
+    loadPieChart();
+}
+
+void S_screen::loadPieChart() {
     _pie = make<PieChart>();
     _pie->to(*this).p(60, 20.5).skew(-10, 0);
 }
@@ -69,8 +77,7 @@ void S_screen::loadOther3() {
     contentSize({70, 70});
     Node& disc =
         U::loadNode(contentSize()).to(*this, 99999).anchor(0.5, 0.5).p(center()).skew(-6, 0);
-    _map = make<RadarSweep>(kSmallSweep);
-    _map->to(disc).p(disc.center()).scale(0.75, 0.7);
+    creatMap(disc, kSmallSweep).scale(0.75, 0.7);
     _map->loadDot({{23, 24}, {18, 46}, {49, 15}, {45, 40}});
 }
 

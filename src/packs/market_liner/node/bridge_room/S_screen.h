@@ -33,6 +33,9 @@ private:
     void loadOther2();
     void loadOther3();
     void loadCompass();
+    void loadPieChart();
+    /// Puts the sweep on the middle of a disc.
+    Node& creatMap(Node& disc, Color color);
     void touchAction();
     void setOpen(bool isOpen);
 

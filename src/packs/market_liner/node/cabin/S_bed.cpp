@@ -75,17 +75,19 @@ bool S_bed::dealWithRoleNode(Point pos, Movable& node) {
     }
     setSleepMouthPosByIndex(slot);
     soundEffect::playEffectsfx(kLieDownSound);
-    if (Role* role = node.asRole()) {
-        role->lieAction();
-        role->roleNodeFall();
-    } else {
-        node.as<DynamicNode>()->lieAction();
-    }
+    node.isRole() ? node.asRole()->lieAction() : node.as<DynamicNode>()->lieAction();
+    partNodeFall(node);
     node.standOn(
         *this,
         {.pos = _sleepMouthPos, .z = kSleeperZ, .high = 0, .size = kSleeperScale * node._size});
     sleepEvnet(node, slot);
     return true;
+}
+
+void S_bed::partNodeFall(Movable& node) {
+    if (Role* role = node.asRole()) {
+        role->roleNodeFall();
+    }
 }
 
 bool S_bed::judgeDynamicNode(Point pos, Movable& node) {

@@ -32,6 +32,7 @@ private:
 
     static bool isNodeCanSleep(Movable& node);
     bool dealWithRoleNode(Point pos, Movable& node);
+    static void partNodeFall(Movable& node);
     bool judgeDynamicNode(Point pos, Movable& node);
     void initSleepEvnet(Movable& node);
     void sleepEvnet(Movable& node, Slot slot);

@@ -4,7 +4,7 @@
 
 namespace daytrip::liner {
 namespace {
-constexpr double kLyingAngle = -45;
+
 constexpr double kLyingScale = 0.8;
 }  // namespace
 
@@ -14,13 +14,13 @@ Recliner::Recliner(const Params& params, const Shape& shape) : StaticNode(params
 
 void Recliner::initData() {
     for (Role* role : heldRoles()) {
-        role->rotate(kLyingAngle).scale(kLyingScale * role->_size);
+        role->rotate(getAngleNum()).scale(kLyingScale * role->_size);
     }
 }
 
 bool Recliner::staticJudgeNode(Movable& node) {
     const Rect box = node.getBoundingBoxWorld();
-    Point pos = dropPoint(box);
+    const Point pos = dropPoint(box);
     if (pos.y <= 0 || pos.x <= _shape.zoneLeft || pos.x >= cw() ||
         (box.width >= 200 && !node.isRole())) {
         return false;
@@ -28,20 +28,24 @@ bool Recliner::staticJudgeNode(Movable& node) {
     if (MivoTool::getRoleChildNum(*this) > 0) {
         placeFloor(node, _shape.floorOffset);
     } else if (Role* role = node.asRole()) {
-        layDown(*role);
+        layDown(*role, getPoint(node, pos));
     } else {
-        const Rect& area = _shape.itemBox;
-        Tool::limitNodePos(pos, area.x, area.right(), area.y, area.top());
-        node.standOn(*this, {.pos = pos, .high = 5, .size = node._size});
+        node.standOn(*this, {.pos = getPoint(node, pos), .high = 5, .size = node._size});
     }
     return true;
 }
 
-void Recliner::layDown(Role& role) {
-    role.standOn(*this, {.pos = _shape.rolePoint - Point{0, role.sitAction()},
-                         .high = 5,
-                         .size = kLyingScale * role._size});
-    role.rotate(kLyingAngle);
+Point Recliner::getPoint(const Movable& node, Point pos) const {
+    const Rect& area = _shape.itemBox;
+    Tool::limitNodePos(pos, area.x, area.right(), area.y, area.top());
+    return node.isRole() ? _shape.rolePoint : pos;
+}
+
+void Recliner::layDown(Role& role, Point seat) {
+    role.standOn(
+        *this,
+        {.pos = seat - Point{0, role.sitAction()}, .high = 5, .size = kLyingScale * role._size});
+    role.rotate(getAngleNum());
 }
 
 void Recliner::roleTouchBegan(Role& role) {

@@ -22,7 +22,10 @@ public:
     void roleTouchBegan(Role& role) override;
 
 private:
-    void layDown(Role& role);
+    static constexpr double getAngleNum() { return -45; }
+    /// Where a node that was released at `pos` comes to rest.
+    Point getPoint(const Movable& node, Point pos) const;
+    void layDown(Role& role, Point seat);
 
     Shape _shape;
 };

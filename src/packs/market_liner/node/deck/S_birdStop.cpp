@@ -31,8 +31,15 @@ void S_birdStop::initData() {
     if (!getAboveBird()) {
         loadBirdByTab(kFirstPerch, *this);
     }
-    cycle({delay(kStaySeconds), fn([this] { flyLeaveEvnet(); }), delay(kStaySeconds),
-           fn([this] { flyEnterEvnet(); })});
+    delayFlyLeave();
+}
+
+void S_birdStop::delayFlyLeave() {
+    line({delay(kStaySeconds), fn([this] { flyLeaveEvnet(); }), fn([this] { delayFlyEnter(); })});
+}
+
+void S_birdStop::delayFlyEnter() {
+    line({delay(kStaySeconds), fn([this] { flyEnterEvnet(); }), fn([this] { delayFlyLeave(); })});
 }
 
 void S_birdStop::insertTobirdTab(DynamicNode& bird) {
@@ -53,7 +60,11 @@ Bird* S_birdStop::loadBirdByTab(Point pos, Node& parent) {
     }
     const int kind = _birdTag.front();
     T::removeOrder(_birdTag, kind);
-    return MivoTool::loadDynamic("D_birdBone", {{"tag", kind}, {"position", pos}}, parent)
+    return loadBirdByTag(kind, pos, parent);
+}
+
+Bird* S_birdStop::loadBirdByTag(int tag, Point pos, Node& parent) {
+    return MivoTool::loadDynamic("D_birdBone", {{"tag", tag}, {"position", pos}}, parent)
         .as<Bird>();
 }
 

@@ -26,7 +26,10 @@ private:
     void updateBirdTypeTab();
     /// Makes a bird of the first kind that is not about; null when both are.
     Bird* loadBirdByTab(Point pos, Node& parent);
+    static Bird* loadBirdByTag(int tag, Point pos, Node& parent);
     Bird* getAboveBird() const;
+    void delayFlyLeave();
+    void delayFlyEnter();
     void flyLeaveEvnet();
     void flyEnterEvnet();
     static std::optional<Point> getPlacePos(Point pos);

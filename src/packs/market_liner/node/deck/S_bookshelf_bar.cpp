@@ -24,12 +24,13 @@ bool S_bookshelf_bar::staticJudgeNode(Movable& node) {
     }
     const double shelf = upper ? 150 : 80;
     Tool::limitNodePos(pos, 10 + box.width / 2, cw() - box.width / 2 - 30, shelf, shelf + 5);
-    Placing placing{.pos = pos + Tool::getChangeAnchorOffset(node), .high = 5};
-    if (upper) {
-        placing.z = 2999 - 10 * placing.pos.y;
-    }
-    node.placeNode(*this, placing);
+    pos += Tool::getChangeAnchorOffset(node);
+    node.placeNode(*this, {.pos = pos, .z = getZorByIndex(upper ? Upper : Lower, pos), .high = 5});
     return true;
+}
+
+std::optional<double> S_bookshelf_bar::getZorByIndex(Shelf index, Point pos) {
+    return index == Upper ? std::optional(2999 - 10 * pos.y) : std::nullopt;
 }
 
 Rect S_bookshelf_bar::getInteractiveBox() const {

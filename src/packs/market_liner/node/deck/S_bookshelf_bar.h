@@ -14,6 +14,12 @@ public:
     void loadOther() override;
     bool staticJudgeNode(Movable& node) override;
     Rect getInteractiveBox() const override;
+
+private:
+    enum Shelf { Lower = 1, Upper = 2 };
+
+    /// Things on top stand before the rail; the lower shelf has no z of its own.
+    static std::optional<double> getZorByIndex(Shelf index, Point pos);
 };
 
 }  // namespace daytrip::liner

@@ -56,11 +56,19 @@ void S_spotlights::lampControl() {
     display(pictureOf("lamp", _status));
     _light->visible(_status != Off);
     if (_status == Off) {
-        stopPatternAct();
+        stopRunEffect();
     } else {
         _light->display(pictureOf("light", _status));
-        patternAct(_flipX ? 1 : -1);
+        runEffect();
     }
+}
+
+void S_spotlights::runEffect() {
+    patternAct(_flipX ? 1 : -1);
+}
+
+void S_spotlights::stopRunEffect() {
+    stopPatternAct();
 }
 
 void S_spotlights::patternAct(int dir) {

@@ -23,6 +23,8 @@ private:
 
     void lampControlEvnet();
     void lampControl();
+    void runEffect();
+    void stopRunEffect();
     void patternAct(int dir);
     void stopPatternAct();
     Point getPatternPos() const;

@@ -25,17 +25,25 @@ void S_terrace::loadOther() {
 
 bool S_terrace::staticJudgeNode(Movable& node) {
     const Rect box = node.getCascadeBoundingBox();
-    const double half = box.width / 2;
-    Point pos = dropPoint(box);
-    if (_tag == Back) {
-        Tool::limitNodePos(pos, 10 + half, cw() - half + 30, 90, ch() - 20);
-    } else if (pos.x > 200 && pos.x < 450 && pos.y > 80) {
-        return false;
-    } else {
-        Tool::limitNodePos(pos, 10 + half, cw() - half - 10, 35, ch() - 20);
+    const std::optional<Point> pos =
+        _tag == Front ? placeRect1(box, dropPoint(box)) : placeRect2(box, dropPoint(box));
+    if (pos) {
+        node.standOn(*this, {.pos = *pos, .high = 5});
     }
-    node.standOn(*this, {.pos = pos, .high = 5});
-    return true;
+    return pos.has_value();
+}
+
+std::optional<Point> S_terrace::placeRect1(const Rect& box, Point pos) const {
+    if (pos.x > 200 && pos.x < 450 && pos.y > 80) {
+        return {};
+    }
+    Tool::limitNodePos(pos, 10 + box.width / 2, cw() - box.width / 2 - 10, 35, ch() - 20);
+    return pos;
+}
+
+Point S_terrace::placeRect2(const Rect& box, Point pos) const {
+    Tool::limitNodePos(pos, 10 + box.width / 2, cw() - box.width / 2 + 30, 90, ch() - 20);
+    return pos;
 }
 
 Rect S_terrace::getInteractiveBox() const {

@@ -18,6 +18,10 @@ public:
 
 private:
     enum Tag { Front = 1, Back = 2 };
+
+    // Where a node with this box, released at `pos`, stands on the front and on the back terrace.
+    std::optional<Point> placeRect1(const Rect& box, Point pos) const;
+    Point placeRect2(const Rect& box, Point pos) const;
 };
 
 }  // namespace daytrip::liner

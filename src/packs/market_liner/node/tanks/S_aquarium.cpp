@@ -11,6 +11,8 @@ constexpr SoundId kFirstParticleSound{26130005};
 constexpr SoundId kThirdParticleSound{26123017};
 constexpr int kSilentFishTag = 22;
 constexpr double kSinkSpeed = 200;
+/// A thing whose anchor would lie higher than this digs a little into the sand.
+constexpr double kHighestLanding = 200;
 
 /// The sand, then three rocks.
 constexpr Point kPolyTbl[4][4] = {
@@ -40,7 +42,7 @@ void S_aquarium::onExitTransitionStart() {
 }
 
 bool S_aquarium::isAfloat(const Movable& node) const {
-    return node.isRole() || isFloatingFish(node);
+    return node.isRole() || isSinkFish(node);
 }
 
 void S_aquarium::onDriftEnded(Movable& node) {
@@ -54,7 +56,7 @@ bool S_aquarium::staticJudgeNode(Movable& node) {
         return false;
     }
     std::optional<Point> sinkPoint;
-    if (!isFloatingFish(node) && !getPutPoint(pos)) {
+    if (!isSinkFish(node) && !getPutPoint(pos)) {
         const std::optional<Point> landing = getFloorPos(node);
         if (!landing) {
             return false;
@@ -83,7 +85,9 @@ std::optional<Point> S_aquarium::getFloorPos(const Movable& node) const {
     for (std::size_t edge = 0; edge < std::size(sand); ++edge) {
         if (const auto hit = PT::crossing(foot, foot - Point{0, 5000}, sand[edge],
                                           sand[(edge + 1) % std::size(sand)])) {
-            return *hit + Point{shifts[edge], 0};
+            const bool tooHigh = hit->y + Tool::getChangeAnchorOffset(node).y > kHighestLanding;
+            const double lowered = tooHigh ? N::random(5, 15) * MARKET_BG_SCALE2 : 0;
+            return *hit + Point{shifts[edge], -lowered};
         }
     }
     return {};
@@ -108,16 +112,16 @@ void S_aquarium::sink(Movable& node, Point from, Point end) {
     const Point rest = node.point();
     const double height = std::abs(from.y - end.y);
     node._ignoreTouch = true;
-    node.p(rest + from - end)
-        .line({
-            moveTo(height / kSinkSpeed, rest),
-            fn([&node, height] { node.playClickSound(3, height); }),
-            jumpTo(0.2, rest, 20),
-            fn([&node] {
-                node._ignoreTouch = false;
-                node.updateNodeData();
-            }),
-        });
+    node.p(rest + from - end);
+    startFall(node, {
+                        moveTo(height / kSinkSpeed, rest),
+                        fn([&node, height] { node.playClickSound(3, height); }),
+                        jumpTo(0.2, rest, 20),
+                        fn([&node] {
+                            node._ignoreTouch = false;
+                            node.updateNodeData();
+                        }),
+                    });
 }
 
 void S_aquarium::nodeTouchBegan(Movable& node) {
@@ -129,8 +133,12 @@ void S_aquarium::nodeTouchBegan(Movable& node) {
 
 void S_aquarium::roleTouchBegan(Role& role) {
     role.recovery();
-    role.setIgnoreDetect(false);
+    setIgnoreDetct(role, false);
     Tank::nodeTouchBegan(role);
+}
+
+void S_aquarium::setIgnoreDetct(Role& role, bool ignore) {
+    role.setIgnoreDetect(ignore);
 }
 
 void S_aquarium::playParticleSound(int tag, int open) {

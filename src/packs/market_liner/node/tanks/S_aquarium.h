@@ -29,6 +29,7 @@ private:
     /// Where the node comes to lie on the outline of the sand below it.
     std::optional<Point> getFloorPos(const Movable& node) const;
     void placeToAquarium(Movable& node, Point pos, std::optional<Point> sinkPoint);
+    static void setIgnoreDetct(Role& role, bool ignore);
     void sink(Movable& node, Point from, Point end);
 
     Value::List _particleIndex;

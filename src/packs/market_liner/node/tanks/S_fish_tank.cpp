@@ -18,7 +18,7 @@ void S_fish_tank::loadOther() {
 }
 
 bool S_fish_tank::isAfloat(const Movable& node) const {
-    return isFloatingFish(node) && node.py() > 0;
+    return isSinkFish(node) && node.py() > 0;
 }
 
 bool S_fish_tank::staticJudgeNode(Movable& node) {
@@ -42,7 +42,7 @@ bool S_fish_tank::staticJudgeNode(Movable& node) {
 }
 
 void S_fish_tank::placeToInternal(Movable& node, Point pos) {
-    if (isFloatingFish(node)) {
+    if (isSinkFish(node)) {
         node.standOn(*this, {.pos = pos, .high = 0});
         addToFishSchool(node);
         return;
@@ -56,12 +56,13 @@ void S_fish_tank::placeToInternal(Movable& node, Point pos) {
 }
 
 void S_fish_tank::fallDowAct(Movable& node, Point endPos) {
-    loadBubbles(node, {node.cw() / 2, node.ch()}, 2);
-    node.line({
-        easing(Ease::SineOut, moveTo(getDownTimeByDis(std::abs(node.py())), endPos)),
-        jumpTo(0.4, endPos, 2),
-        fn([this, &node] { removeBubbles(node); }),
-    });
+    loadFishTankFallBubble(node, {node.cw() / 2, node.ch()}, 2);
+    startFall(node,
+              {
+                  easing(Ease::SineOut, moveTo(getDownTimeByDis(std::abs(node.py())), endPos)),
+                  jumpTo(0.4, endPos, 2),
+                  fn([this, &node] { removeFishTankFallBubble(node); }),
+              });
 }
 
 double S_fish_tank::getDownTimeByDis(double dis) {

@@ -35,6 +35,10 @@ Tank::Tank(const Params& params, Rect fingerArea) : StaticNode(params), _fingerA
 }
 
 void Tank::loadOther() {
+    loadFishSchool();
+}
+
+void Tank::loadFishSchool() {
     _fingerPoint = D::img("point.png").to(*this).hide();
 }
 
@@ -45,21 +49,55 @@ void Tank::initData() {
     cycle({fn([this] { nodeFloating(); }), delay(kDriftEvery)});
 }
 
-bool Tank::isFloatingFish(const Movable& node) {
+bool Tank::isSinkFish(const Movable& node) {
     return node.isCategory("d_fish") && std::ranges::count(kSinkFishTag, node._tag) == 0;
 }
 
+bool Tank::isFishSchool(const Movable& node) {
+    return node.isCategory("d_fish") && node._tag == kFishSchoolTag;
+}
+
 void Tank::addToFishSchool(Movable& node) {
-    if (node.isCategory("d_fish") && node._tag == kFishSchoolTag) {
+    if (isFishSchool(node)) {
         _fishSchool.emplace_back(node);
+        updateFishInfo();
+    }
+}
+
+void Tank::updateFishInfo() {
+    T::removeGone(_fishSchool);
+    // Fish beyond the last place get no leader, and just float.
+    for (std::size_t index = 0; index < std::min(_fishSchool.size(), std::size(kFishInfo));
+         ++index) {
+        const auto& [leader, offset] = kFishInfo[index];
+        Swimmer& fish = _swimmers[_fishSchool[index]->id()];
+        fish._leader =
+            leader == 0 ? static_cast<Node*>(_fingerPoint.get()) : _fishSchool[leader - 1].get();
+        fish._offset = offset;
     }
 }
 
 void Tank::nodeTouchBegan(Movable& node) {
-    removeBubbles(node);
+    leaveEvnet(node);
+}
+
+void Tank::leaveEvnet(Movable& node) {
+    stopFallDowAct(node);
+    stopFloatingAct(node);
+    removeFishTankFallBubble(node);
     _swimmers[node.id()]._tuoweiParticle.remove();
     _swimmers.erase(node.id());
     T::removeOrder(_fishSchool, &node);
+    updateFishInfo();
+}
+
+void Tank::startFall(Movable& node, Steps steps) {
+    stopFallDowAct(node);
+    _swimmers[node.id()]._fallAct = node.line(std::move(steps));
+}
+
+void Tank::stopFallDowAct(Movable& node) {
+    _swimmers[node.id()]._fallAct.stop();
 }
 
 // Floating
@@ -73,9 +111,9 @@ void Tank::nodeFloating() {
         const Node* mouth =
             node->isRole() ? node->asRole()->getMouth() : node->as<DynamicNode>()->getMouth();
         if (node->isCategory("peasecod")) {
-            loadBubbles(*node, node->center(), 1);
+            loadFishTankFallBubble(*node, node->center(), 1);
         } else if (mouth) {
-            loadBubbles(*node, node->convertToNodeSpace(mouth->worldpoint()), 1);
+            loadFishTankFallBubble(*node, node->convertToNodeSpace(mouth->worldpoint()), 1);
         }
     }
 }
@@ -88,14 +126,18 @@ void Tank::nodeFloatingAct(Movable& node) {
     }
 }
 
-void Tank::loadBubbles(Movable& node, Point pos, double size) {
+void Tank::stopFloatingAct(Movable& node) {
+    _swimmers[node.id()]._moveAct.stop();
+}
+
+void Tank::loadFishTankFallBubble(Movable& node, Point pos, double size) {
     Ref<Particles>& bubbles = _swimmers[node.id()]._bubbles;
     if (!bubbles) {
         bubbles = Tool::createParticle("paopao2", node).z(1000).p(pos).scale(size);
     }
 }
 
-void Tank::removeBubbles(Movable& node) {
+void Tank::removeFishTankFallBubble(Movable& node) {
     _swimmers[node.id()]._bubbles.remove();
 }
 
@@ -118,24 +160,27 @@ void Tank::limitFingerPoint(double x, double y) {
 }
 
 void Tank::playVariableMove2() {
-    T::removeGone(_fishSchool);
-    // Fish beyond the last place just float.
-    for (std::size_t index = 0; index < std::min(_fishSchool.size(), std::size(kFishInfo));
-         ++index) {
-        Movable& fish = *_fishSchool[index];
-        fish.stopAllActions();
-        if (Ref<Particles>& trail = _swimmers[fish.id()]._tuoweiParticle; !trail) {
-            trail = Tool::createParticle("tuowei_yu", fish)
-                        .z(-1)
-                        .p(fish.cw() + 10, fish.ch() / 2)
-                        .scale(0.5);
-            trail->setPositionType(Particles::PositionType::Free).setFreeSpace(*this);
+    updateFishInfo();  // A fish may have gone without being lifted out.
+    for (const Ref<Movable>& fish : _fishSchool) {
+        const Swimmer& place = _swimmers[fish->id()];
+        if (!place._leader) {
+            continue;
         }
-        const auto& [leader, offset] = kFishInfo[index];
-        const Point gap =
-            (leader == 0 ? _fingerPoint->point() : _fishSchool[leader - 1]->point()) - fish.point();
-        fish.scaleX(gap.x > 0 ? -1 : 1).p(fish.point() + gap / 8 + offset);
-        fish.updateNodeData();
+        fish->stopAllActions();
+        loadTrail(*fish);
+        const Point gap = place._leader->point() - fish->point();
+        fish->scaleX(gap.x > 0 ? -1 : 1).p(fish->point() + gap / 8 + place._offset);
+        fish->updateNodeData();
+    }
+}
+
+void Tank::loadTrail(Movable& fish) {
+    if (Ref<Particles>& trail = _swimmers[fish.id()]._tuoweiParticle; !trail) {
+        trail = Tool::createParticle("tuowei_yu", fish)
+                    .z(-1)
+                    .p(fish.cw() + 10, fish.ch() / 2)
+                    .scale(0.5);
+        trail->setPositionType(Particles::PositionType::Free).setFreeSpace(*this);
     }
 }
 

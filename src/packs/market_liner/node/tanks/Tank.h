@@ -27,27 +27,41 @@ public:
     void stopPlayerMoveAction();
 
 protected:
-    static bool isFloatingFish(const Movable& node);
+    /// Despite its name: true for a fish that floats.
+    static bool isSinkFish(const Movable& node);
+    static bool isFishSchool(const Movable& node);
     /// Whether a held node drifts and blows bubbles.
     virtual bool isAfloat(const Movable& node) const = 0;
     virtual void onDriftEnded(Movable& /*node*/) {}
     /// Gives a school fish the last place; anything else is left alone.
     void addToFishSchool(Movable& node);
     /// Does nothing for a node that has bubbles already.
-    void loadBubbles(Movable& node, Point pos, double size);
-    void removeBubbles(Movable& node);
+    void loadFishTankFallBubble(Movable& node, Point pos, double size);
+    void removeFishTankFallBubble(Movable& node);
+    /// Lets a node sink by these steps, in place of a fall that is still running.
+    void startFall(Movable& node, Steps steps);
+    void stopFallDowAct(Movable& node);
 
 private:
     /// What the water adds to a node.
     struct Swimmer {
+        Ref<Node> _leader;  ///< Empty for a fish that has no place in the school.
+        Point _offset;
         ActionHandle _moveAct;
+        ActionHandle _fallAct;
         Ref<Particles> _bubbles;
         Ref<Particles> _tuoweiParticle;
     };
 
+    void loadFishSchool();
+    /// Gives every school fish the leader and the offset of its place.
+    void updateFishInfo();
+    void leaveEvnet(Movable& node);
     void nodeFloating();
     void nodeFloatingAct(Movable& node);
+    void stopFloatingAct(Movable& node);
     void playVariableMove2();
+    void loadTrail(Movable& fish);
     void stopTrail(Movable& fish);
 
     Rect _fingerArea;
