@@ -86,6 +86,50 @@ TEST_F(Travel, TheCarSeatsThreeButNoBabyAndNobodyThroughAShutDoor) {
     EXPECT_EQ(seats, (std::set{98.3, 210.0, 315.0}));
 }
 
+TEST_F(Travel, RidersAreLiftedOutOnlyThroughAnOpenDoor) {
+    Role& rider = board("child", 210);
+    const auto pullAtFace = [this, &rider] {
+        const Point face = rider.convertToWorldSpace({rider.cw() / 2, 130});
+        game.down(face);
+        const bool lifted = rider.isDragged();
+        game.up(face);
+        game.wait(1);
+        return lifted;
+    };
+    game.tap(item("S_cable_car_door"));
+    game.wait(1);
+    EXPECT_FALSE(pullAtFace());  // That touch opens the door again.
+    EXPECT_TRUE(pullAtFace());
+}
+
+TEST_F(Travel, TheCarComesToTheMiddleRisesAndStaysThereAsTheParkSlidesAway) {
+    Role& rider = board("child", 210);
+    Item& button = item("S_cable_car_btn", ParkComplex);
+    game.look(button);
+    const Point start = car().worldpoint();
+    const double lead = std::abs(640 - start.x) / 300 / 2;
+    const double parkX = MivoTool::rootNode().px() + 640 - start.x;
+    game.tap(button);
+
+    game.wait(lead + 1);
+    EXPECT_THAT(car().worldpoint(), Near(640, start.y + 50, 5));
+    EXPECT_FALSE(game.grabPoint(rider));
+    game.wait(1);
+    EXPECT_THAT(car().worldpoint(), Near(640, start.y + 50, 1));
+    EXPECT_NEAR(MivoTool::rootNode().px(), parkX - 500, 40);
+}
+
+TEST_F(Travel, TheParkedFlowerCarHidesNoButton) {
+    game.enter("parkcomplex");
+    game.wait(1);
+    const Rect parasol = sprites("flowercar/mask").at(0)->getBoundingBoxWorld();
+    for (const Park park : {AdventurePark, WaterPark}) {
+        const Rect button = item("S_cable_car_btn", park).getBoundingBoxWorld();
+        EXPECT_GT(button.y, parasol.top());
+        EXPECT_LT(button.top(), V::h());
+    }
+}
+
 TEST_F(Travel, ThoseWhoFindNoSeatOnArrivalStandOnTheFloor) {
     game.enter("parkadven", {.nowBgPoint = {-1000, 0}});
     board("child", 100);

@@ -157,6 +157,22 @@ TEST_F(Pools, WavesSweepFloatsToTheirFrontAndRidersSurf) {
     EXPECT_TRUE(byRecord(id)->carriesRole());
 }
 
+TEST_F(Pools, NothingThatTheWavesTossHidesTheStopButton) {
+    game.drop(game.role("adult"), item("D_surfboard", 4), {116, 30});
+    pressStart();
+    setKnob(1);
+    game.wait(2);
+    const Point stop = item("S_wavespool_ctr").convertToWorldSpace({160, 70});
+    for (int step = 0; step < 30; ++step) {
+        game.wait(kStepSeconds);
+        for (const Movable* tossed : waves().heldItems()) {
+            ASSERT_FALSE(tossed->getCascadeBoundingBox().contains(stop));
+        }
+    }
+    pressStop();
+    EXPECT_FALSE(game.volumeOf("26135011"));
+}
+
 TEST_F(Pools, KnobPicksTheStrengthAndWavesAreFoundRunning) {
     const auto lean = [this] { return item("D_surfboard", 4).rotate(); };
     setKnob(0.5);

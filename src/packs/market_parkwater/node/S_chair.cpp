@@ -6,9 +6,6 @@
 namespace daytrip::parkwater {
 namespace {
 
-constexpr Point kSeat{150, 60};
-/// Where the feet of things may rest.
-constexpr Rect kCushion{75, 55, 145, 13};
 constexpr double kWidestItem = 150;
 
 }  // namespace
@@ -19,6 +16,17 @@ S_chair::S_chair(const Params& params) : StaticNode(params) {
     _imgName = picturePath(fmt::format("chair/{}", _tag));
     _canPlaceRole = true;
     _status = Free;
+}
+
+void S_chair::onRender() {
+    StaticNode::onRender();
+    setNodeRect();
+}
+
+// Both loungers have one shape.
+void S_chair::setNodeRect() {
+    _center = {150, 60};
+    _rect = {75, 55, 145, 13};
 }
 
 void S_chair::initData() {
@@ -33,14 +41,14 @@ bool S_chair::staticJudgeNode(Movable& node) {
     }
     if (Role* role = node.asRole(); role && role->isStanding() && heldItems().empty()) {
         _status = Taken;
-        role->placeNode(*this, {.pos = kSeat - Point{0, role->sitAction()}});
+        role->placeNode(*this, {.pos = _center - Point{0, role->sitAction()}});
         return true;
     }
     if (!node.isDynamic() || box.width >= kWidestItem) {
         return false;
     }
-    Tool::limitNodePos(foot, kCushion.x + box.width / 2, kCushion.right() - box.width / 2,
-                       kCushion.y, kCushion.top());
+    Tool::limitNodePos(foot, _rect.x + box.width / 2, _rect.right() - box.width / 2, _rect.y,
+                       _rect.top());
     node.standOn(*this, {.pos = foot});
     return true;
 }

@@ -10,15 +10,6 @@
 namespace daytrip::parkwater {
 namespace {
 
-struct Prop {
-    std::string_view type;
-    int tag;
-    std::string_view imgPath = {};
-};
-constexpr Prop kProps[] = {{"D_ball", 1, "parkwater/dynamic/ball/3.png"},
-                           {"D_swimmingring", 1},
-                           {"D_swimmingring", 2},
-                           {"D_toy", 79}};
 constexpr int kToys[] = {85, 86, 87, 88, 89};
 constexpr int kPointsEach = 10;
 constexpr int kMostRewards = 5;
@@ -54,6 +45,10 @@ void peek(Sprite& fish) {
     });
 }
 
+void dropInTurn(Movable& reward, int turn) {
+    reward.plan([&reward] { reward.placeFloor(); }, 0.1 * turn);
+}
+
 }  // namespace
 
 S_fishing_machine::S_fishing_machine(const Params& params) : StaticNode(params) {
@@ -70,17 +65,26 @@ void S_fishing_machine::loadOther() {
     standPicture(*this, "anglingmachine/2", {160.5, 150}, -1);
     mainLayer().lightAction(standPicture(*this, "anglingmachine/6", {159.4, -30.1}).scale(0.99));
     standPicture(*this, "anglingmachine/mask", {159.4, 114.6}, kFrontZ);
-    Sprite& panel = standPicture(*this, "anglingmachine/1", {163, 206});
+    _scorePanel = standPicture(*this, "anglingmachine/1", {163, 206});
     standPicture(*this, "anglingmachine/3", {162.5, 215.5});
     loadHoles();
-    _digits = make<ScoreDigits>().to(panel).p(panel.center() - Point{0, 5});
+    loadScore();
+    setScore();
     mainLayer()._fishingMachine = this;
+}
+
+void S_fishing_machine::loadScore() {
+    _digits = make<ScoreDigits>().to(*_scorePanel).p(_scorePanel->center() - Point{0, 5});
+}
+
+void S_fishing_machine::setScore() {
+    _digits->setScore(_score);
 }
 
 // Rewards that had not fallen yet when the park was left.
 void S_fishing_machine::initData() {
     for (Movable* reward : heldItems()) {
-        reward->plan([reward] { reward->placeFloor(); }, 0);
+        dropInTurn(*reward, 0);
     }
 }
 
@@ -122,15 +126,15 @@ void S_fishing_machine::onTouchBegan2(const Touch&) {
 }
 
 void S_fishing_machine::createFishToy(int score) {
-    _digits->setScore(score);
+    _score = score;
+    setScore();
     const int count = std::min((score + kPointsEach - 1) / kPointsEach, kMostRewards);
     plan([this, count] { payOut(count); }, 0.2);
 }
 
 void S_fishing_machine::payOut(int count) {
     for (int i = 1; i <= count; ++i) {
-        Movable& reward = proptblNum() > 0 ? loadProp() : loadToy();
-        reward.plan([&reward] { reward.placeFloor(); }, 0.1 * i);
+        proptblNum() > 0 ? loadProp(i) : dropInTurn(loadToy(), i);
     }
 }
 
@@ -138,24 +142,36 @@ int S_fishing_machine::proptblNum() const {
     return static_cast<int>(std::ranges::count(_proptbl, false));
 }
 
-Movable& S_fishing_machine::loadProp() {
+void S_fishing_machine::loadProp(int i) {
+    constexpr std::array kLoaders{&S_fishing_machine::loadProp1, &S_fishing_machine::loadProp2,
+                                  &S_fishing_machine::loadProp3, &S_fishing_machine::loadProp4};
     std::vector<std::size_t> left;
-    for (std::size_t i = 0; i < _proptbl.size(); ++i) {
-        if (!_proptbl[i]) {
-            left.push_back(i);
+    for (std::size_t prop = 0; prop < _proptbl.size(); ++prop) {
+        if (!_proptbl[prop]) {
+            left.push_back(prop);
         }
     }
     const std::size_t chosen = T::random(left);
-    const Prop& prop = kProps[chosen];
-    Params params{{"tag", prop.tag}};
-    if (!prop.imgPath.empty()) {
-        params.set("imgPath", prop.imgPath);
-    }
-    Movable& reward = loadReward(prop.type, params);
+    dropInTurn((this->*kLoaders[chosen])(), i);
     // Marked in the step that makes it, so that one save holds both or neither.
     _proptbl[chosen] = true;
     saveProptbl();
-    return reward;
+}
+
+Movable& S_fishing_machine::loadProp1() {
+    return loadReward("D_ball", {{"tag", 1}, {"imgPath", "parkwater/dynamic/ball/3.png"}});
+}
+
+Movable& S_fishing_machine::loadProp2() {
+    return loadReward("D_swimmingring", {{"tag", 1}});
+}
+
+Movable& S_fishing_machine::loadProp3() {
+    return loadReward("D_swimmingring", {{"tag", 2}});
+}
+
+Movable& S_fishing_machine::loadProp4() {
+    return loadReward("D_toy", {{"tag", 79}});
 }
 
 Movable& S_fishing_machine::loadToy() {

@@ -35,14 +35,23 @@ private:
 
     void loadHoles();
     void fishoutAction(const Hole& hole);
+    void loadScore();
+    void setScore();
     void payOut(int count);
-    Movable& loadProp();
+    /// Gives one of the props that are left as the `i`th reward of a game.
+    void loadProp(int i);
+    Movable& loadProp1();
+    Movable& loadProp2();
+    Movable& loadProp3();
+    Movable& loadProp4();
     Movable& loadToy();
     Movable& loadReward(std::string_view type, Params params);
     void saveProptbl();
 
     std::array<bool, 4> _proptbl{};  ///< Which props have been given.
     std::vector<int> _toytbl;        ///< The toys that are yet to come in this round.
+    int _score = 0;
+    Ref<Sprite> _scorePanel;
     Ref<ScoreDigits> _digits;
 };
 

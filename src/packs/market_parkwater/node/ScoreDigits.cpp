@@ -16,7 +16,6 @@ ScoreDigits::ScoreDigits() {
     for (Ref<Sprite>& digit : _num) {
         digit = make<Sprite>().to(*this);
     }
-    setScore(0);
 }
 
 void ScoreDigits::setScore(int score) {

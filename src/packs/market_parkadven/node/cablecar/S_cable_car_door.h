@@ -7,9 +7,11 @@ namespace daytrip::parkadven {
 /// The cable car's door.
 class S_cable_car_door final : public S_base_cable_car_door {
 public:
-static constexpr std::string_view TAG = "S_cable_car_door";
+    static constexpr std::string_view TAG = "S_cable_car_door";
 
-explicit S_cable_car_door(const Params& params) : S_base_cable_car_door(params) { _prePath = "parkadven/static/cablecar/"; }
+    explicit S_cable_car_door(const Params& params) : S_base_cable_car_door(params) {
+        _prePath = "parkadven/static/cablecar/";
+    }
 };
 
 }  // namespace daytrip::parkadven

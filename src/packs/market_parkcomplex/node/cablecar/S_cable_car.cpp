@@ -16,6 +16,9 @@ S_cable_car::S_cable_car(const Params& params) : S_base_cable_car(params) {
     _tag = 2;
     _prePath = "parkcomplex/static/cablecar/";
     _btnPath = _prePath;
+    // The frame is a sign above the roof: the flower car parks with its parasol beside the window.
+    _firstBtnAt = {374, 330.7};
+    _btnStep = {62, 0};
 }
 
 void S_cable_car::onRender() {

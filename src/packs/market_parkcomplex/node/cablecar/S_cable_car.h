@@ -8,26 +8,26 @@ namespace daytrip::parkcomplex {
 /// The park complex's cable car. A tap spins the flowers of its garland and scatters petals.
 class S_cable_car final : public S_base_cable_car {
 public:
-explicit S_cable_car(const Params& params);
+    explicit S_cable_car(const Params& params);
 
-void onRender() override;
-void onExitTransitionStart() override;
+    void onRender() override;
+    void onExitTransitionStart() override;
 
 private:
-void loadShadow() override;
-void loadBtnTb() override;
-bool judgeCondition(const Movable& node, Point pos) const override;
-void clickFeedback() override;
-void changeSceneBefore() override;
+    void loadShadow() override;
+    void loadBtnTb() override;
+    bool judgeCondition(const Movable& node, Point pos) const override;
+    void clickFeedback() override;
+    void changeSceneBefore() override;
 
-void loadFlower();
-void loadFloweParticle();
-void openFlowerParticle();
-void closeFlowerParticle();
-void flowerAct();
+    void loadFlower();
+    void loadFloweParticle();
+    void openFlowerParticle();
+    void closeFlowerParticle();
+    void flowerAct();
 
-std::vector<Ref<Sprite>> _flowerTb;
-std::vector<Ref<Particles>> _flowerPaTb;
+    std::vector<Ref<Sprite>> _flowerTb;
+    std::vector<Ref<Particles>> _flowerPaTb;
 };
 
 }  // namespace daytrip::parkcomplex

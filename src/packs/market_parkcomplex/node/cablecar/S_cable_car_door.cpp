@@ -8,8 +8,12 @@ constexpr SoundId kOpenSound{26124002};
 constexpr SoundId kCloseSound{26124001};
 }  // namespace
 
-void S_cable_car_door::openDoorEffect() { soundEffect::playEffectsfx(kOpenSound); }
+void S_cable_car_door::openDoorEffect() {
+    soundEffect::playEffectsfx(kOpenSound);
+}
 
-void S_cable_car_door::closeDoorEffect() { soundEffect::playEffectsfx(kCloseSound); }
+void S_cable_car_door::closeDoorEffect() {
+    soundEffect::playEffectsfx(kCloseSound);
+}
 
 }  // namespace daytrip::parkcomplex

@@ -7,15 +7,15 @@ namespace daytrip::parkwater {
 /// The water park's cable car, with a swaying string of shells.
 class S_cable_car final : public S_base_cable_car {
 public:
-explicit S_cable_car(const Params& params);
+    explicit S_cable_car(const Params& params);
 
-void onRender() override;
+    void onRender() override;
 
 private:
-void loadShadow() override;
-void loadFlower();
-bool judgeCondition(const Movable& node, Point pos) const override;
-void changeSceneBefore() override;
+    void loadShadow() override;
+    void loadFlower();
+    bool judgeCondition(const Movable& node, Point pos) const override;
+    void changeSceneBefore() override;
 };
 
 }  // namespace daytrip::parkwater

@@ -7,11 +7,11 @@ namespace daytrip::parkwater {
 /// The cable car's door.
 class S_cable_car_door final : public S_base_cable_car_door {
 public:
-static constexpr std::string_view TAG = "S_cable_car_door";
+    static constexpr std::string_view TAG = "S_cable_car_door";
 
-explicit S_cable_car_door(const Params& params);
+    explicit S_cable_car_door(const Params& params);
 
-void loadOther() override;
+    void loadOther() override;
 };
 
 }  // namespace daytrip::parkwater

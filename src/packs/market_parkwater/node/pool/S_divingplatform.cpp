@@ -43,7 +43,7 @@ bool S_divingplatform::staticJudgeNode(Movable& node) {
 
 void S_divingplatform::jumpDown(Role& role) {
     const Point end = adjustSlidePos(role, kDiveEnd);
-    const Landing landing{toPool(end), 1500 - end.y};
+    const Landing landing{toPool(end), judegezNum(end)};
     processingData(role, landing);
     role.line({
         delay(0.2),
@@ -64,7 +64,12 @@ void S_divingplatform::jumpDown(Role& role) {
 
 void S_divingplatform::pushOff(Role& role) {
     platformAction();
-    swingLimbs(role);
+    roleJump(role);
+}
+
+// A diver comes up in the back lane.
+double S_divingplatform::judegezNum(Point own) {
+    return 1500 - own.y;
 }
 
 void S_divingplatform::platformAction() {

@@ -18,6 +18,8 @@ private:
     void jumpDown(Role& role);
     void pushOff(Role& role);
     void platformAction();
+    static void roleJump(Role& role) { swingLimbs(role); }
+    static double judegezNum(Point own);
 
     Ref<Sprite> _platform;
 };

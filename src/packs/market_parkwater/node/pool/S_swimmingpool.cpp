@@ -15,11 +15,6 @@ namespace {
 constexpr SoundId kWaterSound{26135001};
 constexpr SoundId kSplashSound{26112008};
 
-constexpr std::string_view kSurfaceCategories[] = {
-    "d_ball",   "d_hat",         "d_swimmingring",   "d_surfboard",
-    "d_seesaw", "d_rim",         "d_floating_plate", "d_floating_shelf",
-    "d_kayak",  "d_balloonFocus"};
-
 constexpr Size kLargestNode{350, 400};
 
 /// Drops between `takesFrom` and `takesUpTo` are kept between `left` and `right`.
@@ -64,6 +59,12 @@ double frontLaneY(const Role& role) {
     return height > 200 ? 20 : 50;
 }
 
+/// A clip that leaves out the slide, which stands in the last stretch of water.
+Node& aroundSlide() {
+    return make<ClippingNode>(D::img(picturePath("slide/1")).anchor(kFoot).p(2526.1, 36.8), 0,
+                              true);
+}
+
 }  // namespace
 
 S_swimmingpool::S_swimmingpool(const Params& params) : StaticNode(params) {
@@ -77,7 +78,9 @@ void S_swimmingpool::loadOther() {
     loadWater();
     loadVeils(2, kBackVeilZ);
     loadRipples();
+    loadClip();
     loadVeils(3, kFrontVeilZ);
+    loadClip2();
     mainLayer()._swimmingpool = this;
 }
 
@@ -108,14 +111,22 @@ void S_swimmingpool::loadWater() {
     }
 }
 
-// The last stretch leaves out the slide, which stands in the water.
+void S_swimmingpool::addVeil(Node& parent, int stretch, int layer, double z) {
+    Sprite& veil = addWater(parent, stretch, fmt::format("_{}", layer), z);
+    actionFn::shaderWave(veil.opacity(kVeilOpacity), kVeilWave);
+}
+
 void S_swimmingpool::loadVeils(int layer, double z) {
-    Sprite& slide = D::img(picturePath("slide/1")).anchor(kFoot).p(2526.1, 36.8);
-    Node& clip = make<ClippingNode>(slide, 0, true).to(*this, z);
-    for (const int stretch : {1, 2, 3}) {
-        Sprite& veil = addWater(stretch == 3 ? clip : *this, stretch, fmt::format("_{}", layer), z);
-        actionFn::shaderWave(veil.opacity(kVeilOpacity), kVeilWave);
-    }
+    addVeil(*this, 1, layer, z);
+    addVeil(*this, 2, layer, z);
+}
+
+void S_swimmingpool::loadClip() {
+    addVeil(aroundSlide().to(*this, kBackVeilZ), 3, 2, kBackVeilZ);
+}
+
+void S_swimmingpool::loadClip2() {
+    addVeil(aroundSlide().to(*this, kFrontVeilZ), 3, 3, kFrontVeilZ);
 }
 
 void S_swimmingpool::loadRipples() {
@@ -140,7 +151,7 @@ void S_swimmingpool::initData() {
 }
 
 bool S_swimmingpool::isSurfaceCategory(const Item& node) {
-    return std::ranges::count(kSurfaceCategories, node._categoryName) > 0;
+    return std::ranges::count(_placeSurfaceCategoryName, node._categoryName) > 0;
 }
 
 bool S_swimmingpool::judgeCanFloat(const Item& node) {

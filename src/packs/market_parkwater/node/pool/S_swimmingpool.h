@@ -34,9 +34,17 @@ public:
     static bool judgeCanFloat(const Item& node);
 
 private:
+    static constexpr std::string_view _placeSurfaceCategoryName[] = {
+        "d_ball",   "d_hat",         "d_swimmingring",   "d_surfboard",
+        "d_seesaw", "d_rim",         "d_floating_plate", "d_floating_shelf",
+        "d_kayak",  "d_balloonFocus"};
+
     void loadBasin();
     void loadWater();
     void loadVeils(int layer, double z);
+    void loadClip();
+    void loadClip2();
+    void addVeil(Node& parent, int stretch, int layer, double z);
     void loadRipples();
     Sprite& addWater(Node& parent, int stretch, std::string_view suffix, double z);
     static Placing placeDynamicNodeToSurface(Point foot);

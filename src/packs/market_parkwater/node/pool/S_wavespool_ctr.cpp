@@ -6,9 +6,20 @@
 
 namespace daytrip::parkwater {
 
+namespace {
+
+// The row's point is just where the waves toss surfers and balloons, which would hide the buttons.
+// The stand is drawn two of its widths further along the rim, under the umbrella.
+constexpr Point kBesideTheSurf{-2, 0};
+constexpr double kStandSize = 0.85;
+
+}  // namespace
+
 S_wavespool_ctr::S_wavespool_ctr(const Params& params) : S_base_ctr(params) {
     _categoryName = TAG;
     _ignoreDetect = true;
+    _anchor = kBesideTheSurf;
+    _size = kStandSize;
 }
 
 void S_wavespool_ctr::loadOther() {

@@ -119,8 +119,9 @@ void FishingRod::autoGoFishing(Fish& fish) {
     }
 }
 
-bool FishingRod::fishing(Fish& fish) {
-    const double gap = PT::distance(fish.getMouthPositions(), _main._fishHook->worldpoint());
+bool FishingRod::fishing(Fish& fish, std::optional<Point> fishHookPos) {
+    const Point hook = fishHookPos.value_or(_main._fishHook->worldpoint());
+    const double gap = PT::distance(fish.getMouthPositions(), hook);
     if (_fish || !fish._isOpenMouth || gap >= kCatchRadius) {
         return false;
     }
@@ -136,7 +137,7 @@ bool FishingRod::fishing(Fish& fish) {
 void FishingRod::checkBarrel() {
     const Point offset = point() - _main._barrel->point();
     if (offset.x > -20 && offset.y > -20 && offset.y < 200) {
-        releaseFish();
+        placeFishToBarrel();
     }
 }
 

@@ -41,8 +41,10 @@ private:
     void addMouseJoint();
     void pullTo(Point finger, double highest);
     bool goFishing();
-    bool fishing(Fish& fish);
+    /// Hooks the fish if its mouth is open and near `fishHookPos`, by default the hook's point.
+    bool fishing(Fish& fish, std::optional<Point> fishHookPos = {});
     void checkBarrel();
+    void placeFishToBarrel() { releaseFish(); }
     void releaseFish();
     void fishingEnd();
     void barrelGuide();

@@ -12,12 +12,21 @@ constexpr SoundId kPointSound{26110015};
 
 void ScorePanel::onRender() {
     display(picturePath("popup/score/panel"));
+    loadDisplay();
+    setScore();
+}
+
+void ScorePanel::loadDisplay() {
     _digits = make<ScoreDigits>().to(*this).p(center() - Point{0, 12});
+}
+
+void ScorePanel::setScore() {
+    _digits->setScore(_score);
 }
 
 void ScorePanel::add(int num) {
     _score += num;
-    _digits->setScore(_score);
+    setScore();
     soundEffect::playEffectsfx(kPointSound);
 }
 

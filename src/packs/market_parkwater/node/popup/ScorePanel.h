@@ -16,6 +16,9 @@ public:
     int _score = 0;
 
 private:
+    void loadDisplay();
+    void setScore();
+
     Ref<ScoreDigits> _digits;
 };
 
