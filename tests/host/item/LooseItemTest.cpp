@@ -7,9 +7,8 @@
 #include "host/item/Partners.h"
 #include "host/item/TreasureBox.h"
 #include "host/item/Vessel.h"
-#include "host/shell/Pack.h"
-#include "host/store/ST.h"
 #include "support/PlayTest.h"
+#include "support/TestPlace.h"
 
 namespace daytrip {
 namespace {
@@ -75,39 +74,12 @@ constexpr const char* kLayout = R"([
   {"node": "D_fish", "params": {"position": [240, 120], "tag": 18}}]}
 ])";
 
-class PantryLayer final : public BaseMainLayer {
-public:
-    PantryLayer() { _sceneId = 90; }
-
-    void onRender() override {
-        loadWorldRoot(*this, 1600);
-        _poly = {{0, 20}, {1600, 20}, {1600, 200}, {0, 200}};
-        initData();
-        loadUI();
-    }
-};
-
-class PantryScene final : public PlaceScene {
-public:
-    explicit PantryScene(const SceneParams& params) : PlaceScene("pantry", params) {}
-
-private:
-    BaseMainLayer& makeMainLayer() override { return make<PantryLayer>(); }
-};
-
-std::unique_ptr<kv::GameBase> startPantry() {
-    ST::setTable(layoutKey("pantry"), Value::parse(kLayout));
-    return std::make_unique<kv::GameBase>();
-}
-
 constexpr ItemType kTypes[] = {itemType<S_partner>()};
-constexpr Pack kPantry{"market_pantry", "pantry", 90, startPantry, makeScene<PantryScene>, [] {
-                           return ItemTypes(kTypes);
-                       }};
+constexpr TestPlace kPantry{.name = "pantry", .width = 1600, .layout = kLayout, .types = kTypes};
 
 class LooseItems : public PlayTest {
 protected:
-    LooseItems() : PlayTest("pantry", {}, {.packs = {&kPantry}}) {}
+    LooseItems() : PlayTest("pantry", {}, {.packs = {packOf<kPantry>()}}) {}
 
     S_partner& partner() { return item<S_partner>(); }
     /// Builds a row on the floor, clear of the things built before it.

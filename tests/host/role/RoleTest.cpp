@@ -4,8 +4,8 @@
 #include "host/item/Seat.h"
 #include "host/item/Wearable.h"
 #include "host/role/Cast.h"
-#include "support/EmptyPlace.h"
 #include "support/PlayTest.h"
+#include "support/TestPlace.h"
 
 namespace daytrip {
 namespace {
@@ -14,9 +14,11 @@ using ::testing::Contains;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
 
+constexpr TestPlace kBareBeach{.name = "seaside"};
+
 class Roles : public PlayTest {
 protected:
-    Roles() : PlayTest("seaside", {}, withEmptyPlace()) {}
+    Roles() : PlayTest("seaside", {}, {.packs = {packOf<kBareBeach>()}}) {}
 
     /// Drops a thing on a role, or a role on a seat, and lets everything come to rest.
     void dropOn(Movable& node, Item& target, Point local) {
