@@ -176,7 +176,12 @@ void Main::loadSea() {
         const std::string name = fmt::format("sea/1/{}", ++i);
         Tool::resetParent(scenery(name, -9990, place, kTopLeft), *_seaNode);
         scenery(name, -9999, place, kTopLeft);
-        Tool::resetParent(scenery(name, -9700, place, kTopLeft).opacity(60), *_seaNode2);
+        Sprite& veil = scenery(name, -9700, place, kTopLeft).opacity(60);
+        // The bands overlap a little, which in the see-through copy would show as a line.
+        if (i < std::ssize(kOpenSea) && veil.cw() > 0) {
+            veil.scaleX((kOpenSea[i].x - place.x) / veil.cw());
+        }
+        Tool::resetParent(veil, *_seaNode2);
     }
     for (int i = 0; const Point place : kShoreLine) {
         scenery(fmt::format("sea/2/{}", ++i), -9000, place, {1, 1});

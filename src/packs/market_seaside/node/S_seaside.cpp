@@ -18,6 +18,7 @@ constexpr Point kBottleRest{274.0, 384.8};
 constexpr std::size_t kMostRings = 20;
 /// Nothing counts as flatter than this when its bobbing is worked out.
 constexpr double kLowestHeight = 10;
+constexpr double kWaveHeight = 6;
 
 bool isOneOf(const Item& node, std::initializer_list<std::string_view> categories) {
     return std::ranges::count(categories, node._categoryName) > 0;
@@ -173,6 +174,14 @@ void S_seaside::loadRipple(Movable& node) {
     ripple.scaleX(node.getBoundingBoxWorld().width / std::max(1.0, ripple.cw()) + 0.05);
     actionFn::shaderWave(ripple, {.high = 0.2, .speed = 4, .offY = 0, .waveNum = 4});
     afloat(node)._ripple = ripple;
+    if (isSwimmer(node)) {
+        // The waterline alone is too shallow to put long legs under water.
+        Sprite& water = D::img("seaside/static/ripple/1.png")
+                            .to(ripple, -1)
+                            .anchor(0.5, 1)
+                            .p(ripple.center() - Point{0, kWaveHeight});
+        water.scaleY(waterlineOf(node) / std::max(1.0, water.ch()));
+    }
     if (node.isCategory("d_surfboard")) {
         node.display("seaside/dynamic/surfboard1.png");
     } else if (node.isCategory("d_aerocraft1") && node._status == 2) {

@@ -29,6 +29,8 @@ void S_seaside1::loadOther() {
     _poly1 = {{25.55, 102.62}, {22.67, 268.62}, {410.81, 85.75}, {415.22, 24.49}};
     _poly2 = {
         {402.78, 19.81}, {398.90, 95.18}, {732.27, 152.66}, {1099.82, 184.58}, {1100.28, 13.80}};
+    _polyTbl1 = {_poly1};
+    _polyTbl2 = {_poly2};
 }
 
 bool S_seaside1::staticJudgeNode(Movable& node) {
@@ -50,7 +52,8 @@ bool S_seaside1::staticJudgeNode(Movable& node) {
 }
 
 bool S_seaside1::getPutPoint(Point pos) const {
-    return PT::inPolygon(pos, _poly1) > 0 || PT::inPolygon(pos, _poly2) > 0;
+    const auto holds = [pos](const Polygon& patch) { return PT::inPolygon(pos, patch) > 0; };
+    return std::ranges::any_of(_polyTbl1, holds) || std::ranges::any_of(_polyTbl2, holds);
 }
 
 /// Where a node that sinks from a point meets the patch: on the first of its edges, in their

@@ -28,6 +28,8 @@ private:
 
     Polygon _poly1;
     Polygon _poly2;
+    std::vector<Polygon> _polyTbl1;
+    std::vector<Polygon> _polyTbl2;
 };
 
 }  // namespace daytrip::seaside
