@@ -8,7 +8,9 @@
 
 namespace daytrip {
 
-void PrintTo(const Stop& stop, std::ostream* out) { *out << stop.place << stop.floor; }
+void PrintTo(const Stop& stop, std::ostream* out) {
+    *out << stop.place << stop.floor;
+}
 
 namespace {
 
@@ -20,18 +22,26 @@ constexpr double kSettleSeconds = 8;
 
 class EveryScene : public PlayTest, public ::testing::WithParamInterface<Stop> {
 protected:
-    EveryScene() : PlayTest(GetParam().place, {.nowIndex = GetParam().floor}, {.seed = static_cast<std::uint64_t>(soakSeed())}) {}
+    EveryScene()
+        : PlayTest(GetParam().place, {.nowIndex = GetParam().floor},
+                   {.seed = static_cast<std::uint64_t>(soakSeed())}) {}
 
-    void enterAnywhere() { game.enter(GetParam().place, {.nowBgPoint = {-random.real(0, 6500), 0}, .nowIndex = GetParam().floor}); }
+    void enterAnywhere() {
+        game.enter(GetParam().place,
+                   {.nowBgPoint = {-random.real(0, 6500), 0}, .nowIndex = GetParam().floor});
+    }
 
     /// Nothing that is shown stays locked against the finger once all has come to rest.
     std::vector<std::string> stuckOnTheFloor() const {
         std::vector<std::string> stuck;
         for (Node* node : game.nodes()) {
             auto* movable = node->as<Movable>();
-            const bool loose = movable && (!movable->owner() || movable->owner()->isCategory("floor"));
-            if (loose && game.host().store().has(*movable->_myInfo) && !movable->_myInfo->params["ignoreTouch"].flag() &&
-                movable->actionCount() == 0 && (movable->_ignoreTouch || !movable->isShown() || !movable->isInside(MivoTool::rootNode()))) {
+            const bool loose =
+                movable && (!movable->owner() || movable->owner()->isCategory("floor"));
+            if (loose && game.host().store().has(*movable->_myInfo) &&
+                !movable->_myInfo->params["ignoreTouch"].flag() && movable->actionCount() == 0 &&
+                (movable->_ignoreTouch || !movable->isShown() ||
+                 !movable->isInside(MivoTool::rootNode()))) {
                 stuck.push_back(movable->_myInfo->node + movable->_myInfo->params.dump());
             }
         }
@@ -62,6 +72,25 @@ TEST_P(EveryScene, OutlastsRandomPlayWithSceneChangesAndRestarts) {
         EXPECT_TRUE(std::ranges::includes(now, roles)) << "a role has been lost";
         roles = now;
     }
+}
+
+TEST_P(EveryScene, GainsAndLosesNothingByBeingVisited) {
+    const auto looseItems = [this] {
+        std::map<std::string, int> counts;
+        for (const auto& record : game.host().store().records()) {
+            if (!record->node.starts_with("S_")) {
+                ++counts[record->node];
+            }
+        }
+        return counts;
+    };
+    game.wait(kSettleSeconds);
+    const std::map<std::string, int> first = looseItems();
+    for (int visit = 0; visit < 3; ++visit) {
+        visit == 1 ? restart() : reenter();
+        game.wait(kSettleSeconds);
+    }
+    EXPECT_EQ(looseItems(), first);
 }
 
 TEST_P(EveryScene, PlaysTheSameFromTheSameSeed) {
@@ -97,7 +126,8 @@ TEST_P(EveryScene, DrawsWithinItsBudgetOnEveryScreenByDayAndNight) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryScene, ::testing::ValuesIn(allStops()), ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, EveryScene, ::testing::ValuesIn(allStops()),
+                         ::testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace daytrip

@@ -136,9 +136,11 @@ void Furniture::lock(bool locked) {
         return;
     }
     cupboard->_ignoreDetect = locked;
+    const auto* plain = cupboard->as<Furniture>();
+    const bool noStacking = plain && plain->kind()["noStacking"].flag();
     for (Movable* node : cupboard->heldItems()) {
         Tool::cascadeSetIgnoreTouch(*node, locked);
-        Tool::cascadeSetIgnoreDetect(*node, locked);
+        Tool::cascadeSetIgnoreDetect(*node, locked || (noStacking && node->isDynamic()));
     }
 }
 

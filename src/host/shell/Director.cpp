@@ -108,10 +108,10 @@ void Director::preload(const Scene& scene) {
 
 void Director::leaveScene() {
     Host& host = Host::current();
-    host.touches().releaseAll();
     if (mainLayer) {
         mainLayer->_hasDoGameOver = true;
     }
+    host.touches().releaseAll();
     // The items of a place that failed half-way must not save what they never loaded.
     if (_scene && (!mainLayer || mainLayer->population().isFinished())) {
         broadcast(*_scene, &Node::onExitTransitionStart);

@@ -31,7 +31,8 @@ struct DatabaseError : std::runtime_error {
     /// The disk or the system is at fault, not the file's contents.
     bool isOutside() const {
         return code == SQLITE_CANTOPEN || code == SQLITE_IOERR || code == SQLITE_FULL ||
-               code == SQLITE_PERM || code == SQLITE_BUSY || code == SQLITE_NOMEM;
+               code == SQLITE_PERM || code == SQLITE_READONLY || code == SQLITE_BUSY ||
+               code == SQLITE_NOMEM;
     }
 
     int code;

@@ -23,6 +23,23 @@ bool isPaintedAt(const Node& node, Point world) {
     });
 }
 
+/// What must not go with an item: its roles, the roles that are merely drawn in it, and the things
+/// that it keeps but that are drawn elsewhere. A role that has left for another place is no loss.
+std::vector<Movable*> survivorsOf(Item& item) {
+    std::vector<Movable*> survivors = item.heldItems();
+    for (Node* node : item.subtree()) {
+        if (auto* role = node->as<Role>();
+            role && role->owner() != &item && itemAround(role->getParent()) == &item) {
+            survivors.push_back(role);
+        }
+    }
+    std::erase_if(survivors, [&item](const Movable* node) {
+        return (node->isDynamic() && node->isInside(item)) ||
+               node->_myInfo->location != MivoTool::mainLayer().location();
+    });
+    return survivors;
+}
+
 }  // namespace
 
 Item::Item(ItemKind kind, const Params& params)
@@ -78,11 +95,15 @@ void Item::onDestructor() {
     if (!MivoTool::hasWorld() || MivoTool::mainLayer()._hasDoGameOver) {
         return;
     }
-    for (Role* role : heldRoles()) {
-        MivoTool::pickNode(*role);
-        Tool::cascadeSetIgnoreTouch(*role, false);
-        role->setIgnoreDetect(false);
-        role->placeFloor();
+    for (Movable* node : survivorsOf(*this)) {
+        MivoTool::pickNode(*node);
+        Tool::cascadeSetIgnoreTouch(*node, false);
+        Tool::cascadeSetIgnoreDetect(*node, false);
+        if (Role* role = node->asRole()) {
+            role->setIgnoreDetect(false);
+        }
+        node->show();
+        node->placeFloor();
     }
 }
 

@@ -1,7 +1,9 @@
 #include "host/world/Movable.h"
 
 #include "engine/scene/Stage.h"
+#include "host/bridge/NV.h"
 #include "host/role/Role.h"
+#include "host/shell/Scene.h"
 #include "host/util/Chance.h"
 #include "host/util/Globals.h"
 #include "host/util/Sound.h"
@@ -70,10 +72,17 @@ bool Movable::hitTest(Point world) const {
 }
 
 void Movable::onTouchBegan2(const Touch& touch) {
+    // A shelf that keeps drops off a tray and its load hears nothing of what is taken off the tray.
+    if (_ignoreDetect && _owner && _owner->as<Movable>() && _owner->_ignoreDetect) {
+        Tool::cascadeSetIgnoreDetect(*this, false);
+    }
     pickUp();
     _dragged = true;
     _dragLength = 0;
     _grabOffset = point() - touch.point;
+    if (!MivoTool::mainLayer().getScene().isIgnoreAdForDrag()) {
+        NV::removeAd();
+    }
     playClickSound(1);
 }
 
@@ -103,7 +112,12 @@ void Movable::onTouchEnded2(const Touch& touch) {
     }
     p(touch.point + _grabOffset);
     settle();
-    onReleased();
+    Stage::current().guarded([this] { onReleased(); });
+    // The child has not let go: the scene is ending. No bin, stair or machine may have the node.
+    if (MivoTool::mainLayer()._hasDoGameOver) {
+        placeFloor();
+        return;
+    }
     offerOrFall(nullptr);
     if (isAlive() && _dragLength + touch.delta.length() < kTapTravel) {
         onTapped();
@@ -124,7 +138,7 @@ void Movable::pickUp() {
     p(middle + Tool::getChangeAnchorOffset(*this, {0.5, 0.5}));
     saveParam(kScaleKey, {});
     updateNodeData();
-    onLifted();
+    Stage::current().guarded([this] { onLifted(); });
 }
 
 /// Ends a drag or a fall.
@@ -155,7 +169,8 @@ void Movable::leaveOwner() {
     Item* former = owner();
     setOwner(nullptr);
     if (former) {
-        isRole() ? former->roleTouchBegan(*asRole()) : former->nodeTouchBegan(*this);
+        Stage::current().guarded(
+            [&] { isRole() ? former->roleTouchBegan(*asRole()) : former->nodeTouchBegan(*this); });
     }
 }
 
@@ -179,7 +194,20 @@ void Movable::placeStaticNode(std::optional<Point> world) {
 }
 
 void Movable::offerOrFall(const Item* passOver) {
-    if (placeItself()) {
+    // An item that fails half-way may have taken, locked or hidden the node, which then falls.
+    const auto dealtWith = [this](const auto& judge) {
+        bool taken = false;
+        if (Stage::current().guarded([&] { taken = judge(); }) || !isAlive()) {
+            return taken || !isAlive();
+        }
+        pickUp();
+        Tool::cascadeSetIgnoreTouch(*this, false);
+        Tool::cascadeSetIgnoreDetect(*this, false);
+        show().opacity(255);
+        placeFloor();
+        return true;
+    };
+    if (dealtWith([this] { return placeItself(); })) {
         return;
     }
     const std::vector<Item*> met = MivoTool::getNodesByRect(
@@ -192,9 +220,7 @@ void Movable::offerOrFall(const Item* passOver) {
             continue;
         }
         _judgeNode = item;
-        bool taken = false;
-        Stage::current().guarded([&] { taken = item->staticJudgeNode(*this); });
-        if (taken || !isAlive()) {
+        if (dealtWith([&] { return item->staticJudgeNode(*this); })) {
             return;
         }
     }

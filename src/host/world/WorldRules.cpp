@@ -1,5 +1,6 @@
 #include "host/world/WorldRules.h"
 
+#include "engine/scene/Stage.h"
 #include "host/role/Role.h"
 #include "host/util/Sound.h"
 #include "host/util/Tool.h"
@@ -85,7 +86,10 @@ std::optional<double> WorldRules::placeNodeToFloor(Movable* node, const Falling&
     if (!force) {
         node->_fall = node->line({
             moveTo(seconds, pos),
-            fn([node, pos, height] { MivoTool::rules().land(*node, pos, height); }),
+            // An error in the landing must not end the line, whose last step unlocks the node.
+            fn([node, pos, height] {
+                Stage::current().guarded([&] { MivoTool::rules().land(*node, pos, height); });
+            }),
             jumpTo(falling.jumpTime, pos, falling.jumpHigh, 1),
             fn([node, pos, unlock = !falling.noIgnore] {
                 node->_ignoreTouch = node->_ignoreTouch && !unlock;

@@ -1,7 +1,8 @@
-#include "host/store/ST.h"
+#include "host/base/S_normal.h"
 #include "host/shell/Pack.h"
-#include "host/world/Layout.h"
 #include "host/shell/PackLoader.h"
+#include "host/store/ST.h"
+#include "host/world/Layout.h"
 #include "support/YardTest.h"
 
 namespace daytrip {
@@ -22,7 +23,8 @@ TEST_F(World, ARoleTakesACupIsCarriedAcrossTheWorldAndSitsThereAfterARestart) {
     game.move({1270, grip.y});
     game.wait(3);
     EXPECT_NEAR(root().px(), 1280 - 3000, 15);
-    const Point end = Point{1270, grip.y} + item("S_chair").convertToWorldSpace({60, 60}) - child.worldpoint();
+    const Point end =
+        Point{1270, grip.y} + item("S_chair").convertToWorldSpace({60, 60}) - child.worldpoint();
     game.move(end);
     game.up(end);
 
@@ -52,9 +54,14 @@ TEST_F(World, TwoFingersDragTwoThingsAndKeepTheirGrips) {
 }
 
 TEST_F(World, ThingsFallOntoTheFloorBelowThemAndSortByTheirFeet) {
-    struct Case { Point from; Point to; bool whistles; };
-    for (const Case& c : {Case{{700, 500}, {700, 200}, true}, Case{{700, 340}, {700, 200}, false}, Case{{700, 90}, {700, 90}, false},
-                          Case{{1200, 180}, {1200, 60}, false}, Case{{700, 2}, {700, 20}, false}, Case{{10, 100}, {80, 100}, false}}) {
+    struct Case {
+        Point from;
+        Point to;
+        bool whistles;
+    };
+    for (const Case& c : {Case{{700, 500}, {700, 200}, true}, Case{{700, 340}, {700, 200}, false},
+                          Case{{700, 90}, {700, 90}, false}, Case{{1200, 180}, {1200, 60}, false},
+                          Case{{700, 2}, {700, 20}, false}, Case{{10, 100}, {80, 100}, false}}) {
         game.drop(cup(), root(), c.from);
         EXPECT_TRUE(cup()._ignoreTouch);
         game.wait(0.8);
@@ -68,7 +75,10 @@ TEST_F(World, ThingsFallOntoTheFloorBelowThemAndSortByTheirFeet) {
 
 TEST_F(World, CoastsAfterAFlingWithinItsLimitsAndTheListenerFollows) {
     game.down({1100, 450});
-    for (int i = 1; i <= 10; ++i) { game.move({1100 - 30 * i, 450}); game.wait(kStepSeconds); }
+    for (int i = 1; i <= 10; ++i) {
+        game.move({1100 - 30 * i, 450});
+        game.wait(kStepSeconds);
+    }
     game.up({800, 450});
     EXPECT_DOUBLE_EQ(root().px(), -300);
     game.wait(3);
@@ -138,6 +148,72 @@ TEST_F(World, ARoleOutlivesItsHolder) {
     EXPECT_TRUE(child.isStanding());
 }
 
+TEST_F(World, WhatIsOnlyDrawnInAHolderOrOnlyKeptByItOutlivesIt) {
+    Role& child = game.role("child");
+    Movable& ball = game.add("D_ball", {{"tag", 1}});
+    Movable& tray = game.add("D_tray", {});
+    const std::int64_t id = ball._myInfo->id;
+    child.changeParent(tray);
+    MivoTool::changeParentToRootNode(ball, tray);
+    const Ref<Role> survivor = child;
+    tray.remove();
+    game.wait(1);
+    ASSERT_TRUE(survivor);
+    EXPECT_EQ(survivor->getParent(), &root());
+    restart();
+    EXPECT_NE(byRecord(id), nullptr);
+}
+
+TEST_F(World, ADropThatFailsHalfWayEndsOnTheFloorWithinReach) {
+    auto& trap = MivoTool::build<S_normal>(
+        root(), {{"position", Point{700, 400}}, {"contentSize", Point{100, 100}}});
+    trap.judge = [&trap](Movable& node) -> bool {
+        node.placeNode(trap, {});
+        Tool::cascadeSetIgnoreDetect(node.hide());
+        node.line({delay(0.5), removeSelf()});
+        throw Error("jammed");
+    };
+    game.drop(cup(), trap, {50, 50});
+    expectedErrors = 1;
+    game.wait(1.5);
+    EXPECT_EQ(cup().getParent(), &root());
+    EXPECT_TRUE(game.grabPoint(cup()));
+    EXPECT_FALSE(cup()._ignoreDetect);
+}
+
+TEST_F(World, AHolderThatFailsAsSomethingIsLiftedStillLetsItGo) {
+    struct Clingy final : StaticNode {
+        using StaticNode::StaticNode;
+        void nodeTouchBegan(Movable&) override { throw Error("stuck"); }
+    };
+    cup().placeNode(MivoTool::build<Clingy>(root(), {{"position", Point{700, 400}}}), {});
+    game.press(cup());
+    expectedErrors = 1;
+    EXPECT_TRUE(cup().isDragged());
+}
+
+TEST_F(World, AThingHeldOverAMachineAsTheSceneEndsIsNotGivenToIt) {
+    auto& shredder = MivoTool::build<S_normal>(
+        root(), {{"position", Point{700, 400}}, {"contentSize", Point{200, 200}}});
+    shredder.judge = [](Movable& node) {
+        node.remove();
+        return true;
+    };
+    game.press(cup());
+    game.move(shredder.getBoundingBoxWorld().center());
+    restart();
+    EXPECT_NEAR(footIn(cup(), root()).y, 200, 1e-6);
+}
+
+TEST_F(World, WhatIsTakenOffAStoredTrayTakesDropsAgain) {
+    Movable& tray = game.add("D_tray", {});
+    cup().standOn(tray, {.pos = tray.center()});
+    Tool::cascadeSetIgnoreDetect(tray);
+    game.drop(cup(), root(), {1000, 100});
+    EXPECT_FALSE(cup()._ignoreDetect);
+    EXPECT_TRUE(tray._ignoreDetect);
+}
+
 TEST_F(World, EffectsEndWithTheirScene) {
     soundEffect::playEffectsfx(sfx::kMotor);
     game.wait(20);
@@ -148,15 +224,18 @@ TEST_F(World, EffectsEndWithTheirScene) {
 
 TEST_F(World, ABadLayoutIsRefusedWithItsFileAndRow) {
     const std::pair<const char*, const char*> cases[] = {
-        {R"([{"node": "S_sun", "params": {}, "child": [{"node": "S_nope", "params": {}}]}])", "row 1.1: unknown type S_nope"},
+        {R"([{"node": "S_sun", "params": {}, "child": [{"node": "S_nope", "params": {}}]}])",
+         "row 1.1: unknown type S_nope"},
         {R"([{"node": "S_sun", "params": {}}, {"node": "D_cup"}])", "row 2: a row has"},
         {R"([{"node": "S_sun", "params": {"position": 4}}])", "row 1: \"position\" is not a point"},
-        {R"([{"node": "D_cup", "params": {}, "child": [{"node": "S_sun", "params": {}}]}])", "row 1.1: S_sun cannot be inside"},
+        {R"([{"node": "D_cup", "params": {}, "child": [{"node": "S_sun", "params": {}}]}])",
+         "row 1.1: S_sun cannot be inside"},
     };
     for (const auto& [table, message] : cases) {
         ST::setTable(layoutKey("yard"), Value::parse(table));
         EXPECT_THAT([this] { Layout(game.host().packs().find("yard"), "Config").check(); },
-                    ::testing::ThrowsMessage<Error>(HasSubstr(std::string("market_yard/Config.json, ") + message)));
+                    ::testing::ThrowsMessage<Error>(
+                        HasSubstr(std::string("market_yard/Config.json, ") + message)));
     }
     EXPECT_FALSE(kv::hotUpdate::loadModule("market_yard"));
     EXPECT_THROW(game.enter("yard"), Error);
