@@ -128,7 +128,7 @@ public:
     ActionHandle _breathAct;  ///< May be stopped; `recovery` starts it again.
     SoundHandle _play_FlowerCar_Dance4Snd;
     Point _danceInitPos;          ///< Where a stage has put it; dancing moves only its joints.
-    int _soundIndex = 1;          ///< Its voice, 1 to 5.
+    int _soundIndex = 1;          ///< Its voice: 1 boy, 2 girl, 3 animal, 4 man, 5 woman.
     bool _isSpecialRole = false;  ///< An animal, which keeps its fur on.
 
 protected:
