@@ -56,6 +56,24 @@ TEST_F(MermaidPark, SunBringsDuskThenNightAndMoonBringsDawn) {
     EXPECT_FALSE(sprites("cloud/1")[1]->isVisible());
 }
 
+TEST_F(MermaidPark, BusiestViewsDrawWithinTheBudgetOnTheNarrowestScreen) {
+    const auto expectWithinBudget = [this] {
+        game.draw();
+        EXPECT_LE(game.drawStats().screensFilled, 6);
+    };
+    game.host().resizeWindow({1080, 720});
+    reenter();
+    game.tap(item("S_sun"));
+    game.look(item("S_stage"));
+    for (int sample = 0; sample < 11; ++sample) {
+        game.wait(0.2);
+        expectWithinBudget();
+    }
+    game.tap(item("S_drawBorad"));
+    ASSERT_TRUE(mainLayer()._drawPopup);
+    expectWithinBudget();
+}
+
 TEST_F(MermaidPark, LeavesKeepFallingWithoutPilingUp) {
     game.wait(30);
     EXPECT_THAT(sprites("leaf1").size(), testing::AllOf(testing::Ge(4), testing::Le(39)));

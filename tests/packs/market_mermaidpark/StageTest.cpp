@@ -37,7 +37,7 @@ TEST_F(ParkStage, DropsLandInTheAreaTheyAreNearest) {
                           {{250, 40}, {250, 155}, false},
                           {{700, 5}, {700, 30}, false},
                           {{1230, 60}, {1100 - half, 60}, false},
-                          {{200, 330}, {200, 270}, false}}) {
+                          {{215, 345}, {215, 302}, false}}) {
         game.drop(cup, item("S_platform"), c.drop);
         EXPECT_THAT(footIn(cup, item("S_platform")), Near(c.rest.x, c.rest.y, 4)) << c.drop.x;
         EXPECT_EQ(cup.owner(), c.onStage ? &stage() : &item("S_platform"));
@@ -116,6 +116,27 @@ TEST_F(ParkStage, SingerSilencesTheRadioUntilLifted) {
     game.wait(0.6);
     EXPECT_FALSE(game.volumeOf("bgm5009"));
     EXPECT_EQ(music(), 1);
+}
+
+TEST_F(ParkStage, WomanSingsTheWomansSong) {
+    const auto roles = game.items("RoleNode");
+    const auto woman = std::ranges::find(roles, "adult", &Item::_categoryName);
+    ASSERT_NE(woman, roles.end());
+    game.drop(**woman, item("S_microphone"), {30, 10});
+    EXPECT_TRUE(game.volumeOf("bgm5007"));
+}
+
+TEST_F(ParkStage, WhatADancerLetsFallStaysInReach) {
+    Role& dancer = game.role("child");
+    Movable& straw = game.add("D_hat", {{"tag", 1}});
+    game.drop(dancer, stage(), {560, 200});
+    for (Movable* hat : {&straw, &item<Movable>("D_hat")}) {
+        game.drop(*hat, dancer, {50, 150});
+        game.wait(2);
+    }
+    ASSERT_EQ(straw.owner(), nullptr);
+    EXPECT_GT(straw.z(), item("S_platform").z());
+    EXPECT_TRUE(game.grabPoint(straw));
 }
 
 TEST_F(ParkStage, SecondSongLeavesTheFirstPlaying) {

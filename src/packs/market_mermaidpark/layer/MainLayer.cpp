@@ -138,7 +138,14 @@ void Main::enterGuide() {
         return;
     }
     _door->openDoor();
-    plan([this, role = _guideRole.front()] { role&& _door ? guideWalk(*role) : gameStart(); }, 0.5);
+    const auto stepOut = [this, role = _guideRole.front()] {
+        if (role && _door) {
+            guideWalk(*role);
+        } else {
+            gameStart();
+        }
+    };
+    plan(stepOut, 0.5);
 }
 
 void Main::guideWalk(Role& role) {

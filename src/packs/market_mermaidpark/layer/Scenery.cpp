@@ -1,5 +1,6 @@
 #include "packs/market_mermaidpark/layer/MainLayer.h"
 
+#include "engine/render/DrawList.h"
 #include "host/Kit.h"
 
 namespace daytrip::mermaidpark {
@@ -30,15 +31,35 @@ Size skySize() {
     return {V::w() * 10, 720};
 }
 
-/// A sky leaves out what the lawn hides; with three of them, that is much of a frame's work.
+Color mix(Color under, Color over, double share) {
+    const auto channel = [share](double from, double to) {
+        return static_cast<std::uint8_t>(std::lround(std::lerp(from, to, share)));
+    };
+    return {channel(under.r, over.r), channel(under.g, over.g), channel(under.b, over.b)};
+}
+
+/// The day sky with the skies that fade in over it. Three fills would be much of a frame's work, so
+/// it paints once, in the colour that they add up to, and leaves out what the lawn hides.
 class Sky final : public ColorBox {
 public:
     explicit Sky(Color color) : ColorBox(skySize(), color) { anchor(0, 0); }
 
+    /// A further sky, to be shown and faded like any node.
+    Node& addVeil(Color tint) {
+        Sprite& veil = make<Sprite>().to(*getParent(), z()).anchor(0, 0).contentSize(skySize());
+        return *_veils.emplace_back(veil.color(tint));
+    }
+
 private:
     void draw(DrawList& list, const Affine& toScreen, double alpha) override {
-        ColorBox::draw(list, toScreen * Affine{.d = 1 - kHorizon / ch(), .ty = kHorizon}, alpha);
+        Color seen = color();
+        for (const Ref<Sprite>& veil : _veils) {
+            seen = mix(seen, veil->color(), veil->isVisible() ? veil->opacity() / 255 : 0);
+        }
+        list.fill({0, kHorizon, cw(), ch() - kHorizon}, toScreen, Pixel::of(seen, alpha));
     }
+
+    std::vector<Ref<Sprite>> _veils;
 };
 
 Node& unseen(Node& node) {
@@ -66,9 +87,10 @@ std::array<Sprite*, 2> Main::loadPlant(std::string_view kind, int number, Point 
 }
 
 void Main::loadSky() {
-    make<Sky>(kDaySky).to(*_bg, kSkyZ);
-    _duskBgNode.emplace_back(unseen(make<Sky>(kDuskSky).to(*_bg, kSkyZ)));
-    _nightBgNode.emplace_back(unseen(make<Sky>(kNightSky).to(*_bg, kSkyZ)));
+    Sky& sky = make<Sky>(kDaySky);
+    sky.to(*_bg, kSkyZ);
+    _duskBgNode.emplace_back(unseen(sky.addVeil(kDuskSky)));
+    _nightBgNode.emplace_back(unseen(sky.addVeil(kNightSky)));
     for (int i = 0; i < 10; ++i) {
         _nightBgNode.emplace_back(unseen(scenery("star", {850 * i, 120}, kSkyZ).anchor(0, 0)));
     }

@@ -57,8 +57,8 @@ void S_dustbin::drop(Movable& node) {
     node.plan([&node] { node.z(1); }, 0.2);
 }
 
-void S_dustbin::createParticle() {
-    Tool::createParticle("lajitonglz", *this).p(cw() * _side / 4, ch() / 2 + 20).z(2000);
+void S_dustbin::createParticle(int side) {
+    Tool::createParticle("lajitonglz", *this).p(cw() * side / 4, ch() / 2 + 20).z(2000);
 }
 
 }  // namespace daytrip::mermaidpark

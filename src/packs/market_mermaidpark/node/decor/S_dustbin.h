@@ -17,7 +17,9 @@ public:
     Rect getInteractiveBox() const override;
     bool staticJudgeNode(Movable& node) override;
     void drop(Movable& node) override;
-    void createParticle() override;
+    void createParticle() override { createParticle(_side); }
+    /// The burst, `side` quarters of the width from the left.
+    void createParticle(int side);
     void night() override { showNightPicture(_mask_n, 50); }
     void daytime() override { hideNightPicture(_mask_n); }
 
