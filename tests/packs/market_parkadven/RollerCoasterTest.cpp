@@ -27,8 +27,9 @@ TEST(CoasterTrack, IsOneClosedLapOfHalfUnitRows) {
                  {2, 5336, {80.5, 436}, 0},        {78, 1, {202, 37}, 180},
                  {98, 5390, {53.95, 428.5}, 327}};
     for (const auto& [start, variation, pos, angle] : cases) {
-        EXPECT_THAT(getPathPos(start, variation).pos, Near(pos.x, pos.y, 1e-6)) << variation;
-        EXPECT_EQ(getPathPos(start, variation).angle, angle) << variation;
+        const PathRow place = S_roller_coaster::getPathPos(start, variation);
+        EXPECT_THAT(place.pos, Near(pos.x, pos.y, 1e-6)) << variation;
+        EXPECT_EQ(place.angle, angle) << variation;
     }
 }
 

@@ -40,6 +40,13 @@ double getCarOffset(Point point, Point from, Point toward) {
 
 }  // namespace
 
+PathRow S_roller_coaster::getPathPos(int startIndex, double variation) {
+    const int rows = static_cast<int>(variation);
+    const PathRow& last = pathRowAt(startIndex, rows);
+    const PathRow& next = pathRowAt(startIndex, rows + 1);
+    return {last.pos + (next.pos - last.pos) * (variation - rows), last.angle};
+}
+
 void S_roller_coaster::openUpdate() {
     if (!std::exchange(_openUpdate, true)) { onUpdate([this](double) { updateEvent(); }); }
 }
@@ -59,6 +66,7 @@ void S_roller_coaster::carMoveEvent(double speed) {
     for (const auto& car : _carTb) {
         const PathRow place = getPathPos(car->_index, _carVariation);
         car->p(place.pos).rotate(place.angle);
+        car->_nowPos = place.pos;
         judgeCarZorder(*car);
         judgeBlockOpen(*car, speed > 0 ? 1 : -1);
         judgeWindmillOpen(place.pos, speed);
@@ -73,14 +81,13 @@ void S_roller_coaster::blockMoveEvent() {
     if (_blockSpeed == 0) { return; }
     _blockVariation = wrapped(_blockVariation + _blockSpeed);
     for (int number = 1; number <= LightBlock::kCount; ++number) {
-        const PathRow place = getPathPos(number, _blockVariation);
-        block(number).p(place.pos).rotate(place.angle);
+        block(number).placeAt(getPathPos(number, _blockVariation));
     }
 }
 
 // On the climb and on the first drop a car keeps the depth that it has.
 void S_roller_coaster::judgeCarZorder(S_roller_coaster_seat& car) {
-    const auto [x, y] = car.point();
+    const auto [x, y] = car._nowPos;
     if (y > 430) {
         car.z(x < 550 ? kBeforeAll : kBehindAll);
     } else if ((x > 1000 && y > 150) || (x < 550 && y < 150)) {
@@ -95,7 +102,7 @@ void S_roller_coaster::judgeBlockOpen(const S_roller_coaster_seat& car, int dir)
     int& lastLit = _carOpenClockTb.at(car._tag - 1);
     for (int ahead = 0; ahead < LightBlock::kCount; ++ahead) {
         const int reached = (lastLit - 1 + ahead) % LightBlock::kCount + 1;
-        if (!block(reached)._isOpen && PT::distance(block(reached).point(), car.point()) < kBlockReach) {
+        if (!block(reached)._isOpen && PT::distance(block(reached)._nowPos, car._nowPos) < kBlockReach) {
             // Also those that a long move has jumped over.
             for (int number = lastLit; (reached - number) * dir >= 0; number += dir) { block(number).blockOpenLamp(); }
             lastLit = reached;
@@ -122,8 +129,8 @@ void S_roller_coaster::touchBeganEvent() {
 void S_roller_coaster::touchMoveEvent(Point offsetP, const S_roller_coaster_seat* car, double durationTime) {
     if (_openUpdate) { return; }
     const S_roller_coaster_seat& held = car ? *car : *_carTb.front();
-    const Point next = getNextPathPoint(held._index, _carVariation);
-    const double offset = kRowsPerUnit * getCarOffset(held.point() + offsetP, held.point(), next);
+    const Point next = pathRowAt(held._index, static_cast<int>(_carVariation) + 1).pos;
+    const double offset = kRowsPerUnit * getCarOffset(held._nowPos + offsetP, held._nowPos, next);
     _dragRecord.add(durationTime, offset);
     carMoveEvent(offset);
     carWheelEvent(offset);

@@ -66,14 +66,15 @@ void S_roller_coaster::turnOff() {
 void S_roller_coaster::changeSpeed() {
     const double speed = getCarSpeed(controller().getRate());
     const double blockSpeed = getBlockSpeed(controller().getRate());
-    changeSpeedEvent(std::abs(speed - _speed) / kReference, speed, blockSpeed);
+    changeSpeedEvent(std::abs(speed - _speed) / kReference, speed, blockSpeed, Ramp::Sine);
     blockSpeed == 0 ? closeBlockScroll() : openBlockScroll();
     delayTurnOff();
 }
 
-void S_roller_coaster::changeSpeedEvent(double totalTime, double endSpeed, double blockEndSpeed, std::function<void()> callBack) {
-    _ramp = Ramp(_speed, endSpeed, totalTime, Ramp::Sine);
-    _changeSpeedNode->onUpdate([this, blockStart = _blockSpeed, blockEndSpeed, callBack](double seconds) {
+void S_roller_coaster::changeSpeedEvent(double totalTime, double endSpeed, double blockEndSpeed, Ramp::Kind easingFn, std::function<void()> callBack) {
+    stopChangeSpeedUpdate();
+    _ramp = Ramp(_speed, endSpeed, totalTime, easingFn);
+    openChangeSpeedUpdate([this, blockStart = _blockSpeed, blockEndSpeed, callBack](double seconds) {
         _speed = _ramp.advance(seconds);
         _blockSpeed = _ramp.between(blockStart, blockEndSpeed);
         showSpeedLines(_speed);
@@ -82,6 +83,14 @@ void S_roller_coaster::changeSpeedEvent(double totalTime, double endSpeed, doubl
             if (callBack) { callBack(); }
         }
     });
+}
+
+void S_roller_coaster::openChangeSpeedUpdate(std::function<void(double)> callBack) {
+    if (!std::exchange(_openChangeSpeedUpdate, true)) { _changeSpeedNode->onUpdate(std::move(callBack)); }
+}
+
+void S_roller_coaster::stopChangeSpeedUpdate() {
+    if (std::exchange(_openChangeSpeedUpdate, false)) { _changeSpeedNode->stopUpdate(); }
 }
 
 void S_roller_coaster::showSpeedLines(double speed) {
@@ -94,7 +103,7 @@ void S_roller_coaster::resetSpeed(double totalTime, double speed) {
     _isResetSpeed = true;
     _speed = speed;
     openUpdate();
-    changeSpeedEvent(totalTime, 0, 0, [this] { resetSpeedOver(); });
+    changeSpeedEvent(totalTime, 0, 0, Ramp::Sine, [this] { resetSpeedOver(); });
     closeBlockScroll();
 }
 

@@ -18,6 +18,11 @@ LightBlock::LightBlock(int number)
     _lamp->p(center() + Point{0.5, 0}).opacity(0).color(kBlockColorTb[_colorIndex - 1]);
 }
 
+void LightBlock::placeAt(const PathRow& place) {
+    _nowPos = place.pos;
+    p(place.pos).rotate(place.angle);
+}
+
 void LightBlock::blockOpenLamp() {
     if (!std::exchange(_isOpen, true)) {
         _lamp->stopAllActions().line({fadeIn(0.2), fn([this] { _isOpen = false; }), delay(0.5), fadeOut(0.3)});

@@ -70,10 +70,6 @@ std::vector<PathRow> walkTrack() {
     return rows;
 }
 
-const PathRow& rowAt(int startIndex, double variation) {
-    return PathConfig().at((kInterval * (startIndex - 1) + static_cast<int>(variation) - 1) % kLapRows);
-}
-
 }  // namespace
 
 const std::vector<PathRow>& PathConfig() {
@@ -81,14 +77,8 @@ const std::vector<PathRow>& PathConfig() {
     return rows;
 }
 
-PathRow getPathPos(int startIndex, double variation) {
-    const PathRow& last = rowAt(startIndex, variation);
-    const Point next = getNextPathPoint(startIndex, variation);
-    return {last.pos + (next - last.pos) * (variation - std::floor(variation)), last.angle};
-}
-
-Point getNextPathPoint(int startIndex, double variation) {
-    return rowAt(startIndex, std::floor(variation) + 1).pos;
+const PathRow& pathRowAt(int startIndex, int rows) {
+    return PathConfig().at((kInterval * (startIndex - 1) + rows - 1) % kLapRows);
 }
 
 }  // namespace daytrip::parkadven

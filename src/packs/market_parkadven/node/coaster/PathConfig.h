@@ -20,10 +20,8 @@ constexpr int kInterval = 55;
 /// The closed track, clockwise from its upper left corner.
 const std::vector<PathRow>& PathConfig();
 
-/// Where the thing with this start index (1 to 98) is once its group has advanced by `variation`
-/// rows (1 to `kLapRows`). The point lies between two rows; the angle is the earlier row's.
-PathRow getPathPos(int startIndex, double variation);
-/// The point of the row after that place.
-Point getNextPathPoint(int startIndex, double variation);
+/// The row that the thing with this start index (1 to 98) has reached once its group has advanced
+/// by `rows` (from 1), round and round the lap.
+const PathRow& pathRowAt(int startIndex, int rows);
 
 }  // namespace daytrip::parkadven

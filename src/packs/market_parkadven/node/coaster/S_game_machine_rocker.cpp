@@ -10,7 +10,10 @@ namespace daytrip::parkadven {
 namespace {
 
 constexpr SoundId kWorkSound{26119024};
+constexpr double kWorkSoundSeconds = 0.4333;
 constexpr Point kBallRest{19, 10};
+constexpr double kSwell = 0.1;
+constexpr double kBallTravel = 5;
 constexpr double kHighestBallY = 12;
 constexpr double kLimitRot = 30;
 /// A longer push counts as this one.
@@ -45,18 +48,24 @@ void S_game_machine_rocker::loadOther() {
 
 void S_game_machine_rocker::onTouchBegan2(const Touch&) {
     _canTouch = false;
+    _isTouch = true;
+    openFocusTimer();
     _dir = 0;
-    _focusTimer = cycle({delay(kTickSeconds), fn([this] { moveFocus(); })});
 }
 
 void S_game_machine_rocker::onTouchMoved2(const Touch& touch) {
+    if (!_isTouch) { return; }
     rotateRocker(touch.point - touch.start);
     _offset = limitDis(touch.point - touch.start);
-    bend(-_offset->y / kRadius);
+    const double value = getRockerValue(touch.point, touch.start);
+    shaftChange(value);
+    ballChange(value);
+    ballChangeY(value);
 }
 
 void S_game_machine_rocker::onTouchEnded2(const Touch&) {
-    _focusTimer.stop();
+    if (!std::exchange(_isTouch, false)) { return; }
+    closeFocusTimer();
     _offset.reset();
     revocerRocker();
     // Two ways home at once would add up and overshoot.
@@ -70,20 +79,42 @@ void S_game_machine_rocker::rotateRocker(Point offset) {
     rotate(tilt);
     if (_dir == 0 || _dir * tilt < 0) {
         _dir = tilt > 0 ? 1 : -1;
+        stopPlayWorkSnd();
         playWorkSnd();
     }
 }
 
-void S_game_machine_rocker::bend(double value) {
-    _shaft->scaleX(1 + 0.1 * value);
-    _ball->scale(1 + 0.1 * value);
-    if (const double y = kBallRest.y - 5 * value; y <= kHighestBallY) { _ball->py(y); }
+double S_game_machine_rocker::getRockerValue(Point ePos, Point sPos) {
+    return -limitDis(ePos - sPos).y / kRadius;
+}
+
+void S_game_machine_rocker::shaftChange(double value) {
+    _shaft->scaleX(1 + kSwell * value);
+}
+
+void S_game_machine_rocker::ballChange(double value) {
+    _ball->scale(1 + kSwell * value);
+}
+
+void S_game_machine_rocker::ballChangeY(double value) {
+    if (const double y = kBallRest.y - kBallTravel * value; y <= kHighestBallY) { _ball->py(y); }
 }
 
 void S_game_machine_rocker::revocerRocker() {
     line({rotateTo(kSpringSeconds, 0), fn([this] { _canTouch = true; })});
     _ball->runAction(together({moveTo(kSpringSeconds, kBallRest), scaleTo(kSpringSeconds, 1)}));
     _shaft->runAction(scaleTo(kSpringSeconds, 1));
+}
+
+void S_game_machine_rocker::openFocusTimer() {
+    if (_focusTimer) { return; }
+    mainLayer()._rollerCoasterGame->_isControl = true;
+    _focusTimer = cycle({delay(kTickSeconds), fn([this] { moveFocus(); })});
+}
+
+void S_game_machine_rocker::closeFocusTimer() {
+    _focusTimer.stop();
+    mainLayer()._rollerCoasterGame->_isControl = false;
 }
 
 void S_game_machine_rocker::moveFocus() {
@@ -100,8 +131,14 @@ void S_game_machine_rocker::moveFocus() {
 }
 
 void S_game_machine_rocker::playWorkSnd() {
-    sound::stop(_workSound);
+    if (_workSound) { return; }
     _workSound = soundEffect::playEffectsfx(kWorkSound);
+    _workSoundTimer = plan([this] { _workSound.reset(); }, soundEffect::soundDuration(kWorkSound, kWorkSoundSeconds));
+}
+
+void S_game_machine_rocker::stopPlayWorkSnd() {
+    _workSoundTimer.stop();
+    if (const auto playing = std::exchange(_workSound, std::nullopt)) { sound::stop(*playing); }
 }
 
 }  // namespace daytrip::parkadven

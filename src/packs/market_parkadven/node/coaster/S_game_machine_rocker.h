@@ -22,16 +22,23 @@ public:
 
 private:
     void rotateRocker(Point offset);
-    /// `value` is 1 for a full pull towards the child and -1 for a full push away.
-    void bend(double value);
+    /// 1 for a full pull towards the child, -1 for a full push away.
+    static double getRockerValue(Point ePos, Point sPos);
+    void shaftChange(double value);
+    void ballChange(double value);
+    void ballChangeY(double value);
     void revocerRocker();
+    void openFocusTimer();
+    void closeFocusTimer();
     void moveFocus();
     void playWorkSnd();
+    void stopPlayWorkSnd();
 
     bool _canTouch = false;
     std::optional<Point> _offset;  ///< The push, once the finger has moved.
     int _dir = 0;                  ///< The side of the last tilt; 0 before the first.
-    SoundHandle _workSound;
+    std::optional<SoundHandle> _workSound;  ///< Set while the sound counts as playing.
+    ActionHandle _workSoundTimer;
     ActionHandle _focusTimer;
     ActionHandle _zoomOutAct;
     Ref<Sprite> _shaft;

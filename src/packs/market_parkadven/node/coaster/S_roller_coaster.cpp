@@ -61,7 +61,7 @@ void S_roller_coaster::loadMoveNode() {
     if (_carOpenClockTb.empty()) {
         for (const auto& car : _carTb) {
             const auto under = std::ranges::find_if(_blockTb, [&car](const auto& link) {
-                return PT::distance(link->point(), car->_position) < kOnBlock;
+                return PT::distance(link->_nowPos, car->_position) < kOnBlock;
             });
             if (under != _blockTb.end()) { _carOpenClockTb.push_back(static_cast<int>(under - _blockTb.begin()) + 1); }
         }
@@ -71,16 +71,17 @@ void S_roller_coaster::loadMoveNode() {
 
 void S_roller_coaster::loadBlock() {
     for (int number = 1; number <= LightBlock::kCount; ++number) {
-        const PathRow place = getPathPos(number, _blockVariation);
-        _blockTb.emplace_back(make<LightBlock>(number));
-        _blockTb.back()->to(*this, 2).p(place.pos).rotate(place.angle);
+        LightBlock& link = make<LightBlock>(number);
+ link.to(*this, 2);
+ link.placeAt(getPathPos(number, _blockVariation));
+ _blockTb.emplace_back(link);
     }
 }
 
 void S_roller_coaster::loadCarTb() {
     for (int i = 0; i < (_autoMove ? 1 : 2); ++i) {
         const PathRow place = getPathPos(kCarIndexes[i], _carVariation);
-        const Params params{{"position", place.pos}, {"z", 888}, {"index", kCarIndexes[i]}, {"tag", i + 1}, {"angle", place.angle}, {"roleSize", _roleSizeTb[i]}};
+        const Params params{{"position", place.pos}, {"z", 888}, {"index", kCarIndexes[i]}, {"tag", i + 1}, {"angle", place.angle}, {"nowPos", place.pos}, {"roleSize", _roleSizeTb[i]}};
         _carTb.emplace_back(MivoTool::build<S_roller_coaster_seat>(*this, params, *this));
         judgeCarZorder(*_carTb.back());
     }

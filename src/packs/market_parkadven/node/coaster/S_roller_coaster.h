@@ -5,6 +5,7 @@
 #include "packs/common/Facility.h"
 #include "packs/common/Ramp.h"
 #include "packs/market_parkadven/node/DragRecord.h"
+#include "packs/market_parkadven/node/coaster/PathConfig.h"
 
 namespace daytrip::parkadven {
 
@@ -32,6 +33,11 @@ public:
     void turnOff() override;
     void changeSpeed() override;
 
+    /// Where the thing with this start index (1 to 98) is once its group has advanced by
+    /// `variation` rows (1 to `kLapRows`). The point lies between two rows; the angle is the
+    /// earlier row's.
+    static PathRow getPathPos(int startIndex, double variation);
+
     // A finger on a car, or the joystick
     void touchBeganEvent();
     /// Moves the cars by the part of `offsetP` that lies along the track at `car` (else the first).
@@ -43,6 +49,7 @@ public:
     void setRoleSize(int tag, double size);
 
     const bool _autoMove;
+    bool _isControl = false;  ///< The joystick is driving it.
     double _speed = 0;
     double _blockSpeed = 0;
     double _carVariation;  ///< How far the cars have come, 1 to `kLapRows`.
@@ -75,8 +82,9 @@ private:
     // Speed
     void resumeRide();
     void run();
-    void changeSpeedEvent(double totalTime, double endSpeed, double blockEndSpeed, std::function<void()> callBack = {});
-    void stopChangeSpeedUpdate() { _changeSpeedNode->stopUpdate(); }
+    void changeSpeedEvent(double totalTime, double endSpeed, double blockEndSpeed, Ramp::Kind easingFn, std::function<void()> callBack = {});
+    void openChangeSpeedUpdate(std::function<void(double)> callBack);
+    void stopChangeSpeedUpdate();
     void showSpeedLines(double speed);
     void resetSpeed(double totalTime, double speed);
     void resetSpeedOver();
@@ -89,6 +97,7 @@ private:
     std::vector<int> _carOpenClockTb;  ///< For each car, the number of the block that it lit last.
     std::array<double, 2> _roleSizeTb;
     bool _openUpdate = false;
+    bool _openChangeSpeedUpdate = false;
     bool _isResetSpeed = false;  ///< It is slowing to a halt.
     Ramp _ramp;
     Ref<Node> _changeSpeedNode;

@@ -6,7 +6,10 @@ namespace daytrip::parkadven {
 namespace {
 
 constexpr SoundId kTapSound{26102053};
-constexpr double kPostX[] = {20, 220};
+constexpr double kLeftPostX = 20;
+constexpr double kRightPostX = 220;
+constexpr double kLowestLampY = 57;
+constexpr double kLampSpacing = 70;
 constexpr int kLamps = 5;
 constexpr double kOpenSeconds = 0.2;
 constexpr double kCloseSeconds = 0.3;
@@ -30,11 +33,6 @@ private:
     Ref<Sprite> _glow;
 };
 
-void lampTwinkleAction(const Bulbs& post, int counter) {
-    post[counter % kLamps]->openLight();
-    post[(counter + 3) % kLamps]->closeLight();
-}
-
 }  // namespace
 
 S_roller_coaster_door::S_roller_coaster_door(const Params& params) : StaticNode(params), _isOpen(params["isOpen"].flag(true)) {
@@ -44,12 +42,27 @@ S_roller_coaster_door::S_roller_coaster_door(const Params& params) : StaticNode(
 }
 
 void S_roller_coaster_door::loadOther() {
-    for (std::size_t post = 0; post < _posts.size(); ++post) {
-        for (int i = 0; i < kLamps; ++i) {
-            _posts[post].emplace_back(make<DoorLamp>());
-            _posts[post].back()->to(*this, 1000).p(kPostX[post], 57 + 70 * i);
-        }
+    _lampTb1 = loadLamps(kLeftPostX);
+    _lampTb2 = loadLamps(kRightPostX);
+}
+
+Bulbs S_roller_coaster_door::loadLamps(double x) {
+    Bulbs lamps;
+    for (int i = 0; i < kLamps; ++i) {
+        lamps.emplace_back(make<DoorLamp>());
+        lamps.back()->to(*this, 1000).p(x, kLowestLampY + kLampSpacing * i);
     }
+    return lamps;
+}
+
+void S_roller_coaster_door::onExitTransitionStart() {
+    StaticNode::onExitTransitionStart();
+    saveState();
+}
+
+void S_roller_coaster_door::saveState() {
+    saveParam("isOpen", _isOpen);
+    saveParam("status", _status);
 }
 
 void S_roller_coaster_door::onEnterTransitionFinish() {
@@ -64,8 +77,7 @@ void S_roller_coaster_door::touchEvent() {
     } else {
         stopHorseAction();
     }
-    saveParam("isOpen", _isOpen);
-    saveParam("status", _status);
+    saveState();
     tapSquash(kTapBounce, kTapSound);
 }
 
@@ -75,17 +87,25 @@ void S_roller_coaster_door::horseAction() {
         _horseAct = cycle({fn([this] { climbOneLamp(); }), delay(kClimbSeconds)});
         return;
     }
-    for (const Bulbs& post : _posts) { Tool::lightTwinkEffect(post, true, 0); }
+    Tool::lightTwinkEffect(_lampTb1, true, 0);
+    Tool::lightTwinkEffect(_lampTb2, true, 0);
 }
 
 void S_roller_coaster_door::climbOneLamp() {
-    for (const Bulbs& post : _posts) { lampTwinkleAction(post, _counter); }
+    lampTwinkleAction(1, _counter);
+    lampTwinkleAction(2, _counter);
     _counter = _counter % kLamps + 1;
+}
+
+void S_roller_coaster_door::lampTwinkleAction(int post, int counter) {
+    const Bulbs& lamps = post == 1 ? _lampTb1 : _lampTb2;
+    lamps[counter % kLamps]->openLight();
+    lamps[(counter + 3) % kLamps]->closeLight();
 }
 
 void S_roller_coaster_door::stopHorseAction() {
     _horseAct.stop();
-    for (const Bulbs& post : _posts) {
+    for (const Bulbs& post : {_lampTb1, _lampTb2}) {
         for (const Ref<Bulb>& lamp : post) {
             lamp->stopAllActions();
             lamp->closeLight();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+
 
 #include "host/util/LampEffects.h"
 #include "host/world/StaticNode.h"
@@ -17,18 +17,24 @@ public:
 
     void loadOther() override;
     void onEnterTransitionFinish() override;
+    void onExitTransitionStart() override;
     void onTouchBegan2(const Touch&) override { touchEvent(); }
 
 private:
     enum Status { Chase = 1, Twinkle = 2 };
 
+    Bulbs loadLamps(double x);
     void touchEvent();
     void horseAction();
     void stopHorseAction();
+    /// Lights the next lamp of post 1 (left) or 2, and darkens the one two below it.
+    void lampTwinkleAction(int post, int counter);
     void climbOneLamp();
+    void saveState();
 
     bool _isOpen;
-    std::array<Bulbs, 2> _posts;  ///< The lamps of each, from the lowest.
+    Bulbs _lampTb1;  ///< The left post's lamps, from the lowest.
+    Bulbs _lampTb2;
     ActionHandle _horseAct;
     int _counter = 0;
 };

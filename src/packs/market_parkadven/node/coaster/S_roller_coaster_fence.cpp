@@ -5,15 +5,29 @@
 namespace daytrip::parkadven {
 namespace {
 
-constexpr double kLeftPostX = 16.7;
-constexpr double kRightPostX = 244;
+/// The upright line through a fence's corner post.
+struct Post {
+    Point top;
+    Point bottom;
+};
+constexpr Post kLeftPost{{16.7, 138}, {16.7, 0}};
+constexpr Post kRightPost{{244, 155}, {244, 0}};
 constexpr double kClearance = 40;
 constexpr double kFootHeight = 20;
 constexpr double kLeftRailHeight = 85;
 
+/// Negative when `p` lies right of the line from the top end `a` to the bottom end `b`.
+double judgeLine(Point a, Point b, Point p) {
+    return Tool::judgeLineDir(a, b, p);
+}
+
+bool isRightOf(const Post& post, Point foot) {
+    return judgeLine(post.top, post.bottom, foot) < 0;
+}
+
 /// How far something must go sideways to be well clear of a post.
-double push(Point foot, double width, double postX) {
-    return std::max(0.0, width / 2 - std::abs(foot.x - postX)) + kClearance;
+double push(Point foot, double width, const Post& post) {
+    return std::max(0.0, width / 2 - std::abs(foot.x - post.top.x)) + kClearance;
 }
 
 double dropOffFoot(Point foot) {
@@ -26,15 +40,15 @@ Point staticJudge1(Point foot, double width) {
     if (foot.x > 210 && foot.y > 50) { return {}; }
     Point shift{0, foot.y > kLeftRailHeight ? kLeftRailHeight - foot.y : dropOffFoot(foot)};
     if (foot.y > kFootHeight && foot.x - width / 2 < 50) {
-        shift.x = push(foot, width, kLeftPostX) * (foot.x > kLeftPostX ? 1 : -1);
+        shift.x = push(foot, width, kLeftPost) * (isRightOf(kLeftPost, foot) ? 1 : -1);
     }
     return shift;
 }
 
 Point staticJudge2(Point foot, double width) {
     Point shift{0, dropOffFoot(foot)};
-    if (foot.y > kFootHeight && foot.x + width / 2 > 231 && foot.x <= kRightPostX) {
-        shift.x = -push(foot, width, kRightPostX);
+    if (foot.y > kFootHeight && foot.x + width / 2 > 231 && !isRightOf(kRightPost, foot)) {
+        shift.x = -push(foot, width, kRightPost);
     }
     return shift;
 }

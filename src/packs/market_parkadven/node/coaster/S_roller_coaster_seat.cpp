@@ -35,7 +35,7 @@ double getRoleSize(const Role& role) {
 }  // namespace
 
 S_roller_coaster_seat::S_roller_coaster_seat(const Params& params, S_roller_coaster& belong)
-    : RideSeat(params), _index(params["index"].integer(1)), _belong(belong), _roleSize(params["roleSize"].number(1)) {
+    : RideSeat(params), _index(params["index"].integer(1)), _nowPos(params["nowPos"].point()), _belong(belong), _roleSize(params["roleSize"].number(1)) {
     _categoryName = "s_roller_coaster_seat";
     _tblIndex = (belong._autoMove ? kMiniatureSlotBase : kSlotBase) + _index;
     mainLayer()._roleStaticNode[_tblIndex] = this;

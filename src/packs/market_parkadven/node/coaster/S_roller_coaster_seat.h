@@ -27,6 +27,7 @@ public:
     void wheelMoveEvent(double carSpeed);
 
     const int _index;  ///< Its start index on the track.
+    Point _nowPos;  ///< Its point on the track.
 
 private:
     void handrailEvent(bool haveRole);

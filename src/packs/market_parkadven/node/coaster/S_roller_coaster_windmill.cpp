@@ -28,8 +28,8 @@ void S_roller_coaster_windmill::onEnterTransitionFinish() {
 }
 
 void S_roller_coaster_windmill::onTouchBegan2(const Touch&) {
-    sound::stopSoundArea(_effect);
-    tapSquash(kTapBounce);
+    stopSoundArea();
+    touchEvent();
     rotateAction();
 }
 
@@ -42,12 +42,20 @@ void S_roller_coaster_windmill::rotateAction(double speed) {
 void S_roller_coaster_windmill::openEffect() {
     closeEffect();
     _effect = soundEffect::playEffectsfx(kWhir);
+    setSoundArea();
+}
+
+void S_roller_coaster_windmill::setSoundArea() {
     Tool::setEffect(_effect, MivoTool::rootNode().convertToNodeSpace(worldpoint()), V::w_2(), V::w_2() + 100);
     listenAt(0);
 }
 
-void S_roller_coaster_windmill::closeEffect() {
+void S_roller_coaster_windmill::stopSoundArea() {
     sound::stopSoundArea(_effect);
+}
+
+void S_roller_coaster_windmill::closeEffect() {
+    stopSoundArea();
     _effect = sound::stopSound(_effect);
 }
 

@@ -20,8 +20,11 @@ public:
     void rotateAction(double speed = 360);
 
 private:
+    void touchEvent() { tapSquash(kTapBounce); }
     void openEffect();
     void closeEffect();
+    void setSoundArea();
+    void stopSoundArea();
 
     Ref<Sprite> _leaf;
     ActionHandle _rotateAct1;
