@@ -7,6 +7,13 @@ S_normal::S_normal(const Params& params) : StaticNode(params) {
     contentSize(params["contentSize"].size());
 }
 
+void S_normal::forwardTouchesTo(Item& owner) {
+    covers = true;
+    began = [&owner](const Touch& touch) { owner.onTouchBegan2(touch); };
+    moved = [&owner](const Touch& touch) { owner.onTouchMoved2(touch); };
+    ended = [&owner](const Touch& touch) { owner.onTouchEnded2(touch); };
+}
+
 void S_normal::onTouchBegan2(const Touch& touch) {
     began ? began(touch) : StaticNode::onTouchBegan2(touch);
 }

@@ -21,6 +21,9 @@ public:
     bool isSolidAt(Point) const override { return covers; }
     bool staticJudgeNode(Movable& node) override { return judge && judge(node); }
 
+    /// Covers what lies behind it and hands every touch to `owner`, an item that it is inside.
+    void forwardTouchesTo(Item& owner);
+
     std::function<void(const Touch&)> began;
     std::function<void(const Touch&)> moved;
     std::function<void(const Touch&)> ended;

@@ -11,10 +11,7 @@ S_normal& loadTouchMask(Item& owner, Size size, Point pos, double depth) {
 
 S_normal& loadForwardingMask(Item& owner, Size size, Point pos, double depth) {
     S_normal& mask = loadTouchMask(owner, size, pos, depth);
-    mask.covers = true;
-    mask.began = [&owner](const Touch& touch) { owner.onTouchBegan2(touch); };
-    mask.moved = [&owner](const Touch& touch) { owner.onTouchMoved2(touch); };
-    mask.ended = [&owner](const Touch& touch) { owner.onTouchEnded2(touch); };
+    mask.forwardTouchesTo(owner);
     return mask;
 }
 
