@@ -23,13 +23,21 @@ void PoweredRide::delayTurnOff() {
 void PoweredRide::loadEffect(SoundId id, double listenerY) {
     stopEffect();
     _effect = soundEffect::playEffectsfx(id);
+    setSoundArea(listenerY);
+}
+
+void PoweredRide::setSoundArea(double listenerY) {
     const double x = MivoTool::rootNode().convertToNodeSpace(worldpoint()).x;
     Tool::setEffect(_effect, {x, 0}, V::w_2(), V::w());
     listenAt(listenerY);
 }
 
-void PoweredRide::stopEffect() {
+void PoweredRide::stopSoundArea() {
     sound::stopSoundArea(_effect);
+}
+
+void PoweredRide::stopEffect() {
+    stopSoundArea();
     _effect = sound::stopSound(_effect);
 }
 

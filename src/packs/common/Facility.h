@@ -32,6 +32,8 @@ protected:
     /// Starts the running sound afresh, at the ride's x on the ground.
     void loadEffect(SoundId id, double listenerY = 0);
     void stopEffect();
+    void setSoundArea(double listenerY = 0);
+    void stopSoundArea();
 
     SoundHandle _effect;
     ActionHandle _delayTurnOffAct;
