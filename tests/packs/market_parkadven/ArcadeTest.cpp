@@ -66,6 +66,18 @@ TEST_F(Arcade, TheJoystickDrivesTheMiniatureInCloseUp) {
     EXPECT_NEAR(miniature().scale(), 0.12, 1e-9);
 }
 
+TEST_F(Arcade, TheJoystickWorksWithTheScreenOffAndSoundsAtEachChangeOfSide) {
+    tapScreen();
+    game.wait(0.7);
+    const Point grip = game.press(stick());
+    for (const double push : {40, 80, -40, -80, 40}) {
+        game.move(grip + Point{push, 0});
+        game.wait(0.1);
+    }
+    EXPECT_EQ(timesPlayed(26119024), 3);
+    EXPECT_GT(miniature()._carVariation, 1);
+}
+
 TEST_F(Arcade, TheMiniaturesCarTakesNeitherTouchesNorRiders) {
     Item& car = *miniature()._carTb[0];
     Role& child = game.role("child");

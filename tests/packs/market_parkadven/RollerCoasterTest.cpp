@@ -162,6 +162,38 @@ TEST_F(RollerCoaster, OnlyAPushAlongTheTrackMovesItAndItStaysWhereItWasLeft) {
     EXPECT_EQ(game.items("S_roller_coaster_seat").size(), 3);
 }
 
+TEST_F(RollerCoaster, AFingerOnTheSideOfATakenCarPushesItUnlessTheRideRuns) {
+    Role& rider = seat("child", 2);
+    const Point side = car(2).convertToWorldSpace({107, 60});
+    game.down(side);
+    game.move(side + Point{-10, 0});
+    EXPECT_EQ(rider.owner(), &car(2));
+    EXPECT_DOUBLE_EQ(ride()._carVariation, 16);
+    game.up(side + Point{-10, 0});
+    game.wait(1.2);
+
+    switchRide(kController, true);
+    game.played();
+    for (const auto& running : ride()._carTb) {
+        game.tap(*running, Point{107, 60});
+    }
+    EXPECT_EQ(timesPlayed(26102052), 0);
+    EXPECT_EQ(rider.owner(), &car(2));
+}
+
+TEST_F(RollerCoaster, ACarGoesBehindAndBeforeTheTunnelsOnALap) {
+    switchRide(kController, true);
+    std::vector<double> depths{car(1).z()};
+    while (rowsInAStep() >= 0) {
+        if (car(1).z() != depths.back()) {
+            depths.push_back(car(1).z());
+        }
+        ASSERT_TRUE(ride()._isOpen);
+    }
+    EXPECT_THAT(depths, ElementsAre(888, 1000, 888, 1051, 888));
+    EXPECT_EQ(ride()._carVariation, 1);
+}
+
 TEST_F(RollerCoaster, ACarGrabbedAtSpeedStopsAndShowsNoSpeedLines) {
     swipe({-14, 0});
     game.wait(0.1);

@@ -1,6 +1,7 @@
 #include "packs/market_parkadven/node/coaster/S_roller_coaster_seat.h"
 
 #include "host/Kit.h"
+#include "host/base/S_normal.h"
 #include "packs/market_parkadven/layer/MainLayer.h"
 #include "packs/market_parkadven/node/coaster/S_roller_coaster.h"
 
@@ -11,6 +12,7 @@ constexpr SoundId kTapSound{26102052};
 constexpr int kSlotBase = 56;
 constexpr int kMiniatureSlotBase = 60;
 constexpr Point kSeat{107.5, 75};
+constexpr Size kPanel{180, 80};
 constexpr double kLowestFoot = -20;
 constexpr double kSmallestRider = 0.45;
 constexpr Point kWheels[] = {{63.9, 20.2}, {150.7, 20.2}};
@@ -35,7 +37,11 @@ double getRoleSize(const Role& role) {
 }  // namespace
 
 S_roller_coaster_seat::S_roller_coaster_seat(const Params& params, S_roller_coaster& belong)
-    : RideSeat(params), _index(params["index"].integer(1)), _nowPos(params["nowPos"].point()), _belong(belong), _roleSize(params["roleSize"].number(1)) {
+    : RideSeat(params),
+      _index(params["index"].integer(1)),
+      _nowPos(params["nowPos"].point()),
+      _belong(belong),
+      _roleSize(params["roleSize"].number(1)) {
     _categoryName = "s_roller_coaster_seat";
     _tblIndex = (belong._autoMove ? kMiniatureSlotBase : kSlotBase) + _index;
     mainLayer()._roleStaticNode[_tblIndex] = this;
@@ -59,6 +65,18 @@ void S_roller_coaster_seat::loadOther() {
         _wheelTb.emplace_back(part("wheel2").to(*this, 9999).p(place));
     }
     loadSpeedParticles({107.5, 90}, -1);
+    loadPanelMask();
+}
+
+// A finger on the car's side pushes the car; it must not lift the rider by the legs hidden there.
+void S_roller_coaster_seat::loadPanelMask() {
+    S_normal& mask = MivoTool::build<S_normal>(*this, {{"position", Point{kSeat.x, 0}},
+                                                       {"contentSize", kPanel},
+                                                       {"z", 9999},
+                                                       {"ignoreTouch", _ignoreTouch},
+                                                       {"ignoreDetect", true}});
+    mask.forwardTouchesTo(*this);
+    _panelMask = mask;
 }
 
 void S_roller_coaster_seat::initData() {
@@ -73,7 +91,10 @@ void S_roller_coaster_seat::initData() {
 bool S_roller_coaster_seat::staticJudgeNode(Movable& node) {
     const Point pos = dropPoint(node.getBoundingBoxWorld());
     Role* role = node.asRole();
-    if (!role || !role->isStanding() || _status != Empty || pos.x <= 0 || pos.x >= cw() || pos.y <= kLowestFoot) { return false; }
+    if (!role || !role->isStanding() || _status != Empty || pos.x <= 0 || pos.x >= cw() ||
+        pos.y <= kLowestFoot) {
+        return false;
+    }
     const double seatHeight = role->sitAction();
     takeIn(*role);
     N::random(1, 3) == 1 ? role->play_amazed() : role->play_happy();
@@ -94,16 +115,21 @@ void S_roller_coaster_seat::roleTouchBegan(Role& role) {
 
 void S_roller_coaster_seat::lock(bool locked) {
     _ignoreTouch = locked;
-    if (_role) { Tool::cascadeSetIgnoreTouch(*_role, locked); }
+    _panelMask->_ignoreTouch = locked;
+    if (_role) {
+        Tool::cascadeSetIgnoreTouch(*_role, locked);
+    }
 }
 
 void S_roller_coaster_seat::handrailEvent(bool haveRole) {
     const HandrailPose end = haveRole ? kRailClosed : kRailOpen;
     const double sign = haveRole ? 1 : -1;
     const auto swing = [&](double seconds, double rise, double swell) {
-        return together({moveTo(seconds, end.position + Point{0, rise * sign}), scaleTo(seconds, end.scale + swell * sign)});
+        return together({moveTo(seconds, end.position + Point{0, rise * sign}),
+                         scaleTo(seconds, end.scale + swell * sign)});
     };
-    _handrail->stopAllActions().line({swing(0.3, 2, 0), swing(0.2, -2, -0.05), swing(0.1, -1.5, 0.05), swing(0.1, 0, 0)});
+    _handrail->stopAllActions().line(
+        {swing(0.3, 2, 0), swing(0.2, -2, -0.05), swing(0.1, -1.5, 0.05), swing(0.1, 0, 0)});
 }
 
 void S_roller_coaster_seat::setHandrail(bool haveRole) {
@@ -112,7 +138,9 @@ void S_roller_coaster_seat::setHandrail(bool haveRole) {
 }
 
 void S_roller_coaster_seat::wheelMoveEvent(double carSpeed) {
-    for (const Ref<Sprite>& wheel : _wheelTb) { wheel->rotate(wheel->rotate() - kWheelDegreesPerRow * carSpeed); }
+    for (const Ref<Sprite>& wheel : _wheelTb) {
+        wheel->rotate(wheel->rotate() - kWheelDegreesPerRow * carSpeed);
+    }
 }
 
 void S_roller_coaster_seat::onTouchBegan2(const Touch&) {
@@ -130,9 +158,13 @@ void S_roller_coaster_seat::onTouchEnded2(const Touch&) {
 }
 
 void S_roller_coaster_seat::clickFeedback() {
-    if (_clickAct) { return; }
+    if (_clickAct) {
+        return;
+    }
     soundEffect::playEffectsfx(kTapSound);
-    const auto squash = [](double x, double y) { return easing(Ease::SineOut, scaleTo(0.1, -x, -y)); };
+    const auto squash = [](double x, double y) {
+        return easing(Ease::SineOut, scaleTo(0.1, -x, -y));
+    };
     _clickAct = line({squash(1.05, 0.95), squash(0.95, 1.05), squash(1, 1)});
 }
 

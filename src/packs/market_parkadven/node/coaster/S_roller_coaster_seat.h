@@ -27,15 +27,17 @@ public:
     void wheelMoveEvent(double carSpeed);
 
     const int _index;  ///< Its start index on the track.
-    Point _nowPos;  ///< Its point on the track.
+    Point _nowPos;     ///< Its point on the track.
 
 private:
+    void loadPanelMask();
     void handrailEvent(bool haveRole);
     void setHandrail(bool haveRole);
     void clickFeedback();
 
     Ref<S_roller_coaster> _belong;
     double _roleSize;
+    Ref<Item> _panelMask;
     Ref<Sprite> _handrail;
     std::vector<Ref<Sprite>> _wheelTb;
     ActionHandle _clickAct;
