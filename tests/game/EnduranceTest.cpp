@@ -19,6 +19,7 @@ using ::testing::IsEmpty;
 constexpr double kMonkeySeconds = 90;
 /// Long enough for any fall, slide or journey to end.
 constexpr double kSettleSeconds = 8;
+constexpr double kLongestGameSeconds = 60;
 
 class EveryScene : public PlayTest, public ::testing::WithParamInterface<Stop> {
 protected:
@@ -29,6 +30,14 @@ protected:
     void enterAnywhere() {
         game.enter(GetParam().place,
                    {.nowBgPoint = {-random.real(0, 6500), 0}, .nowIndex = GetParam().floor});
+    }
+
+    /// A game with a clock covers the world until its time is up.
+    void settle() {
+        game.wait(kSettleSeconds);
+        if (MivoTool::hasWorld() && !MivoTool::rootNode().isShown()) {
+            game.wait(kLongestGameSeconds + kSettleSeconds);
+        }
     }
 
     /// Nothing that is shown stays locked against the finger once all has come to rest.
@@ -60,7 +69,7 @@ TEST_P(EveryScene, OutlastsRandomPlayWithSceneChangesAndRestarts) {
         game.monkey(seconds);
         const int ending = random.integer(1, 4);
         if (ending == 1) {
-            game.wait(kSettleSeconds);
+            settle();
             EXPECT_THAT(stuckOnTheFloor(), IsEmpty());
             EXPECT_THAT(faultsOfPlace(game), IsEmpty());
         } else if (ending == 2) {
