@@ -110,6 +110,16 @@ TEST_F(Boarding, LockerGuardsItsThingsWhileShutAndStowsMoreWhileOpen) {
     EXPECT_THAT(sprite("dark_grid/door/1").point(), Near(118, 60, 0.01));
 }
 
+TEST_F(Boarding, ASmallThingInTheLockerIsNeverHiddenUnderTheDeck) {
+    Item& locker = item("S_dark_grid");
+    tapAndWait(locker, 1, Point{130, 80});
+    Movable& coin = thing(locker, "D_coin", 1);
+    ASSERT_TRUE(keeps(locker, coin, {255, 12}));
+    const Point middle = coin.getBoundingBoxWorld().center();
+    EXPECT_FALSE(TH::isTouchNotAlpha(sprite("dark_grid/door/1"), middle));
+    EXPECT_LT(locker.convertToNodeSpace(middle).x, 228);
+}
+
 TEST_F(Boarding, TicketsComeByTapOrCoinAndArePulledOut) {
     Item& machine = item("S_ticket_machine");
     game.tap(machine, Point{40, 70});

@@ -1,5 +1,7 @@
 #include "packs/market_liner/node/boarding/S_dark_grid.h"
 
+#include <algorithm>
+
 #include "host/Kit.h"
 
 namespace daytrip::liner {
@@ -16,6 +18,16 @@ struct Door {
 
 constexpr Door kDoors[] = {{{118, 60}, {88, 0}, {-2, -2}, 9999},
                            {{145, 106}, {166, 146}, {2, 2}, 9998}};
+
+/// How high a stowed thing must reach to show over the open front door.
+constexpr double kSeenFrom = 62;
+
+/// Moves a small thing out from under the front door and the hatch's slanting right edge.
+Point keepInSight(Point foot, double height) {
+    const double y = std::max(foot.y, kSeenFrom - height);
+    const double rightEdge = 203 + 0.5 * (y + height / 2);
+    return {std::min(foot.x, rightEdge), y};
+}
 }  // namespace
 
 S_dark_grid::S_dark_grid(const Params& params) : SlidingCabinet(params, kOpenSound, kCloseSound) {
@@ -90,7 +102,7 @@ bool S_dark_grid::staticJudgeNode(Movable& node) {
     if (node.isDynamic() && pos.x > 0 && pos.x < cw() && pos.y > 10 && box.height < 150 &&
         !node.carriesRole()) {
         Tool::limitNodePos(pos, 30 + box.width / 2, cw() - box.width / 2, 10, 60);
-        stow(node, pos, Placing{}.high);
+        stow(node, keepInSight(pos, box.height), Placing{}.high);
     } else {
         sendToFloor(node, pos);
     }
