@@ -91,6 +91,29 @@ TEST_F(Promenade, TheBinSwallowsThingsButNoRoles) {
     EXPECT_EQ(byRecord(id), nullptr);
 }
 
+TEST_F(Promenade, GuardsSendDropsToTheFrontOnlyOnTheirOwnSide) {
+    struct Case {
+        std::string_view type;
+        std::size_t index;
+        double x;
+        bool caught;
+    };
+    Movable& drink = game.add("D_drinks", {{"tag", 4}});
+    const double half = drink.cw() / 2;
+    for (const Case& each : {Case{"S_trampoline_mask", 0, 280 - half, true},
+                             Case{"S_trampoline_mask", 0, 276 - half, false},
+                             Case{"S_trampoline_mask", 1, 137 + half, true},
+                             Case{"S_trampoline_mask", 1, 141 + half, false},
+                             Case{"S_vending_machine_mask", 0, 280 - half, true},
+                             Case{"S_vending_machine_mask", 0, 276 - half, false}}) {
+        Item& guard = item(each.type, each.index);
+        game.drop(drink, guard, {each.x, 480});
+        game.wait(1.5);
+        // Beside the vending machine the floor itself ends just below the guard.
+        EXPECT_EQ(footIn(drink, guard).y < -4, each.caught) << each.type << ' ' << each.x;
+    }
+}
+
 TEST_F(Promenade, ARoleBalancesOnAHopscotchCell) {
     struct Case {
         Point foot;

@@ -146,6 +146,15 @@ TEST_F(SnackShop, TheNozzleJetsAndFollowsANearFinger) {
     EXPECT_EQ(jet.opacity(), 0);
 }
 
+TEST_F(SnackShop, WhatIsDroppedOnTheCoffeeMachineOrTheSpeakerStaysInTheShop) {
+    Item& cup = item("D_cup", 1);
+    game.drop(cup, item("S_coffee_machine"), {62, 40});
+    EXPECT_THAT(item("S_coffee_machine").heldItems(), testing::ElementsAre(&cup));
+    Movable& drink = game.add("D_drinks", {{"tag", 4}});
+    game.drop(drink, item("S_sound"), {50, 80});
+    EXPECT_EQ(drink.owner(), &item("S_shop_desktop"));
+}
+
 TEST_F(SnackShop, TheSpeakerSwitchesTheParkMusicAndStaysOff) {
     constexpr std::string_view kMusic = "bgm26122001";
     const auto litCells = [this] {

@@ -27,10 +27,14 @@ bool S_chair::staticJudgeNode(Movable& node) {
     Role* role = node.asRole();
     if (role && role->isStanding() && heldRoles().empty() && pos.x > 0 && pos.x < cw() &&
         pos.y > 5) {
-        role->standOn(*this, {.pos = kSeat - Point{0, role->sitAction()}});
+        role->standOn(*this, {.pos = dealWithRoleNode(*role)});
         return true;
     }
     return false;
+}
+
+Point S_chair::dealWithRoleNode(Role& role) {
+    return kSeat - Point{0, role.sitAction()};
 }
 
 void S_chair::roleTouchBegan(Role& role) {

@@ -14,6 +14,10 @@ public:
     void loadOther() override { contentSize({270, 100}); }
     bool staticJudgeNode(Movable& node) override;
     void roleTouchBegan(Role& role) override;
+
+private:
+    /// Seats the role and answers where its foot goes.
+    static Point dealWithRoleNode(Role& role);
 };
 
 }  // namespace daytrip::parkadven

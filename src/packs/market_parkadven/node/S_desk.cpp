@@ -22,6 +22,10 @@ bool S_desk::staticJudgeNode(Movable& node) {
 }
 
 void S_desk::placeFloor(Movable& node, std::optional<double>, bool) {
+    placeNodeSide(node);
+}
+
+void S_desk::placeNodeSide(Movable& node) const {
     Point floor = MivoTool::getFloorPoint(node);
     const double gap = floor.x < _position.x ? RD::number(30, 35) : RD::number(15, 20);
     const double clear =

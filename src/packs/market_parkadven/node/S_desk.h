@@ -14,6 +14,9 @@ public:
     void loadOther() override { contentSize({337, 190}); }
     bool staticJudgeNode(Movable& node) override;
     void placeFloor(Movable& node, std::optional<double> disy = {}, bool behind = false) override;
+
+private:
+    void placeNodeSide(Movable& node) const;
 };
 
 }  // namespace daytrip::parkadven

@@ -15,7 +15,7 @@ constexpr Cell kCells[] = {{{60, 57}, 22, 31},  {{157, 57}, 29, 18}, {{274, 78},
                            {{418, 33}, 27, 19}, {{526, 58}, 28, 20}, {{612, 55}, 26, 29}};
 
 /// A role whose feet are at `pos` lifts the leg that would be outside the first cell it is on.
-void balance(Role& role, Point pos, bool restoring) {
+void dealWithRoleNode(Role& role, Point pos, bool restoring) {
     const double stance = std::abs(role.getLeftLeg().px() - role.getRightLeg().px()) / 2;
     for (const Cell& cell : kCells) {
         const Point off = pos - cell.center;
@@ -42,7 +42,7 @@ void S_toygrid::loadOther() {
 void S_toygrid::initData() {
     for (Movable* node : heldItems()) {
         if (Role* role = node->asRole()) {
-            balance(*role, role->point(), true);
+            dealWithRoleNode(*role, role->point(), true);
         }
         MivoTool::changeParentToRootNode(*node, *this, node->point());
     }
@@ -54,7 +54,7 @@ bool S_toygrid::staticJudgeNode(Movable& node) {
     if (!role || foot.x <= 0 || foot.x >= cw() || foot.y <= 0) {
         return false;
     }
-    balance(*role, foot, false);
+    dealWithRoleNode(*role, foot, false);
     role->standOn(*this, {.pos = foot, .high = 0});
     MivoTool::changeParentToRootNode(*role, *this, role->point());
     return true;

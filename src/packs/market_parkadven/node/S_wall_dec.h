@@ -16,7 +16,10 @@ public:
         _size = 1;
     }
 
-    void onTouchBegan2(const Touch&) override { tapSquash(kTapBounce); }
+    void onTouchBegan2(const Touch&) override { touchEvent(); }
+
+private:
+    void touchEvent() { tapSquash(kTapBounce); }
 };
 
 }  // namespace daytrip::parkadven

@@ -25,6 +25,8 @@ constexpr double kReference = 4;
 constexpr double kSlowestFling = 90;
 constexpr double kFastestFling = 1000;
 
+/// Years of turning; a damaged angle far beyond it would swallow the steps between the chairs.
+constexpr double kMostDegrees = 1e11;
 constexpr int kChaseRounds = 5;
 constexpr Point kUpperLamps[] = {
     {365.61, 527.4}, {403.04, 515.5}, {449.72, 511.56}, {498.96, 517.07}, {535.36, 527.48}};
@@ -52,7 +54,7 @@ S_rotating_planet::S_rotating_planet(const Params& params)
       _shortB(params["shortB"].numberIn(1, 2000, 20)),
       _scaleStart(params["scaleStart"].numberIn(0.1, 10, 1)),
       _scaleEnd(params["scaleEnd"].numberIn(0.1, 10, 0.7)),
-      _initAngle(params["initAngle"].number()),
+      _initAngle(params["initAngle"].numberIn(-kMostDegrees, kMostDegrees, 0)),
       _angleStep(params["angleStep"].number(360.0 / kChairCount)) {
     _categoryName = "s_rotating_planet";
     _ignoreTouch = true;
@@ -165,6 +167,10 @@ void S_rotating_planet::openUpdate() {
 void S_rotating_planet::changeSpeedEvent(double totalTime, double endSpeed, double endTilt,
                                          std::function<void()> callBack) {
     _ramp = Ramp(_speed, endSpeed, totalTime);
+    openChangeSpeedUpdate(endTilt, std::move(callBack));
+}
+
+void S_rotating_planet::openChangeSpeedUpdate(double endTilt, std::function<void()> callBack) {
     _changeSpeedNode->onUpdate([this, startTilt = _tiltAngle, endTilt, callBack](double seconds) {
         _speed = _ramp.advance(seconds);
         _tiltAngle = _ramp.between(startTilt, endTilt);

@@ -56,6 +56,7 @@ private:
     void closeUpdate() { stopUpdate(); }
     void changeSpeedEvent(double totalTime, double endSpeed, double endTilt,
                           std::function<void()> callBack = {});
+    void openChangeSpeedUpdate(double endTilt, std::function<void()> callBack);
     void showSpeedLines();
     void stopChangeSpeedUpdate() { _changeSpeedNode->stopUpdate(); }
     void resetSpeed(double totalTime, double speed);

@@ -9,9 +9,14 @@ constexpr int kLeftFence = 2;
 constexpr int kRightFence = 3;
 constexpr double kReachAbove = 500;
 
+/// Negative when `point` is right of the line from `top` to `bottom`, positive on its left.
+double judgeLine(Point top, Point bottom, Point point) {
+    return (point.x - top.x) * (bottom.y - top.y) - (point.y - top.y) * (bottom.x - top.x);
+}
+
 /// How far a point is to the right of the line through `top` and `bottom`; negative on its left.
 double rightOf(Point top, Point bottom, Point point) {
-    return point.x - Tool::getFormulaAB({top.y, top.x}, {bottom.y, bottom.x}).at(point.y);
+    return judgeLine(top, bottom, point) / (bottom.y - top.y);
 }
 
 }  // namespace

@@ -40,14 +40,19 @@ void S_restroom_toilet::loadOther() {
     _switch = D::img(partPath("switch")).to(*this, 15).anchor(0.3, 0.5).p(105.7, 156.6);
     D::img(partPath("mouth")).to(*this, 20).p(center());
     _water = D::img(partPath("water/1")).to(*this, 25).p(middle, 52.9).scale(kCalmWater);
-    _water->cycle({image(kWater)});
+    waterAct();
     D::img(partPath("seat")).to(*this, 30).p(center());
     _cover = make<Sprite>().to(*this, 40).p(middle, 134.5);
     showCover();
 }
 
+void S_restroom_toilet::waterAct() {
+    _water->cycle({image(kWater)});
+}
+
 void S_restroom_toilet::initData() {
     for (Role* role : heldRoles()) {
+        _isRoleSeated = true;
         closeRoleDetect(*role);
     }
 }
@@ -103,6 +108,7 @@ bool S_restroom_toilet::staticJudgeNode(Movable& node) {
         return false;
     }
     const double seatHeight = role->sitAction();
+    _isRoleSeated = true;
     role->roleNodeFall();
     role->standOn(*this, {.pos = {cw() / 2, 70 - seatHeight}});
     closeRoleDetect(*role);
@@ -115,15 +121,18 @@ bool S_restroom_toilet::judgeRoleNode(Point pos) {
 }
 
 void S_restroom_toilet::closeRoleDetect(Role& role) {
-    _isRoleSeated = true;
     role.roleNodeFall();
     role.setIgnoreDetect(true);
+}
+
+void S_restroom_toilet::openRoleDetect(Role& role) {
+    role.setIgnoreDetect(false);
 }
 
 void S_restroom_toilet::roleTouchBegan(Role& role) {
     _isRoleSeated = false;
     role.recovery();
-    role.setIgnoreDetect(false);
+    openRoleDetect(role);
     flush();
 }
 

@@ -36,7 +36,9 @@ private:
     void showCover();
     void bounce();
     static bool judgeRoleNode(Point pos);
-    void closeRoleDetect(Role& role);
+    static void closeRoleDetect(Role& role);
+    static void openRoleDetect(Role& role);
+    void waterAct();
 
     Ref<Sprite> _cover;
     Ref<Sprite> _switch;

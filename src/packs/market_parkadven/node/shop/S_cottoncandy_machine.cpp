@@ -99,7 +99,11 @@ void S_cottoncandy_machine::addChangePar(Node& node) {
 }
 
 void S_cottoncandy_machine::switchOn() {
-    _steamPar->resetSystem();
+    openSteamPar();
+    workAction();
+}
+
+void S_cottoncandy_machine::workAction() {
     _workAct = cycle({moveBy(0.05, {-0.9, 0}), moveBy(0.05, {1.5, 0}), moveBy(0.05, {-0.6, 0})});
 }
 
@@ -107,7 +111,19 @@ void S_cottoncandy_machine::switchOn() {
 void S_cottoncandy_machine::switchOff() {
     _workAct.stop();
     p(_position);
-    _steamPar->stopSystem();
+    closeSteamPar();
+}
+
+void S_cottoncandy_machine::openSteamPar() {
+    if (!std::exchange(_isSteamPar, true)) {
+        _steamPar->resetSystem();
+    }
+}
+
+void S_cottoncandy_machine::closeSteamPar() {
+    if (std::exchange(_isSteamPar, false)) {
+        _steamPar->stopSystem();
+    }
 }
 
 }  // namespace daytrip::parkadven

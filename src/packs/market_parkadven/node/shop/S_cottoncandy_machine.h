@@ -28,6 +28,9 @@ private:
     static void addChangePar(Node& node);
     void switchOn();
     void switchOff();
+    void workAction();
+    void openSteamPar();
+    void closeSteamPar();
 
     Ref<Sprite> _body;
     Ref<Sprite> _stickNode;
@@ -35,6 +38,7 @@ private:
     ActionHandle _workAct;
     int _lastRandomNum = 0;
     int _stickTag = 2;
+    bool _isSteamPar = false;
     bool _canTouch = true;
 };
 

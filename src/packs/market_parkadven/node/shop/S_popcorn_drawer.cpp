@@ -55,30 +55,34 @@ void S_popcorn_drawer::onTouchBegan2(const Touch& touch) {
     }
 }
 
-void S_popcorn_drawer::open() {
+void S_popcorn_drawer::open(double time) {
     if (isOpen()) {
         return;
     }
     soundEffect::playEffectsfx(kOpenSound);
-    slide(Open, easing(Ease::BackOut, moveBy(0.5, kOpenOffset)),
+    slide(Open, easing(Ease::BackOut, moveBy(time, kOpenOffset)),
           [] { machine().changePopcornsTouch(true); });
 }
 
-void S_popcorn_drawer::close() {
+void S_popcorn_drawer::close(double time) {
     if (!isOpen()) {
         return;
     }
     soundEffect::playEffectsfx(kCloseSound);
     machine().changePopcornsTouch(false);
-    slide(Closed, easing(Ease::SineIn, moveBy(0.3, -kOpenOffset)), [] { machine().bounce(); });
+    slide(Closed, easing(Ease::SineIn, moveBy(time, -kOpenOffset)), [] { machine().bounce(); });
+}
+
+void S_popcorn_drawer::setCanTouch(bool canTouch) {
+    machine().changeTouch(canTouch);
 }
 
 void S_popcorn_drawer::slide(Status status, const Step& move, std::function<void()> arrived) {
     setNodeStatus(status);
-    machine().changeTouch(false);
+    setCanTouch(false);
     machine().slideContents(move, isOpen() ? kOpenOffset : -kOpenOffset);
     _front->runAction(move);
-    line({move, fn([] { machine().changeTouch(true); }), fn(std::move(arrived))});
+    line({move, fn([] { setCanTouch(); }), fn(std::move(arrived))});
 }
 
 bool S_popcorn_drawer::staticJudgeNode(Movable& node) {

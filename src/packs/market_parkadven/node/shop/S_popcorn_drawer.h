@@ -23,12 +23,14 @@ public:
     void onExitTransitionStart() override { saveParam("status", _status); }
 
     bool isOpen() const { return _status == Open; }
-    void open();
-    void close();
+    void open(double time = 0.5);
+    void close(double time = 0.3);
 
 private:
     enum Status { Closed = 1, Open = 2 };
 
+    /// The machine and its drawer share one lock.
+    static void setCanTouch(bool canTouch = true);
     void slide(Status status, const Step& move, std::function<void()> arrived);
     /// Where in the drawer a thing of this width comes to lie; nothing if `pos` misses it.
     static std::optional<Point> judgeDynamicNode(Point pos, double width);

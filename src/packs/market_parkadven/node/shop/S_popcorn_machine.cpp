@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kPopcornTag = 133;
 constexpr std::size_t kMostPopcorns = 30;
-constexpr double kRunSeconds = 5;
 constexpr double kBatchSeconds = 0.5;
 constexpr SoundId kRunningSound{26116009};
 constexpr SoundId kPopSound{26121047};
@@ -120,7 +119,7 @@ void S_popcorn_machine::turnOn() {
         return;
     }
     setNodeStatus(Running);
-    _autoAct = cycle({delay(kBatchSeconds), fn([this] { popBatch(); })});
+    autoCreatePopcorn();
     changePopcornsTouch(false);
     for (Movable* food : foods()) {
         popcornRandomMove(*food);
@@ -128,8 +127,14 @@ void S_popcorn_machine::turnOn() {
     shakeAction();
     playActSound();
     _effectVolum = 1;
-    actionFn::lampTurnOn(_marquee);
-    _autoTurnOff = plan([this] { turnOff(); }, kRunSeconds);
+    lampTurnOn();
+    autoTurnOff();
+}
+
+void S_popcorn_machine::autoTurnOff(double time) {
+    if (!_autoTurnOff) {
+        _autoTurnOff = plan([this] { turnOff(); }, time);
+    }
 }
 
 void S_popcorn_machine::turnOff() {
@@ -137,11 +142,11 @@ void S_popcorn_machine::turnOff() {
         return;
     }
     setNodeStatus(Stopped);
-    _autoTurnOff.stop();
-    _autoAct.stop();
+    closeAutoTurnOff();
+    stopAutoCreatePopcorn();
     stopShakeAction();
-    _actSound = sound::stopSound(_actSound);
-    actionFn::lampTurnOff(_marquee);
+    stopActSound();
+    lampTurnOff();
     popcornReturnBack();
     changeTouch(false);
     bounce([] { drawer().open(); });
@@ -151,15 +156,25 @@ void S_popcorn_machine::bounce(std::function<void()> done) {
     actionFn::slowAction(scale(_size), 0.08, 0.5, std::move(done));
 }
 
-void S_popcorn_machine::popBatch() {
-    sound::playSound(soundEffect::pathOf(kPopSound), false, _effectVolum);
-    _effectVolum = std::max(0.0, _effectVolum - 0.1);
-    for (int left = RD::number(2, 4); left > 0; --left) {
-        createPopcorn();
-    }
+void S_popcorn_machine::autoCreatePopcorn() {
+    const auto batch = [this] {
+        const int count = RD::number(2, 4);
+        for (int index = 1; index <= count; ++index) {
+            createPopcorn(index);
+        }
+    };
+    _autoAct = cycle({delay(kBatchSeconds), fn(batch)});
 }
 
-void S_popcorn_machine::createPopcorn() {
+void S_popcorn_machine::cutDownVolum() {
+    _effectVolum = std::max(0.0, _effectVolum - 0.1);
+}
+
+void S_popcorn_machine::createPopcorn(int index) {
+    if (index == 1) {
+        sound::playSound(soundEffect::pathOf(kPopSound), false, _effectVolum);
+        cutDownVolum();
+    }
     const Point start{RD::number(40, 80), 15.2};
     Movable& popcorn = MivoTool::loadDynamic(
         "D_food", {{"position", start}, {"z", 600 - start.y}, {"tag", kPopcornTag}, {"size", 0.9}},
@@ -182,7 +197,7 @@ void S_popcorn_machine::deletePopcorn() {
 }
 
 void S_popcorn_machine::appearPopcorn(Movable& popcorn) {
-    const Point landing{RD::number(20, 120), RD::number(60, 70)};
+    const Point landing = confirmPopcornPos();
     popcorn.scale(0.2).opacity(100).line({
         together({
             easing(Ease::SineInOut, jumpTo(0.1, landing, 50)),
@@ -199,18 +214,27 @@ void S_popcorn_machine::popcornRandomMove(Node& node, Wall last) {
                       : last == Right  ? Left
                       : last == Bottom ? Top
                                        : static_cast<Wall>(RD::number(1, 4));
-    Point target{RD::number(15, 120), RD::number(kBottomWall, kTopWall)};
-    if (wall == Left || wall == Right) {
-        target.x = wall == Left ? kLeftWall : kRightWall;
-    } else {
-        target.y = wall == Bottom ? kBottomWall : kTopWall;
-    }
-    node.stopAllActions().line({moveTo(RD::number(2, 4) / 10.0, target),
+    node.stopAllActions().line({moveTo(RD::number(2, 4) / 10.0, confirmPopcornPos2(wall)),
                                 fn([&node, wall] { popcornRandomMove(node, wall); })});
 }
 
+Point S_popcorn_machine::confirmPopcornPos() {
+    return {RD::number(20, 120), RD::number(60, 70)};
+}
+
+Point S_popcorn_machine::confirmPopcornPos2(Wall wall) {
+    if (wall == Left || wall == Right) {
+        return {wall == Left ? kLeftWall : kRightWall, RD::number(kBottomWall, kTopWall)};
+    }
+    return {RD::number(15, 120), wall == Bottom ? kBottomWall : kTopWall};
+}
+
+Point S_popcorn_machine::confirmPopcornPos3(std::size_t index) {
+    const Point spot = kRestSpots[index % std::size(kRestSpots)];
+    return drawer().isOpen() ? spot + S_popcorn_drawer::kOpenOffset : spot;
+}
+
 void S_popcorn_machine::popcornReturnBack() {
-    const Point shift = drawer().isOpen() ? S_popcorn_drawer::kOpenOffset : Point{};
     T::removeGone(_popcorns);
     for (std::size_t place = 0; place < _popcorns.size(); ++place) {
         Movable& node = *_popcorns[place];
@@ -219,7 +243,7 @@ void S_popcorn_machine::popcornReturnBack() {
         }
         if (node.isCategory("d_food")) {
             node.stopAllActions().line({
-                moveTo(0.2, kRestSpots[place % std::size(kRestSpots)] + shift),
+                moveTo(0.2, confirmPopcornPos3(place)),
                 delay(0.01),
                 fn([&node] {
                     node.scale(node._size).opacity(255);
@@ -281,6 +305,7 @@ void S_popcorn_machine::stopShakeAction() {
 }
 
 void S_popcorn_machine::playActSound() {
+    stopActSound();
     _actSound = soundEffect::playEffectsfx(kRunningSound);
     Tool::setEffect(_actSound, MivoTool::rootNode().convertToNodeSpace(worldpoint()), V::w_2(),
                     V::w_2() + 100);

@@ -2,6 +2,7 @@
 
 #include "engine/audio/SoundHandle.h"
 #include "host/util/LampEffects.h"
+#include "host/util/Sound.h"
 #include "host/world/StaticNode.h"
 
 namespace daytrip::parkadven {
@@ -28,8 +29,8 @@ public:
     void turnOff();
 
     // For the drawer
-    void changeTouch(bool canTouch) { _canTouch = canTouch; }
-    void changePopcornsTouch(bool canTouch);
+    void changeTouch(bool canTouch = true) { _canTouch = canTouch; }
+    void changePopcornsTouch(bool canTouch = true);
     /// Moves all that lies in the machine; `move` ends `offset` from where it starts.
     void slideContents(const Step& move, Point offset);
     void keep(Movable& node, Point pos);
@@ -48,15 +49,31 @@ private:
     };
 
     void loadLamps();
-    void popBatch();
-    void createPopcorn();
+    void lampTurnOn() { actionFn::lampTurnOn(_marquee); }
+    void lampTurnOff() { actionFn::lampTurnOff(_marquee); }
+    void autoTurnOff(double time = 5);
+    void closeAutoTurnOff() { _autoTurnOff.stop(); }
+
+    void autoCreatePopcorn();
+    void stopAutoCreatePopcorn() { _autoAct.stop(); }
+    /// `index` counts from 1 in its batch; the first makes the batch's sound.
+    void createPopcorn(int index);
+    void cutDownVolum();
     void deletePopcorn();
     static void appearPopcorn(Movable& popcorn);
     static void popcornRandomMove(Node& node, Wall last = NoWall);
     void popcornReturnBack();
+    /// Where a new popcorn lands.
+    static Point confirmPopcornPos();
+    /// A point of the wall that a bounce heads for.
+    static Point confirmPopcornPos2(Wall wall);
+    /// The rest spot of a place in `_popcorns`, wherever the drawer stands.
+    static Point confirmPopcornPos3(std::size_t index);
+
     void shakeAction();
     void stopShakeAction();
     void playActSound();
+    void stopActSound() { _actSound = sound::stopSound(_actSound); }
     /// The food among `_popcorns`.
     std::vector<Movable*> foods() const;
 

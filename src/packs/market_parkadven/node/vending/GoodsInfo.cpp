@@ -20,14 +20,12 @@ int foodIn(int packet) {
 
 }  // namespace
 
-Value GoodsInfo::row() const {
-    Value row{{"node", isFood ? "D_packaging" : "D_drinks"},
-              {"params", {{"position", pos}, {"z", z}, {"tag", id}}}};
-    if (isFood) {
-        const Value food{{"node", "D_food"}, {"params", {{"tag", foodIn(id)}}}};
-        row.set("child", Value::List{food});
-    }
-    return row;
+Value GoodsInfo::params() const {
+    return {{"position", pos}, {"z", z}, {"tag", id}};
+}
+
+int GoodsInfo::foodTag() const {
+    return foodIn(id);
 }
 
 Value GoodsInfo::record() const {

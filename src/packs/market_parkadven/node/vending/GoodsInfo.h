@@ -11,8 +11,10 @@ struct GoodsInfo {
     int id = 1;
     bool isFood = false;
 
-    /// The layout row that builds it.
-    Value row() const;
+    /// What the item is built from.
+    Value params() const;
+    /// The tag of the food inside a packet; 0 for a packet that is not sold here.
+    int foodTag() const;
     /// What is saved of it.
     Value record() const;
 };

@@ -43,6 +43,11 @@ S_vending_machine::S_vending_machine(const Params& params) : S_slot_machine(para
     _slotPos = {238.3, 198.1};
 }
 
+void S_vending_machine::onRender() {
+    S_slot_machine::onRender();
+    loadGoods();
+}
+
 void S_vending_machine::loadOther() {
     D::img(partPath("mask")).to(*this, 999).p(center());
     D::img(partPath("glass")).to(*this, 999).p(122.2, 152.3);
@@ -52,24 +57,53 @@ void S_vending_machine::loadOther() {
 }
 
 // Goods on the shelves have no records: they are saved through "goodsInfoTb" alone.
-void S_vending_machine::loadGoods(const Stock& stock) {
-    for (const GoodsInfo& info : stock) {
-        Movable& goods = *MivoTool::loadUI(info.row(), *this).as<Movable>();
+void S_vending_machine::loadGoods(bool force) {
+    const Stock stock = force ? randomStock() : savedStock(_myInfo->params["goodsInfoTb"]);
+    for (int place = 0; const GoodsInfo& info : stock) {
+        Movable& goods = info.isFood ? creatFoods(info) : creatDrinks(info);
         MivoTool::removeData(goods);
         Tool::cascadeSetIgnoreTouch(goods);
         Tool::cascadeSetIgnoreDetect(goods);
         _goodsTb.push_back({goods, info});
+        if (force) {
+            popIn(goods, ++place);
+        }
     }
 }
 
+Movable& S_vending_machine::creatDrinks(const GoodsInfo& info) {
+    return MivoTool::loadDynamic("D_drinks", info.params(), *this);
+}
+
+Movable& S_vending_machine::creatFoods(const GoodsInfo& info) {
+    const Value food{{"node", "D_food"}, {"params", {{"tag", info.foodTag()}}}};
+    Value row{{"node", "D_packaging"}, {"params", info.params()}};
+    row.set("child", Value::List{food});
+    return *MivoTool::loadUI(row, *this).as<Movable>();
+}
+
+void S_vending_machine::popIn(Movable& goods, int place) {
+    goods.hide().scale(0).line({
+        delay(1 + 0.2 * (place - 1)),
+        showSelf(),
+        scaleTo(0.12, 1.2 * goods._size),
+        scaleTo(0.1, 0.85 * goods._size),
+        scaleTo(0.05, goods._size),
+        place == kFreeAfter ? fn([this] { _isPlaying = false; }) : delay(0),
+    });
+}
+
 void S_vending_machine::initData() {
+    // A packet has just put its food in place, which saves the food and lets it be touched.
+    for (const Goods& goods : _goodsTb) {
+        MivoTool::removeData(*goods.node);
+        Tool::cascadeSetIgnoreTouch(*goods.node);
+    }
     for (Movable* goods : heldItems()) {
         if (goods->_position.y < kTrayTop) {
             goods->rotate(kLyingAngle);
         }
     }
-    // Any earlier, a packet would file its food again as it puts it in place.
-    loadGoods(savedStock(_myInfo->params["goodsInfoTb"]));
 }
 
 void S_vending_machine::onTouchBegan2(const Touch& touch) {
@@ -143,22 +177,9 @@ void S_vending_machine::goodsOut(Movable& goods) {
 }
 
 void S_vending_machine::updateDrink() {
-    if (!_goodsTb.empty()) {
-        return;
-    }
-    _isPlaying = true;
-    loadGoods(randomStock());
-    for (int place = 0; const Goods& goods : _goodsTb) {
-        const double size = goods.node->_size;
-        const double wait = 1 + 0.2 * place++;
-        goods.node->hide().scale(0).line({
-            delay(wait),
-            showSelf(),
-            scaleTo(0.12, 1.2 * size),
-            scaleTo(0.1, 0.85 * size),
-            scaleTo(0.05, size),
-            place == kFreeAfter ? fn([this] { _isPlaying = false; }) : delay(0),
-        });
+    if (_goodsTb.empty()) {
+        _isPlaying = true;
+        loadGoods(true);
     }
 }
 

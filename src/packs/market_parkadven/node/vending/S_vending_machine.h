@@ -13,6 +13,7 @@ public:
 
     explicit S_vending_machine(const Params& params);
 
+    void onRender() override;
     void loadOther() override;
     void initData() override;
     void onTouchBegan2(const Touch& touch) override;
@@ -33,7 +34,11 @@ private:
 
     /// The slot is painted on its cover.
     void loadSlot() override {}
-    void loadGoods(const Stock& stock);
+    /// Stocks the shelves as they were left; with `force`, with new drinks that pop in one by one.
+    void loadGoods(bool force = false);
+    Movable& creatDrinks(const GoodsInfo& info);
+    Movable& creatFoods(const GoodsInfo& info);
+    void popIn(Movable& goods, int place);
     void updateDrink();
     void goodsOut(Movable& goods);
     void createMachineParticle(const Node& goods);
