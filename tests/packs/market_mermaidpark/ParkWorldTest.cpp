@@ -103,6 +103,17 @@ TEST_F(MermaidPark, RoleLetGoAtTheBenchsFeetSitsOnIt) {
     EXPECT_FALSE(child.isStanding());
 }
 
+TEST_F(MermaidPark, CoinIsNotLostBehindBigThings) {
+    Movable& coin = game.add("D_coin", {{"tag", 1}});
+    // Over the mermaid, the easel, a shrub in front, the booth, a speaker and the tent.
+    for (const Point drop :
+         {Point{250, 260}, {1185, 600}, {2285, 5}, {3440, 690}, {4375, 420}, {5420, 600}}) {
+        game.drop(coin, MivoTool::rootNode(), drop);
+        game.wait(2);
+        ASSERT_TRUE(game.grabPoint(coin)) << drop.x;
+    }
+}
+
 TEST_F(MermaidPark, ShrubShakesOncePerTap) {
     auto& shrub = item<S_grass1>(4);
     game.played();

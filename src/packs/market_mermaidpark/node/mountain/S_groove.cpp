@@ -8,7 +8,7 @@ namespace daytrip::mermaidpark {
 namespace {
 
 constexpr std::string_view kShape = "park/static/groove/1.png";
-constexpr int kLitSoundBase = 26110000;
+constexpr SoundId kLitSounds[] = {{26110001}, {26110002}, {26110003}};
 constexpr double kSmallestFit = 0.4;
 constexpr double kSmallestRatio = 0.58;
 
@@ -130,7 +130,7 @@ void S_groove::activation(Movable& node, bool noSound) {
     _isActive = true;
     mountain().addActiveNode(node);
     if (!noSound) {
-        soundEffect::playEffectsfx({kLitSoundBase + _tag});
+        soundEffect::playEffectsfx(kLitSounds[_tag - 1]);
     }
     fadeInEvent(*_logoMask);
     fadeInEvent(*_frame);
