@@ -95,6 +95,41 @@ TEST_F(BumperCars, AllIsFoundInPlaceVisitAfterVisit) {
     EXPECT_EQ(byRecord(driver)->owner(), &car(3));
 }
 
+TEST_F(BumperCars, CarWhoseSavedPlaceIsUselessStartsAtItsFirstPlace) {
+    const Point kept =
+        MivoTool::rootNode().convertToNodeSpace(arena().convertToWorldSpace({780, 290}));
+    const struct {
+        Value saved;
+        Point first;
+    } cases[] = {
+        {Value::List{kept, Point{100, 100}, "here", kept}, {780, 290}},
+        {Value::List{kept}, {780, 290}},
+        {7, {600, 350}},
+    };
+    for (const auto& [saved, first] : cases) {
+        // The arena saves as it is left, so its record is spoilt afterwards.
+        const std::shared_ptr<Record> record = arena()._myInfo;
+        game.leave();
+        record->params.set("carPosTb", saved);
+        reenter();
+        ASSERT_EQ(game.items("S_bumper_car").size(), 3);
+        EXPECT_THAT(placeOf(car(1)), Near(first.x, first.y, 0.01));
+        EXPECT_THAT(placeOf(car(2)), Near(800, 150, 0.01));
+        EXPECT_THAT(placeOf(car(3)), Near(1100, 320, 0.01));
+    }
+}
+
+TEST_F(BumperCars, CarMarkedForDestructionGoesAndLeavesItsDriver) {
+    const Ref<Role> driver = dropRole("child", car(3), {135, 80});
+    car(3)._body._hasDestroy = true;
+    steer(1, {1100, 320});
+    game.wait(2);
+    EXPECT_EQ(game.items("S_bumper_car").size(), 2);
+    EXPECT_TRUE(particles("pengpengche").empty());
+    ASSERT_TRUE(driver);
+    EXPECT_EQ(driver->owner(), nullptr);
+}
+
 TEST_F(BumperCars, RimAndPillarTurnDropsAside) {
     auto& flag = item<Movable>("D_bumper_thing");
     game.drop(flag, arena(), {1000, 70});

@@ -27,19 +27,39 @@ TEST_F(Park, NightLastsAndFlakesDoNotPileUp) {
     game.wait(0.1);
     game.tap(item("S_sun"));
     game.wait(40);
-    EXPECT_THAT(sprites("background/snow/").size(), testing::AllOf(testing::Gt(150), testing::Lt(400)));
+    EXPECT_THAT(sprites("background/snow/").size(),
+                testing::AllOf(testing::Gt(150), testing::Lt(400)));
     restart();
     EXPECT_EQ(mainLayer()._nightMask->opacity(), 50);
     EXPECT_EQ(mainLayer()._nightBg.at(6)->opacity(), 200);
 }
 
+TEST_F(Park, DarkestViewWithEverythingRunningKeepsToTheDrawingBudget) {
+    storeDayOrNight(1);
+    reenter();
+    game.tap(item("S_lamp"));
+    dropRole("adult", item("S_flowercar"), {250, 160});
+    game.wait(5);
+    game.tap(item("S_fountain_statue"));
+    game.wait(0.5);
+    for (double x = 0; x > -2400; x -= 300) {
+        MivoTool::rootNode().scrollTo(x);
+        game.wait(0.1);
+        game.draw();
+        EXPECT_LE(game.drawStats().screensFilled, 6) << "at " << x;
+    }
+}
+
 TEST_F(Park, EverythingThatAnswersATouchCanBeReached) {
-    for (const char* type : {"S_lamp", "S_ticket_machine", "S_gate_machine", "S_gate_guideBoard", "S_street_lamp", "S_feather", "S_cocoTree_door", "S_cocoTree_statue", "S_bumper_car", "D_clothes", "D_hat", "D_mask_mouth", "D_handbag2", "D_toy", "D_food", "D_coin", "D_bumper_thing"}) {
+    for (const char* type :
+         {"S_lamp", "S_ticket_machine", "S_gate_machine", "S_gate_guideBoard", "S_street_lamp",
+          "S_feather", "S_cocoTree_door", "S_cocoTree_statue", "S_bumper_car", "D_clothes", "D_hat",
+          "D_mask_mouth", "D_handbag2", "D_toy", "D_food", "D_coin", "D_bumper_thing"}) {
         ASSERT_FALSE(game.items(type).empty()) << type;
         for (Item* thing : game.items(type)) {
             game.look(*thing);
             const bool worn = !thing->isVisible();
- EXPECT_TRUE(worn || game.grabPoint(*thing)) << type << " with tag " << thing->_tag;
+            EXPECT_TRUE(worn || game.grabPoint(*thing)) << type << " with tag " << thing->_tag;
         }
     }
 }

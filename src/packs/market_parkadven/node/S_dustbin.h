@@ -1,11 +1,11 @@
 #pragma once
 
-#include "host/base/S_baseDustbin.h"
+#include "packs/common/FairBin.h"
 
 namespace daytrip::parkadven {
 
 /// A twin bin: a thing jumps into the half over which it was let go.
-class S_dustbin final : public S_baseDustbin {
+class S_dustbin final : public FairBin {
 public:
     static constexpr std::string_view TAG = "S_dustbin";
 
@@ -13,13 +13,6 @@ public:
 
     void loadOther() override;
     bool staticJudgeNode(Movable& node) override;
-    void drop(Movable& node) override;
-    void createParticle() override;
-
-private:
-    bool canSwallow(const Movable& node) const override;
-
-    Point _mouth;  ///< Of the last throw.
 };
 
 }  // namespace daytrip::parkadven

@@ -1,5 +1,6 @@
 #include "packs/market_parkcomplex/layer/MainLayer.h"
 
+#include "engine/render/Picture.h"
 #include "host/Kit.h"
 #include "packs/common/Sprays.h"
 #include "packs/market_parkcomplex/layer/Snow.h"
@@ -31,22 +32,15 @@ struct Piece {
     Point scale{1, 1};
 };
 
-// These lists place each picture by its lower left corner. The paving comes first, so that what
-// lies on it is drawn over it.
+/// These floor pictures lie side by side and pave the whole world.
+constexpr int kPaving[] = {1, 2, 6, 7, 8, 9, 10};
+constexpr double kPavingWidth = 1024;
+
+// These lists place each picture by its lower left corner.
 constexpr Piece kFloor[] = {
-    {"floor/1", -99979, {0, 0}},
-    {"floor/2", -99979, {1024, 0}},
-    {"floor/6", -99979, {2048, 0}},
-    {"floor/7", -99979, {3072, 0}},
-    {"floor/8", -99979, {4096, 0}},
-    {"floor/9", -99979, {5120, 0}},
-    {"floor/10", -99979, {6144, 0}},
-    {"floor/3", -99981, {1000, 395}},
-    {"floor/4", -99979, {1029, 0}, {1.256, 1.256}},
-    {"floor/5", -99979, {1690, 8}, {1.12, 1}},
-    {"floor/11", -99979, {1590, 286}},
-    {"floor/12", -99979, {3640, 298}},
-    {"floor/13", -99979, {5230, 268}},
+    {"floor/3", -99981, {1000, 395}},          {"floor/4", -99979, {1029, 0}, {1.256, 1.256}},
+    {"floor/5", -99979, {1690, 8}, {1.12, 1}}, {"floor/11", -99979, {1590, 286}},
+    {"floor/12", -99979, {3640, 298}},         {"floor/13", -99979, {5230, 268}},
     {"floor/15", -99979, {5840, 398}},
 };
 constexpr Piece kShop[] = {
@@ -61,7 +55,7 @@ constexpr Piece kTrees[] = {{"tree/1", -99961, {2690, 345}},
                             {"tree/2", -99977, {1850, 415}},
                             {"tree/3", -99977, {3880, 420}},
                             {"tree/3", -99977, {4110, 405}}};
-constexpr Point kTufts[] = {{3660, 380}, {5300, 378}};
+constexpr Point kTufts[] = {{3690, 372}, {5300, 378}};
 
 }  // namespace
 
@@ -161,10 +155,19 @@ void Main::loadFloor() {
         actionFn::breathAction(scenery("grass1", -99976, place, kFoot));
     }
     scenery("grass2", -8999, {2569.2, 291}, kFoot);
-    fill({kFillWidth, 400}, {150, 200, 215}, -99990, -1, -1);
+    Node& ground = fill({kFillWidth, 400}, {150, 200, 215}, -99990, -1, -1);
     scenery("shadow", -99960, {4312, 288}, kFoot);
     scenery("floor/14", -99960, {4312, 298}, kFoot);
     D::img("parkcomplex/static/ship/shadow.png").to(*_bg, -9999).p(4884.5, 78).scaleX(0.9);
+    // Under paving without holes the ground would cost half a screen and never be seen.
+    ground.hide();
+    for (int i = 0; const int number : kPaving) {
+        const Sprite& slab =
+            scenery(fmt::format("floor/{}", number), -99979, {kPavingWidth * i++, 0}, kCorner);
+        if (slab.picture()->coverage().opaqueArea < kPavingWidth * kGroundTop) {
+            ground.show();
+        }
+    }
     for (const Piece& piece : kFloor) {
         scenery(piece.name, piece.z, piece.position, kCorner).scale(piece.scale.x, piece.scale.y);
     }

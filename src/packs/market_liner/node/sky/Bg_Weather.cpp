@@ -1,6 +1,7 @@
 #include "packs/market_liner/node/sky/Bg_Weather.h"
 
 #include "host/Kit.h"
+#include "packs/common/Flakes.h"
 #include "packs/market_liner/layer/MainLayer.h"
 
 namespace daytrip::liner {
@@ -63,25 +64,12 @@ void tick(Node& timer, const Shower& shower) {
     timer.plan(again, shower.pause());
 }
 
-void snowFloat(Node& flake, int direction) {
-    const int width = N::random(0, 15);
-    flake.line({easing(Ease::SineInOut, moveBy(width / 10.0, {-direction * width, 0})),
-                fn([flake = ref(flake), direction] { snowFloat(*flake, -direction); })});
-}
-
 void createSnow(const Spawner& spawner) {
     Sprite& flake = newSprite(spawner, kFlake).p(startPoint(spawner));
     flake.scale(drawFrom(spawner.scaleSize) / 10.0);
     const int direction = eitherWay();
     const double fall = drawFrom(spawner.pyRandom);
-    const double seconds = fall / N::random(110, 140);
-    flake.line({
-        together({moveBy(seconds, {0, -fall}), rotateBy(seconds, direction * N::random(90, 180))}),
-        fn([flake = ref(flake)] {
-            flake->stopAllActions().line({fadeTo(0.5, 0), removeSelf()});
-        }),
-    });
-    snowFloat(flake, direction);
+    letFlakeFall(flake, direction, fall, fall / N::random(110, 140));
 }
 }  // namespace
 

@@ -4,7 +4,7 @@
 
 #include "packs/common/Facility.h"
 #include "packs/common/Ramp.h"
-#include "packs/market_parkadven/node/DragRecord.h"
+#include "packs/common/DragRecord.h"
 #include "packs/market_parkadven/node/coaster/PathConfig.h"
 
 namespace daytrip::parkadven {

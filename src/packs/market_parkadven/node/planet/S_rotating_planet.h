@@ -3,9 +3,9 @@
 #include <span>
 
 #include "host/util/LampEffects.h"
+#include "packs/common/DragRecord.h"
 #include "packs/common/Facility.h"
 #include "packs/common/Ramp.h"
-#include "packs/market_parkadven/node/DragRecord.h"
 
 namespace daytrip::parkadven {
 

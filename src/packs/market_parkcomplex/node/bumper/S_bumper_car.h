@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/physics/Physics.h"
 #include "host/world/StaticNode.h"
+#include "packs/market_parkcomplex/node/bumper/ArenaBody.h"
 
 namespace daytrip::parkcomplex {
 
@@ -23,7 +23,7 @@ public:
     /// It has met another car: it bounces, and its driver gasps.
     void collisionEvent();
 
-    Body _body;
+    ArenaBody _body;
 
 private:
     void drive(Point finger);

@@ -10,9 +10,13 @@
 namespace daytrip::parkcomplex {
 namespace {
 
-constexpr Point kOutline[] = {{297.1, 410.52}, {290.78, 351.36}, {331.26, 260.97}, {421.97, 183.11}, {582.14, 129.34}, {776.9, 112.34}, {1087.34, 119.75}, {1280.79, 155.43}, {1317.7, 299.27}, {1272.93, 409.8}, {1168.09, 478.61}, {974.97, 506.54}, {676.12, 508.1}, {462.04, 490.38}, {340.26, 461.93}};
+constexpr Point kOutline[] = {
+    {297.1, 410.52},   {290.78, 351.36},  {331.26, 260.97},  {421.97, 183.11}, {582.14, 129.34},
+    {776.9, 112.34},   {1087.34, 119.75}, {1280.79, 155.43}, {1317.7, 299.27}, {1272.93, 409.8},
+    {1168.09, 478.61}, {974.97, 506.54},  {676.12, 508.1},   {462.04, 490.38}, {340.26, 461.93}};
 constexpr Point kFirstCarPlaces[] = {{600, 350}, {800, 150}, {1100, 320}};
-constexpr Point kCarShape[] = {{95, 107}, {0, 125}, {-96, 107}, {-135, 65}, {-96, 22}, {-1, 5}, {95, 22}, {135, 64}};
+constexpr Point kCarShape[] = {{95, 107}, {0, 125}, {-96, 107}, {-135, 65},
+                               {-96, 22}, {-1, 5},  {95, 22},   {135, 64}};
 constexpr Point kCarMiddle{0, 65};
 constexpr Point kSecondCarShift{15, 0};
 constexpr double kTopSpeed = 25 * PTM_RATIO;
@@ -34,7 +38,12 @@ bool isInOutline(Point point) {
 }
 
 BodySettings carBody(Point position, int tag) {
-    BodySettings body{.position = position, .density = 0.4, .restitution = 0.5, .linearDamping = 0.1, .friction = 0, .fixedRotation = true};
+    BodySettings body{.position = position,
+                      .density = 0.4,
+                      .restitution = 0.5,
+                      .linearDamping = 0.1,
+                      .friction = 0,
+                      .fixedRotation = true};
     for (const Point corner : kCarShape) {
         body.shape.push_back(tag == 2 ? corner + kSecondCarShift : corner);
     }
@@ -42,18 +51,31 @@ BodySettings carBody(Point position, int tag) {
 }
 
 BodySettings obstacleBody(const BumperThing& thing) {
-    BodySettings body{.position = thing.point(), .density = 0.5, .restitution = 0.5, .linearDamping = 0.5, .friction = 0, .fixedRotation = true};
+    BodySettings body{.position = thing.point(),
+                      .density = 0.5,
+                      .restitution = 0.5,
+                      .linearDamping = 0.5,
+                      .friction = 0,
+                      .fixedRotation = true};
     for (int i = 1; i <= 8; ++i) {
         const double angle = radians(45 * i);
-        body.shape.push_back(thing._centerP + Point{thing._sideB * std::cos(angle), thing._sideA * std::sin(angle)});
+        body.shape.push_back(thing._centerP +
+                             Point{thing._sideB * std::cos(angle), thing._sideA * std::sin(angle)});
     }
     return body;
 }
 
-/// Puts an item of the world root where its body is, and answers whether that has moved it.
-bool follow(Item& item, const Body& body) {
+/// Does to an item of the world root what its body's marks say; answers whether it has moved.
+bool follow(Item& item, const ArenaBody& body) {
+    if (body._hasDestroy) {
+        body.destroy();
+        item.remove();
+        return false;
+    }
     const Point before = item.point();
-    item.p(body.position()).rotate(body.rotation());
+    if (body._tickTag) {
+        item.p(body.position()).rotate(body.rotation());
+    }
     item.z(-10 * item.toParent().apply({item.cw() / 2, 0}).y);
     // The physics counts in single precision, which must not pass for a move.
     return PT::distance(before, item.point()) > 0.001;
@@ -79,8 +101,10 @@ void S_bumper_car_area::onRender() {
 
 void S_bumper_car_area::loadOther() {
     contentSize({1473, 833});
-    MivoTool::childToMainLayerBg(D::img("parkcomplex/static/bumper/under2.png"), *this, center(), 1.439 * _size, -9999);
-    MivoTool::childToMainLayerBg(D::img("parkcomplex/static/bumper/under1.png").anchor(0, 0), *this, {221.8, 117.8}, 1.223 * _size, 1);
+    MivoTool::childToMainLayerBg(D::img("parkcomplex/static/bumper/under2.png"), *this, center(),
+                                 1.439 * _size, -9999);
+    MivoTool::childToMainLayerBg(D::img("parkcomplex/static/bumper/under1.png").anchor(0, 0), *this,
+                                 {221.8, 117.8}, 1.223 * _size, 1);
     _helpNode = D::img("common/help.png").to(*this, 999).p(350, 100).hide();
 }
 
@@ -98,8 +122,10 @@ void S_bumper_car_area::loadBumperWorld() {
 
     readCarPositions();
     for (int tag = 0; const Point place : _carPosTb) {
-        auto& car = MivoTool::build<S_bumper_car>(MivoTool::rootNode(), {{"z", 5}, {"position", place}, {"tag", ++tag}}, *this);
-        car._body = _world->addBody(carBody(place, tag));
+        auto& car = MivoTool::build<S_bumper_car>(
+            MivoTool::rootNode(), {{"z", 5}, {"position", place}, {"tag", ++tag}}, *this);
+        car._body = {_world->addBody(carBody(place, tag))};
+        car._body._tickTag = true;
         _bumberCarTb.emplace_back(car);
     }
 }
@@ -184,6 +210,7 @@ void S_bumper_car_area::followBodies() {
             item->updateNodeData();
         }
     }
+    T::removeGone(_bumberCarTb);
     std::erase_if(_insideTb, [](const Obstacle& obstacle) { return !obstacle.body; });
 }
 
@@ -208,7 +235,8 @@ void S_bumper_car_area::driveCar() {
 // Contacts
 
 S_bumper_car* S_bumper_car_area::carOf(const Body& body) const {
-    const auto found = std::ranges::find_if(_bumberCarTb, [&body](const auto& car) { return car->_body == body; });
+    const auto found =
+        std::ranges::find_if(_bumberCarTb, [&body](const auto& car) { return car->_body == body; });
     return found == _bumberCarTb.end() ? nullptr : found->get();
 }
 
@@ -216,7 +244,9 @@ void S_bumper_car_area::onContact(const Contact& contact) {
     S_bumper_car* first = carOf(contact.first);
     S_bumper_car* second = carOf(contact.second);
     if (first && second) {
-        Tool::createParticle("pengpengche", MivoTool::rootNode()).p(contact.point).z(-10 * toRoot(contact.point).y + 80);
+        Tool::createParticle("pengpengche", MivoTool::rootNode())
+            .p(contact.point)
+            .z(-10 * toRoot(contact.point).y + 80);
         first->collisionEvent();
         second->collisionEvent();
     } else if (first || second) {
@@ -225,7 +255,8 @@ void S_bumper_car_area::onContact(const Contact& contact) {
 }
 
 void S_bumper_car_area::hitByCar(const Body& body) {
-    const auto obstacle = std::ranges::find(_insideTb, body, &Obstacle::body);
+    const auto obstacle = std::ranges::find_if(
+        _insideTb, [&body](const Obstacle& other) { return body == other.body; });
     if (obstacle == _insideTb.end() || !obstacle->item) {
         shakeScreen();
     } else if (obstacle->item->_type == BumperThing::kFan) {
@@ -237,7 +268,9 @@ void S_bumper_car_area::shakeScreen() {
     if (isOffScreen() || _shakeAction) {
         return;
     }
-    _shakeAction = mainLayer().runAction(A::line({moveBy(0.1, {1, -1}), moveBy(0.1, {-2, 1}), moveBy(0.1, {1.5, -1}), moveBy(0.1, {-1.5, 1}), moveBy(0.1, {1, 0}), delay(0.3)}));
+    _shakeAction = mainLayer().runAction(
+        A::line({moveBy(0.1, {1, -1}), moveBy(0.1, {-2, 1}), moveBy(0.1, {1.5, -1}),
+                 moveBy(0.1, {-1.5, 1}), moveBy(0.1, {1, 0}), delay(0.3)}));
 }
 
 // Drops
@@ -288,12 +321,14 @@ void S_bumper_car_area::bumperEvent(BumperThing& thing, Point pos, const Rect& b
 void S_bumper_car_area::admit(BumperThing& thing) {
     MivoTool::changeParentToRootNode(thing, *this);
     if (_world) {
-        _insideTb.push_back({thing, _world->addBody(obstacleBody(thing))});
+        _insideTb.push_back({thing, {_world->addBody(obstacleBody(thing))}});
+        _insideTb.back().body._tickTag = true;
     }
 }
 
 void S_bumper_car_area::nodeTouchBegan(Movable& node) {
-    const auto found = std::ranges::find_if(_insideTb, [&node](const Obstacle& obstacle) { return obstacle.item == &node; });
+    const auto found = std::ranges::find_if(
+        _insideTb, [&node](const Obstacle& obstacle) { return obstacle.item == &node; });
     if (found != _insideTb.end()) {
         found->body.destroy();
         _insideTb.erase(found);

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/physics/Physics.h"
 #include "host/world/StaticNode.h"
+#include "packs/market_parkcomplex/node/bumper/ArenaBody.h"
 
 namespace daytrip {
 class BumperThing;
@@ -42,7 +42,7 @@ private:
 
     struct Obstacle {
         Ref<BumperThing> item;
-        Body body;
+        ArenaBody body;
     };
 
     Point toRoot(Point own) const;

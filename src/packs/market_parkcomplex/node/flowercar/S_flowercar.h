@@ -1,16 +1,16 @@
 #pragma once
 
 #include <array>
-#include <deque>
+
 #include <functional>
 
 #include "engine/scene/Particles.h"
+#include "packs/common/DragRecord.h"
 #include "packs/common/Facility.h"
 #include "packs/common/Ramp.h"
 #include "packs/market_parkcomplex/node/flowercar/Parasol.h"
 
 namespace daytrip::parkcomplex {
-
 
 /// The parade float. A tap sends it to and fro, scattering flowers, while two roles dance on it;
 /// it can also be pushed and flung. Small things and babies ride on its platform.
@@ -36,13 +36,9 @@ public:
 private:
     /// One run to the bound ahead.
     struct Leg {
-        double startX;
-        double distance;
-        double seconds = 0;
-    };
-    struct DragSample {
-        double seconds;
-        double offset;
+        double _startMovePx;
+        double _moveDis1;  ///< To the bound, with its sign.
+        double _dt = 0;
     };
 
     // Looks and sound
@@ -60,7 +56,8 @@ private:
 
     // Motion
     void changeSpeed();
-    void changeSpeedEvent(double time, double endSpeed, std::function<void()> completion = {});
+    void changeSpeedEvent(double time = 2, double endSpeed = 0, Ramp::Kind easing = Ramp::Quad,
+                          std::function<void()> completion = {});
     void resetSpeed(double time, double speed);
     void openUpdate();
     void closeUpdate();
@@ -80,6 +77,7 @@ private:
     void updateSeatStatus();
     void roleFeedbackAct(Role& role, double wait);
     int getRandomDanceId();
+    static void openDetect(Movable& node);
     static void closeRoleDetect(Role& role);
     static void openRoleDetect(Role& role);
 
@@ -91,7 +89,7 @@ private:
     Ramp _ramp;
     Ref<Node> _rampNode;
 
-    std::deque<DragSample> _dragRecord;
+    DragRecord _dragRecord;
     double _fingerX = 0;
     double _fingerTravel = 0;
     double _sampleTime = 0;

@@ -22,7 +22,6 @@ constexpr double kLegSeconds = 3;
 constexpr double kSpin = 0.1;
 
 constexpr double kTapTravel = 5;
-constexpr std::size_t kDragSamples = 8;
 constexpr double kFlingShare = 0.2;
 constexpr double kSlowestFling = 20;
 constexpr double kFastestFling = 1000;
@@ -42,9 +41,10 @@ void S_flowercar::changeSpeed() {
     changeSpeedEvent(std::abs(kMaxSpeed - _speed) / kAcceleration, kMaxSpeed);
 }
 
-void S_flowercar::changeSpeedEvent(double time, double endSpeed, std::function<void()> completion) {
+void S_flowercar::changeSpeedEvent(double time, double endSpeed, Ramp::Kind easing,
+                                   std::function<void()> completion) {
     const bool slows = std::abs(endSpeed) <= std::abs(_speed);
-    _ramp = Ramp(_speed, endSpeed, time);
+    _ramp = Ramp(_speed, endSpeed, time, easing);
     _rampNode->onUpdate([this, slows, completion](double dt) {
         _speed = _ramp.advance(dt);
         if (slows && std::abs(_speed) < kQuietSpeed) {
@@ -65,7 +65,7 @@ void S_flowercar::resetSpeed(double time, double speed) {
     _isResetSpeed = true;
     _speed = speed;
     openUpdate();
-    changeSpeedEvent(time, 0, [this] {
+    changeSpeedEvent(time, 0, Ramp::Quad, [this] {
         closeUpdate();
         _isResetSpeed = false;
     });
@@ -112,14 +112,15 @@ void S_flowercar::runLeg(double dt) {
     // Only a leg's first step asks the speed, to end at once a leg that is shorter than a step.
     double duration = kLegSeconds;
     if (!_leg) {
-        _leg = Leg{.startX = px(), .distance = (_dir == 1 ? kMaxX : kMinX) - px()};
-        duration = _speed != 0 ? std::abs(_leg->distance / _speed) : kLegSeconds;
+        _leg = Leg{._startMovePx = px(), ._moveDis1 = (_dir == 1 ? kMaxX : kMinX) - px()};
+        duration = _speed != 0 ? std::abs(_leg->_moveDis1 / _speed) : kLegSeconds;
     } else {
-        const double x = EasingFunctions::easeInOutSine(_leg->seconds, _leg->startX, _leg->distance, duration);
+        const double x = EasingFunctions::easeInOutSine(_leg->_dt, _leg->_startMovePx,
+                                                        _leg->_moveDis1, duration);
         px(Tool::limit(x, kMinX, kMaxX));
     }
-    _leg->seconds += dt;
-    if (duration - _leg->seconds < 0.000001) {
+    _leg->_dt += dt;
+    if (duration - _leg->_dt < 0.000001) {
         _dir = -_dir;
         _leg.reset();
     }
@@ -154,10 +155,8 @@ void S_flowercar::onTouchMoved2(const Touch& touch) {
 
     const double push = touch.point.x - std::exchange(_fingerX, touch.point.x);
     _fingerTravel += std::abs(push);
-    _dragRecord.push_back({gameTime() - std::exchange(_sampleTime, gameTime()), kFlingShare * push});
-    if (_dragRecord.size() > kDragSamples) {
-        _dragRecord.pop_front();
-    }
+    _dragRecord.add(gameTime() - _sampleTime, kFlingShare * push);
+    _sampleTime = gameTime();
 
     px(Tool::limit(px() + push, kMinX, kMaxX));
     _parasol.spin(kSpin * push);
@@ -178,13 +177,10 @@ void S_flowercar::onTouchEnded2(const Touch&) {
 }
 
 void S_flowercar::fling() {
-    double offset = 0;
-    double seconds = 0;
-    for (const DragSample& sample : _dragRecord) {
-        offset += sample.offset;
-        seconds += sample.seconds;
-    }
-    const double pace = seconds > 0 ? std::min(std::abs(offset) / seconds, kFastestFling) : kFastestFling;
+    const double offset = _dragRecord.totalOffset();
+    const double seconds = _dragRecord.totalSeconds();
+    const double pace =
+        seconds > 0 ? std::min(std::abs(offset) / seconds, kFastestFling) : kFastestFling;
     if (offset == 0 || pace < kSlowestFling) {
         stopEffect();
     } else {

@@ -38,7 +38,8 @@ bool S_flowercar::staticJudgeNode(Movable& node) {
     const Point pos = dropPoint(box);
     Role* role = node.asRole();
     const bool dancer = role && !role->isBaby();
-    if (dancer && role->isStanding() && pos.x > 0 && pos.x < cw() && pos.y > 50 && seatDancer(*role, pos.x)) {
+    if (dancer && role->isStanding() && pos.x > 0 && pos.x < cw() && pos.y > 50 &&
+        seatDancer(*role, pos.x)) {
         return true;
     }
     if (!dancer && pos.y > 53 && box.width < kWidestLoad) {
@@ -86,7 +87,8 @@ void S_flowercar::putOnPlatform(Movable& node, Point pos, const Rect& box) {
 void S_flowercar::partNodeFall(Role& role) {
     for (const Ref<RolePart>& part : role._partNode) {
         for (Movable* thing : part->items()) {
-            if (!thing->isAlive() || (thing->_ignoreUpdatePlaceNode && part->_categoryName != "hand")) {
+            if (!thing->isAlive() ||
+                (thing->_ignoreUpdatePlaceNode && part->_categoryName != "hand")) {
                 continue;
             }
             MivoTool::pickNode(*thing);
@@ -146,12 +148,17 @@ int S_flowercar::getRandomDanceId() {
     return kDances[_danceIdTb.back() - 1];
 }
 
+void S_flowercar::openDetect(Movable& node) {
+    node._ignoreDetect = false;
+}
+
 void S_flowercar::closeRoleDetect(Role& role) {
     role._ignoreDetect = true;
     role.roleNodeFall();
 }
 
 void S_flowercar::openRoleDetect(Role& role) {
+    openDetect(role);
     role.setIgnoreDetect(false);
 }
 

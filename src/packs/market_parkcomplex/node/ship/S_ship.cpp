@@ -43,7 +43,8 @@ double handrailScale(bool withRider) {
 
 }  // namespace
 
-S_ship::S_ship(const Params& params) : PoweredRide(params), _rotateAngle(params["rotateAngle"].numberIn(0, kMaxAngle, 0)) {
+S_ship::S_ship(const Params& params)
+    : PoweredRide(params), _rotateAngle(params["rotateAngle"].numberIn(0, kMaxAngle, 0)) {
     _categoryName = "s_ship";
     _imgName = "parkcomplex/static/ship/body.png";
     _canPlaceRole = true;
@@ -60,7 +61,10 @@ void S_ship::loadOther() {
     contentSize({900, 800});
     _front = D::img("parkcomplex/static/ship/front.png").to(*this, 9999).p(398.4, 294.2);
     for (std::size_t seat = 0; seat < _seats.size(); ++seat) {
-        _handrailTb[seat] = D::img("parkcomplex/static/ship/handrail.png").to(*this, 9998).anchor(kFoot).rotate(kSeats[seat].handrailLean);
+        _handrailTb[seat] = D::img("parkcomplex/static/ship/handrail.png")
+                                .to(*this, 9998)
+                                .anchor(kFoot)
+                                .rotate(kSeats[seat].handrailLean);
         setHandrail(seat, false);
     }
     _rampNode = U::loadNode().to(*this);
@@ -113,7 +117,8 @@ void S_ship::changeSpeed() {
     // A ship that is slowing down goes on doing so.
     if (_isOpen) {
         delayTurnOff();
-        changeSpeedEvent(amplitudeForRate());
+        const double angle = amplitudeForRate();
+        changeSpeedEvent(rampTime(angle), angle, Ramp::Sine);
     }
 }
 
@@ -121,7 +126,7 @@ void S_ship::turnOff() {
     stopDelayTurnOff();
     _isOpen = false;
     saveParam("isOpen", _isOpen);
-    changeSpeedEvent(0, [this] { comeToRest(); });
+    changeSpeedEvent(rampTime(0), 0, Ramp::Sine, [this] { comeToRest(); });
     for (Role* rider : heldRoles()) {
         rider->stopParkHappyAction();
     }
@@ -134,9 +139,13 @@ void S_ship::comeToRest() {
     _dt = 0;
 }
 
-void S_ship::changeSpeedEvent(double endAngle, std::function<void()> callBack) {
-    const double totalTime = std::abs(endAngle - _rotateAngle) / kDegreesPerSecond;
-    _ramp = Ramp(_rotateAngle, endAngle, totalTime, Ramp::Sine, kTolerance);
+double S_ship::rampTime(double endAngle) const {
+    return std::abs(endAngle - _rotateAngle) / kDegreesPerSecond;
+}
+
+void S_ship::changeSpeedEvent(double totalTime, double endAngle, Ramp::Kind easingFn,
+                              std::function<void()> callBack) {
+    _ramp = Ramp(_rotateAngle, endAngle, totalTime, easingFn, kTolerance);
     _rampNode->onUpdate([this, callBack](double seconds) {
         _rotateAngle = _ramp.advance(seconds);
         if (_ramp.done()) {
@@ -149,7 +158,9 @@ void S_ship::changeSpeedEvent(double endAngle, std::function<void()> callBack) {
 }
 
 void S_ship::swing(double seconds) {
-    const auto stageLength = [this] { return _stage == FromRest ? kStrokeSeconds / 2 : kStrokeSeconds; };
+    const auto stageLength = [this] {
+        return _stage == FromRest ? kStrokeSeconds / 2 : kStrokeSeconds;
+    };
     if (stageLength() - _dt < kTolerance) {
         _stage = _stage == ToPositive ? ToNegative : ToPositive;
         _dt = 0;
@@ -233,7 +244,8 @@ void S_ship::handrailEvent(std::size_t seat, bool withRider) {
         return together({moveTo(seconds, handrailPoint(seat, withRider) + Point{0, lift * d}),
                          scaleTo(seconds, 1, handrailScale(withRider) + stretch * d)});
     };
-    _handrailTb[seat]->stopAllActions().line({pose(0.3, 2, 0), pose(0.2, -2, -0.03), pose(0.1, -1, 0.03), pose(0.1, 0, 0)});
+    _handrailTb[seat]->stopAllActions().line(
+        {pose(0.3, 2, 0), pose(0.2, -2, -0.03), pose(0.1, -1, 0.03), pose(0.1, 0, 0)});
 }
 
 }  // namespace daytrip::parkcomplex

@@ -32,7 +32,9 @@ private:
 
     S_base_ctr& controller() const override;
     double amplitudeForRate() const;
-    void changeSpeedEvent(double endAngle, std::function<void()> callBack = {});
+    double rampTime(double endAngle) const;
+    void changeSpeedEvent(double totalTime, double endAngle, Ramp::Kind easingFn,
+                          std::function<void()> callBack = {});
     void run();
     void swing(double seconds);
     void comeToRest();

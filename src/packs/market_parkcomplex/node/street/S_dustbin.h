@@ -1,11 +1,11 @@
 #pragma once
 
-#include "host/base/S_baseDustbin.h"
+#include "packs/common/FairBin.h"
 
 namespace daytrip::parkcomplex {
 
 /// The frog bin by the bench, which swallows loose items.
-class S_dustbin final : public S_baseDustbin {
+class S_dustbin final : public FairBin {
 public:
     static constexpr std::string_view TAG = "S_dustbin";
 
@@ -13,15 +13,6 @@ public:
 
     void loadOther() override;
     bool staticJudgeNode(Movable& node) override;
-
-private:
-    using S_baseDustbin::drop;
-
-    bool canSwallow(const Movable& node) const override;
-    void drop(Movable& node, Point nodePos);
-    void createParticle() override;
-
-    Point _target;
 };
 
 }  // namespace daytrip::parkcomplex

@@ -2,7 +2,7 @@
 
 #include <deque>
 
-namespace daytrip::parkadven {
+namespace daytrip {
 
 /// The last moves of a finger that pushes a ride, from which a fling takes its speed.
 class DragRecord {
@@ -21,4 +21,4 @@ private:
     std::deque<Move> _moves;
 };
 
-}  // namespace daytrip::parkadven
+}  // namespace daytrip
