@@ -21,6 +21,7 @@ constexpr Point kCarMiddle{0, 65};
 constexpr Point kSecondCarShift{15, 0};
 constexpr double kTopSpeed = 25 * PTM_RATIO;
 constexpr double kEdgeAllowance = 2;
+constexpr std::string_view kFanName = "otherBody2";
 
 /// The bounds within which a dropped node is kept.
 constexpr double kLeftEnd = 348;
@@ -126,6 +127,7 @@ void S_bumper_car_area::loadBumperWorld() {
             MivoTool::rootNode(), {{"z", 5}, {"position", place}, {"tag", ++tag}}, *this);
         car._body = {_world->addBody(carBody(place, tag))};
         car._body._tickTag = true;
+        car._name = "carBody";
         _bumberCarTb.emplace_back(car);
     }
 }
@@ -259,7 +261,7 @@ void S_bumper_car_area::hitByCar(const Body& body) {
         _insideTb, [&body](const Obstacle& other) { return body == other.body; });
     if (obstacle == _insideTb.end() || !obstacle->item) {
         shakeScreen();
-    } else if (obstacle->item->_type == BumperThing::kFan) {
+    } else if (obstacle->item->_name == kFanName) {
         obstacle->item->rotateAction1();
     }
 }
@@ -320,6 +322,7 @@ void S_bumper_car_area::bumperEvent(BumperThing& thing, Point pos, const Rect& b
 // The obstacle keeps its place, so that it is found at the next visit where it was left.
 void S_bumper_car_area::admit(BumperThing& thing) {
     MivoTool::changeParentToRootNode(thing, *this);
+    thing._name = fmt::format("otherBody{}", thing._type);
     if (_world) {
         _insideTb.push_back({thing, {_world->addBody(obstacleBody(thing))}});
         _insideTb.back().body._tickTag = true;
