@@ -14,7 +14,7 @@ SlidingCabinet::SlidingCabinet(const Params& params, SoundId openSound, SoundId 
       _closeSound(closeSound) {}
 
 S_normal& SlidingCabinet::creatMask(Size size, Point pos, double depth) {
-    return loadForwardingMask(*this, size, pos, depth);
+    return loadForwardingMask(*this, size, pos, depth, "closeTouchArea");
 }
 
 void SlidingCabinet::doorOverEvent() {
