@@ -24,7 +24,8 @@ constexpr std::string_view kPictureKeys[] = {"imgName", "imgPath", "prePath", "i
 
 }  // namespace
 
-CatalogueItem::CatalogueItem(const Params& params, const ItemRow& row) : DynamicNode(params), _row(row) {
+CatalogueItem::CatalogueItem(const Params& params, const ItemRow& row)
+    : DynamicNode(params), _row(row) {
     _typeName = row.typeName;
     _categoryName = row.category;
     _typeId = row.typeId;
@@ -110,6 +111,13 @@ void CatalogueItem::onTapped() {
         soundEffect::playEffectsfx(_row.tap == Tap::Lamp ? kSwitchSound : lidSound);
     }
     feedback();
+}
+
+// What is taken out of a shut box was hidden in it.
+void CatalogueItem::nodeTouchBegan(Movable& node) {
+    if (_row.tap == Tap::Opens) {
+        node.show();
+    }
 }
 
 void CatalogueItem::showLook() {

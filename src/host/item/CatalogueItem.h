@@ -13,6 +13,7 @@ public:
 
     void loadDisplay() override;
     void initData() override;
+    void nodeTouchBegan(Movable& node) override;
     bool canBeTouch(Point world) const override;
     bool staticJudgeNode(Movable& node) override;
     Rect getInteractiveBox() const override;

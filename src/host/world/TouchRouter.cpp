@@ -75,7 +75,7 @@ void TouchRouter::collect(Node& node, Point point, std::vector<Node*>& found) co
     for (; child != children.rend() && (*child)->z() >= 0; ++child) {
         collect(**child, point, found);
     }
-    if (node.isTouchBound() && !isTaken(node) && node.hitTest(point)) {
+    if (node.isTouchBound() && node.hitTest(point)) {
         found.push_back(&node);
     }
     for (; child != children.rend(); ++child) {
@@ -86,6 +86,14 @@ void TouchRouter::collect(Node& node, Point point, std::vector<Node*>& found) co
 std::vector<Node*> TouchRouter::candidatesAt(Point point) const {
     std::vector<Node*> found;
     collect(Stage::current().root(), point, found);
+    // A shut door that one finger rests on still keeps the others from what is behind it.
+    const auto cover = std::ranges::find_if(found, [this, point](Node* node) {
+        const auto* item = node->as<Item>();
+        return item && !node->as<Movable>() && isTaken(*item) && item->isSolidAt(point);
+    });
+    found.erase(std::remove_if(cover, found.end(), [](Node* node) { return node->as<Movable>(); }),
+                found.end());
+    std::erase_if(found, [this](Node* node) { return isTaken(*node); });
     const auto rank = [](Node* node) {
         if (const auto* item = node->as<Item>()) {
             return item->wantsTouches() ? 0 : 1;

@@ -135,6 +135,27 @@ TEST_F(Mountain, OpenCaveTakesRolesAndTheLedgeOnlyThings) {
     EXPECT_DOUBLE_EQ(byRecord(id)->scale(), 0.85);
 }
 
+TEST_F(Mountain, SecondFingerDoesNotReachTheChestThroughTheShutDoor) {
+    auto& chest = item<Movable>("D_treasureBox");
+    game.press(door());
+    game.down(chest.getBoundingBoxWorld().center(), 1);
+    EXPECT_FALSE(chest.isDragged());
+}
+
+TEST_F(Mountain, ShutChestPutInASlotSpillsItsCoinsInPlainView) {
+    Movable& chest = game.add("D_treasureBox", {{"tag", 1}});
+    Movable& coin = MivoTool::loadDynamic("D_coin", {{"tag", 1}}, chest);
+    for (int tap = 0; tap < 2; ++tap) {
+        game.tap(chest);
+        game.wait(0.5);
+    }
+    ASSERT_FALSE(coin.isShown());
+    put(chest, 0);
+    game.wait(2);
+    EXPECT_EQ(coin.owner(), nullptr);
+    EXPECT_TRUE(game.grabPoint(coin));
+}
+
 TEST_F(Mountain, WaterfallIsHeardOnlyNearby) {
     EXPECT_EQ(game.volumeOf("26112001"), 0);
     game.look(mountain());
