@@ -23,6 +23,8 @@ constexpr double kTapTravel = 12;
 constexpr double kFingerSize = 40;
 constexpr double kHopSeconds = 0.2;
 constexpr double kQuietFall = 15;
+/// From the middle of the node, in its own widths and heights.
+constexpr double kFarthestAnchor = 2;
 constexpr std::string_view kScaleKey = "placedScale";
 
 }  // namespace
@@ -39,6 +41,10 @@ bool Movable::carriesRole() const {
 }
 
 void Movable::loadDisplay() {
+    // A damaged anchor would put the picture far from where the node is kept.
+    if ((_anchor - Point{0.5, 0.5}).length() > kFarthestAnchor) {
+        _anchor = kFoot;
+    }
     Item::loadDisplay();
     scale(_myInfo->params[kScaleKey].numberIn(0.1, 4, scale()));
 }

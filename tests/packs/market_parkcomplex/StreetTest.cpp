@@ -150,6 +150,12 @@ TEST_F(Shop, HangerTakesBackAnOutfit) {
     EXPECT_THAT(outfit.point(), Near(40, 18, 0.1));
 }
 
+TEST_F(Shop, BagWithADamagedAnchorIsStillWithinReach) {
+    item("D_handbag2").saveParam("anchor", Point{1e6, -1e6});
+    restart();
+    EXPECT_TRUE(game.grabPoint(item("D_handbag2")));
+}
+
 TEST_F(Shop, LampDarkensTheWorldOnceAndStaysOff) {
     game.tap(item("S_lamp"));
     game.tap(item("S_lamp"));
