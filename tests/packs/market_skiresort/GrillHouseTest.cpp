@@ -52,6 +52,17 @@ TEST_F(GrillHouse, TheLampDimsTheWorldWhileItIsOff) {
     EXPECT_THAT(item("S_lamp").point(), Near(150.9, 247.8, 1e-6));
 }
 
+TEST_F(GrillHouse, TheDarkestRoomOnTheNarrowestScreenDrawsWithinTheBudget) {
+    game.tap(item("S_lamp"));
+    storeDayOrNight(1);
+    game.host().resizeWindow({1080, 720});
+    reenter();
+    MivoTool::rootNode().scrollTo(-100);
+    game.wait(5.5);
+    game.draw();
+    EXPECT_LE(game.drawStats().screensFilled, 5.9);
+}
+
 TEST_F(GrillHouse, HangingThingsSwingOncePerTap) {
     for (const auto& [type, sound, seconds, angle] :
          {std::tuple{"S_chlorophytum", 26108007, 0.7, -4}, {"S_photoframe", 26106002, 0.2, 5}}) {
@@ -62,6 +73,8 @@ TEST_F(GrillHouse, HangingThingsSwingOncePerTap) {
         game.wait(4.2);
         EXPECT_EQ(std::ranges::count(game.played(), sound), 1);
         EXPECT_NEAR(item(type).rotate(), 0, 1e-6);
+        game.tap(item(type));
+        EXPECT_THAT(game.played(), Contains(sound));
     }
 }
 

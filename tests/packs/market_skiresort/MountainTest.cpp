@@ -65,6 +65,43 @@ TEST_F(Mountain, SnowMufflesALandingButTheHouseFloorDoesNot) {
     EXPECT_THAT(indoors, Contains(sfx::kPutDown.number));
 }
 
+TEST_F(Mountain, AFallTakesItsTimeAndWhistlesOnlyWhenLong) {
+    const struct {
+        double height;
+        double timeFactor;
+        double seconds;
+        bool whistles;
+    } cases[] = {
+        {150, 1, 0.25, false}, {600, 1, 1, true}, {400, 0.5, 1.0 / 3, true}, {-80, 9, 0.1, false}};
+    constexpr Point kLanding{4900, 100};
+    Movable& cup = game.add("D_cup", {{"tag", 3}});
+    for (const auto& [height, timeFactor, seconds, whistles] : cases) {
+        SCOPED_TRACE(height);
+        cup.placeNode(root(), {.pos = kLanding + Point{0, height}});
+        game.played();
+        EXPECT_NEAR(*MivoTool::placeNodeToFloor(&cup, {.pos = kLanding, .timeFactor = timeFactor}),
+                    seconds, 1e-6);
+        EXPECT_EQ(std::ranges::count(game.played(), 26101020), whistles);
+        game.wait(seconds + 0.1);
+        EXPECT_TRUE(cup._ignoreTouch);
+        game.wait(0.2);
+        EXPECT_FALSE(cup._ignoreTouch);
+        EXPECT_THAT(cup.point(), Near(4900, 100, 1e-6));
+    }
+}
+
+TEST_F(Mountain, AForcedPlacingIsSavedButNeitherFallsNorUnlocks) {
+    Movable& cup = game.add("D_cup", {{"tag", 3}});
+    const auto id = cup._myInfo->id;
+    cup.placeNode(root(), {.pos = {4900, 400}});
+    MivoTool::placeNodeToFloor(&cup, {.pos = {4900, 100}}, true);
+    game.wait(1);
+    EXPECT_THAT(cup.point(), Near(4900, 400, 1e-6));
+    EXPECT_TRUE(cup._ignoreTouch);
+    restart();
+    EXPECT_THAT(byRecord(id)->point(), Near(4900, 100, 1e-6));
+}
+
 TEST_F(Mountain, ReversingAScrollLeavesOneCycleAndNoBoundIsReached) {
     scrollTo(-100);
     Node& driver = U::loadNode().to(mainLayer());
@@ -180,6 +217,17 @@ TEST_F(Mountain, TheSnowCannonBlowsUntilItIsSwitchedOff) {
     game.tap(item("S_snowmaker"));
     game.wait(2.1);
     EXPECT_EQ(mainLayer()._groundSnows[2]->opacity(), 0);
+}
+
+TEST_F(Mountain, NothingIsLostBehindTheSnowCannon) {
+    Movable& ball = game.add("D_snowball", {{"tag", 0}});
+    for (const Point place : {Point{4380, 130}, {4330, 160}, {4352, 20}}) {
+        game.drop(ball, root(), place);
+        game.wait(1);
+        ASSERT_TRUE(game.grabPoint(ball));
+        EXPECT_GT(ball.getBoundingBoxWorld().center().x,
+                  item("S_snowmaker").getBoundingBoxWorld().right());
+    }
 }
 
 TEST_F(Mountain, GearGoesBackWhereItHungInTheIgloo) {

@@ -75,6 +75,27 @@ TEST_F(Slope, TheViewGathersSpeedOnTheIceAndStopsAStepPastItsMark) {
     EXPECT_NEAR(root().px(), -3279, 11);
 }
 
+TEST_F(Slope, TheViewCatchesUpWithARiderAtTheEdgeAndWaitsForOneBehind) {
+    Role& role = game.role("child");
+    game.drop(role, root(), kSkiStart);
+    game.wait(2 * kStepSeconds);
+    for (const auto& [screenX, step] : {std::pair{1270, -20}, {300, -6}}) {
+        root().scrollTo(screenX - xOf(role));
+        const double before = root().px();
+        game.wait(kStepSeconds);
+        EXPECT_NEAR(root().px() - before, step, 1e-6);
+    }
+}
+
+TEST_F(Slope, TheCableCarStaysWhenItsOnlyPassengerIsTakenOutAgain) {
+    Role& role = game.role("adult");
+    game.drop(role, item<S_cablecar>(), {72, 80});
+    game.wait(1.5);
+    game.press(role);
+    game.wait(3);
+    EXPECT_THAT(item<S_cablecar>().point(), Near(2200.1, 403.4, 0.01));
+}
+
 TEST_F(Slope, LiftingARiderFreesTheView) {
     Role& role = game.role("child");
     game.drop(role, root(), kSkiStart);
@@ -102,11 +123,11 @@ TEST_F(Slope, TheCableCarTakesAPassengerUpAndATapSendsItDown) {
     Role& role = game.role("adult");
     game.drop(role, item<S_cablecar>(), {72, 80});
     ASSERT_EQ(role.owner(), &item<S_cablecar>());
-    watch(item<S_cablecar>(), 7);
+    watch(item<S_cablecar>(), 9);
     EXPECT_NEAR(root().px(), -878, 8);
     restart();
     auto& car = item<S_cablecar>();
-    EXPECT_NEAR(xOf(car), 1900, 0.01);
+    EXPECT_NEAR(xOf(car), 1715, 0.01);
     EXPECT_EQ(car.heldRoles().size(), 1U);
     game.tap(car);
     watch(car, 7);

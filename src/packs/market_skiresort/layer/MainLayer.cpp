@@ -3,6 +3,7 @@
 #include "host/Kit.h"
 #include "host/bridge/NV.h"
 #include "host/item/Balloon.h"
+#include "host/shell/Scene.h"
 
 namespace daytrip::skiresort {
 namespace {
@@ -54,6 +55,7 @@ Main& mainLayer() {
 }
 
 Main::Main() {
+    _preScene = getScene()._preScene;
     _sceneId = kSceneId;
 }
 

@@ -28,6 +28,7 @@ public:
     /// Hangs northern lights in the sky; the place opens without them.
     void loadAurora();
 
+    std::string _preScene;
     Polygon _snowpoly;
     std::vector<Ref<Item>> _guidePropTable;
     std::array<std::vector<Ref<Item>>, 12> _freezerFoods;

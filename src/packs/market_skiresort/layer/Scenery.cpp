@@ -106,6 +106,8 @@ void Main::loadBgFront() {
 
 void Main::loadNight() {
     loadNightTiles(kNightZ, {800, 800, 800, 450, 400, 400});
+    // The first tile shows only through the windows of the house; the rest would be wasted fill.
+    _nightBg[0]->scale(0.8);
     // The slope sinks below the third tile, which therefore carries on downwards.
     Sprite& overSlope = *_nightBg[2];
     overSlope.cascadeOpacity(true);

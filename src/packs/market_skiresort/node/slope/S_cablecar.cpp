@@ -6,11 +6,14 @@
 namespace daytrip::skiresort {
 namespace {
 /// Where the car's floor passes; it ends at the two masts.
-constexpr Point kWay[] = {{-209, 1100}, {-80, 1085}, {620, 760},      {1000, 600},
-                          {1320, 490},  {1720, 420}, {2200.1, 403.4}, {2587, 378}};
+constexpr Point kWay[] = {{-265, 1098}, {-150, 1098}, {620, 760},      {1000, 600},
+                          {1320, 490},  {1720, 420},  {2200.1, 403.4}, {2587, 378}};
 constexpr double kCableHeight = 278;
-constexpr double kSummitX = -80;
-constexpr double kBoardingSeconds = 1;
+constexpr double kSummitX = kWay[0].x;
+/// Long enough to fetch a second passenger.
+constexpr double kBoardingSeconds = 2.5;
+constexpr double kClosingSeconds = 1;
+constexpr std::size_t kSeats = 2;
 
 /// While the view follows, the car goes at about its pace and makes for a place on the screen this
 /// far from the right side, where all of it is seen on the slope.
@@ -50,9 +53,17 @@ bool S_cablecar::staticJudgeNode(Movable& node) {
     }
     if (node.isRole() && _moveDirNow == 0) {
         _boarding.stop();
-        _boarding = plan([this] { depart(); }, kBoardingSeconds);
+        const bool isFull = heldRoles().size() >= kSeats;
+        _boarding = plan([this] { depart(); }, isFull ? kClosingSeconds : kBoardingSeconds);
     }
     return true;
+}
+
+void S_cablecar::roleTouchBegan(Role& role) {
+    Furniture::roleTouchBegan(role);
+    if (heldRoles().empty()) {
+        _boarding.stop();
+    }
 }
 
 void S_cablecar::depart() {

@@ -15,6 +15,7 @@ public:
     void loadOther() override;
     void onTouchBegan2(const Touch&) override { depart(); }
     bool staticJudgeNode(Movable& node) override;
+    void roleTouchBegan(Role& role) override;
 
     /// -1 on the way up, 1 on the way down, 0 in a station.
     int _moveDirNow = 0;

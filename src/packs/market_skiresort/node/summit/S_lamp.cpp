@@ -7,8 +7,6 @@ namespace {
 constexpr SoundId kOnSound{26104119};
 constexpr SoundId kOffSound{26104114};
 constexpr Point kShade{58, -7.7};
-/// How much the lamp of each tag brightens the world.
-constexpr double kValueTb[] = {10};
 
 Sprite& part(std::string_view name) {
     return D::img(fmt::format("skiresort/static/grillhouse/light/{}.png", name));
@@ -19,7 +17,7 @@ S_lamp::S_lamp(const Params& params)
     : StaticNode(params), _openTag(params["openTag"].integerIn(On, Off, On)) {
     _categoryName = TAG;
     _ignoreDetect = true;
-    _tag = params["tag"].integerIn(1, std::ssize(kValueTb), 1);
+    _tag = params["tag"].integerIn(1, std::ssize(_valueTb), 1);
 }
 
 void S_lamp::onRender() {
@@ -60,7 +58,7 @@ void S_lamp::lampEvent() {
 
 void S_lamp::setMaskOpacity() {
     Node& mask = *MivoTool::rootNode()._mask;
-    const double step = kValueTb[_tag - 1];
+    const double step = _valueTb[_tag - 1];
     mask.opacity(Tool::limit(mask.opacity() + (_openTag == On ? -step : step), 0, 255));
 }
 

@@ -26,6 +26,9 @@ private:
     void showLight();
     void changeStatus() { saveParam("openTag", _openTag); }
 
+    /// How much the lamp of each tag brightens the world.
+    static constexpr double _valueTb[] = {10};
+
     int _openTag;
     Ref<Sprite> _openType;
     Ref<Sprite> _closeType;

@@ -15,13 +15,19 @@ Step swing(double seconds, double angle) {
 Swaying::Swaying(const Params& params, SoundId sound, Steps sway)
     : StaticNode(params), _sound(sound), _sway(std::move(sway)) {
     _ignoreDetect = true;
+    _sway.push_back(fn([this] { _touchTag = false; }));
+}
+
+void Swaying::onTouchBegan2(const Touch&) {
+    if (!std::exchange(_touchTag, true)) {
+        shakeAction();
+    }
 }
 
 void Swaying::shakeAction() {
-    if (!_shakeAct) {
-        soundEffect::playEffectsfx(_sound);
-        _shakeAct = line(_sway);
-    }
+    soundEffect::playEffectsfx(_sound);
+    _shakeAct.stop();
+    _shakeAct = line(_sway);
 }
 
 S_chlorophytum::S_chlorophytum(const Params& params)

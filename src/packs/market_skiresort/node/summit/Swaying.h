@@ -7,7 +7,7 @@ namespace daytrip::skiresort {
 /// Something that hangs in the grill house and swings at a tap, taking no other until it is still.
 class Swaying : public StaticNode {
 public:
-    void onTouchBegan2(const Touch&) override { shakeAction(); }
+    void onTouchBegan2(const Touch& touch) override;
 
     void shakeAction();
 
@@ -18,6 +18,7 @@ private:
     SoundId _sound;
     Steps _sway;
     ActionHandle _shakeAct;
+    bool _touchTag = false;
 };
 
 /// The hanging plant, which swings slowly about its hook.

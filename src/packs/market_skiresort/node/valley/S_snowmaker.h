@@ -12,6 +12,7 @@ public:
     using Furniture::Furniture;
 
     void onTouchBegan2(const Touch& touch) override;
+    bool staticJudgeNode(Movable& node) override;
 };
 
 }  // namespace daytrip::skiresort
