@@ -1,6 +1,7 @@
 #include "packs/market_skiresort/layer/Snowfall.h"
 
 #include "host/Kit.h"
+#include "packs/common/Flakes.h"
 
 namespace daytrip::skiresort {
 namespace {
@@ -8,14 +9,6 @@ constexpr double kFurthestTarget = 999;
 
 int eitherWay() {
     return RD::number(0, 1) == 0 ? -1 : 1;
-}
-
-void sway(Node& flake, int direction) {
-    const int reach = RD::number(0, 15);
-    flake.line({
-        easing(Ease::SineInOut, moveBy(reach / 10.0, {reach * direction, 0})),
-        fn([&flake, direction] { sway(flake, -direction); }),
-    });
 }
 
 void sortAmong(Node& flake, double endPy, const std::vector<Ref<Node>>& others) {
@@ -46,13 +39,7 @@ void dropFlake(Node& layer, const Snowfall& snow) {
         RD::number(0, 50) - 1.1 * (V::h() / MARKET_BG_SCALE2) * (6 - snow.iNum) / 5;
     const double seconds = (V::h() + 30 - endPy) / speed;
     const double depth = RD::number(V::h_2() - 250, V::h()) / MARKET_BG_SCALE2 + 30 - endPy;
-    flake.line({
-        together({moveBy(seconds, {0, -depth}), rotateBy(seconds, spin * RD::number(90, 180))}),
-        fn([&flake] {
-            flake.stopAllActions().line({fadeOut(0.5), removeSelf()});
-        }),
-    });
-    sway(flake, -spin);
+    letFlakeFall(flake, spin, depth, seconds);
     sortAmong(flake, endPy, snow.checkZNodes);
 }
 
