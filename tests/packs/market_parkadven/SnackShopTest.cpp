@@ -50,6 +50,10 @@ TEST_F(Popcorn, PopsForFiveSecondsAndServesFromItsDrawer) {
     EXPECT_FALSE(drawerIsOut());
     EXPECT_EQ(taken.point(), onBench);
     EXPECT_EQ(machine().heldItems().size(), made - 1);
+
+    restart();
+    EXPECT_EQ(sprites("133_11", &machine()).size(), made - 1);
+    EXPECT_EQ(sprites("133_11", &item("S_chair")).size(), 1U);
 }
 
 TEST_F(Popcorn, OnlyPopcornMakesRoomOrTakesThePopcornPicture) {

@@ -47,6 +47,13 @@ bool isPopcorn(const Ref<Movable>& node) {
     return node && node->_myInfo->node == "D_food" && node->_tag == kPopcornTag;
 }
 
+/// The picture is saved, so that a popcorn that has been taken out keeps it.
+void showRestPicture(DynamicNode& popcorn) {
+    const std::string path = fmt::format("common/food/{}/133_11.png", popcorn._typeId);
+    popcorn.display(path);
+    popcorn.saveParam("imgName", path);
+}
+
 S_popcorn_drawer& drawer() {
     return *mainLayer()._popcornDrawer;
 }
@@ -239,7 +246,7 @@ void S_popcorn_machine::popcornReturnBack() {
     for (std::size_t place = 0; place < _popcorns.size(); ++place) {
         Movable& node = *_popcorns[place];
         if (isPopcorn(node)) {
-            node.display(fmt::format("common/food/{}/133_11.png", node.as<DynamicNode>()->_typeId));
+            showRestPicture(*node.as<DynamicNode>());
         }
         if (node.isCategory("d_food")) {
             node.stopAllActions().line({
