@@ -72,6 +72,13 @@ TEST_F(Cabin, ShelvesTakeACupAndOnlyClosedOnesStopStacking) {
     }
 }
 
+TEST_F(Cabin, AtEntryTheWardrobesThingsAreStowedAndTheTeaSetIsNot) {
+    const auto stowed = testing::Field(&Movable::_ignoreDetect, true);
+    EXPECT_THAT(item("S_cabinet").heldItems(), testing::AllOf(SizeIs(5), testing::Each(stowed)));
+    EXPECT_THAT(item("S_bedside_table").heldItems(),
+                testing::AllOf(SizeIs(3), testing::Each(testing::Not(stowed))));
+}
+
 TEST_F(Cabin, BinSwallowsOnlyWhileOpenAndForGood) {
     Movable& mug = cup(item("S_dustbin2"));
     const auto id = mug._myInfo->id;

@@ -14,6 +14,10 @@ public:
     void loadOther() override;
     bool staticJudgeNode(Movable& node) override;
     Rect getInteractiveBox() const override;
+
+private:
+    /// What stood here before this visit still takes drops.
+    bool isStowed(const Movable& /*node*/) const override { return false; }
 };
 
 }  // namespace daytrip::liner
