@@ -5,6 +5,7 @@
 
 #include "host/Kit.h"
 #include "host/store/Store.h"
+#include "host/world/TouchRouter.h"
 #include "packs/AllPacks.h"
 
 namespace daytrip {
@@ -26,6 +27,24 @@ bool isBeyondTheWorld(Movable& node) {
     const Rect box = root.toWorld().inverse().bounds(node.getCascadeBoundingBox());
     // What an item holds is that item's to bring back: a ride, or a quay that has slid away.
     return !node.owner() && !box.intersects({0, kLowest, root.myWidth, kHighest - kLowest});
+}
+
+/// What is in the finger's way; nothing when the node can be had.
+std::optional<std::string> obstacleTo(Movable& node, const TouchRouter& touches) {
+    constexpr int kGrid = 12;
+    const Rect box = node.getBoundingBoxWorld();
+    std::string obstacle = "the screen's edge";
+    for (int column = 0; column < kGrid; ++column) {
+        for (int row = 0; row < kGrid; ++row) {
+            const Point point = box.origin() + Point{box.width * (column + 0.5), box.height * (row + 0.5)} / kGrid;
+            if (!Rect(0, 0, V::w(), V::h()).contains(point)) { continue; }
+            for (Node* candidate : touches.candidatesAt(point)) {
+                if (candidate == &node) { return {}; }
+                if (!candidate->as<Movable>()) { obstacle = candidate->as<Item>() ? candidate->as<Item>()->_myInfo->node : "a plain node"; break; }
+            }
+        }
+    }
+    return obstacle;
 }
 
 }  // namespace
@@ -68,6 +87,24 @@ std::vector<std::string> faultsOfPlace(Driver& game) {
         const bool here = record->location == MivoTool::mainLayer().location();
         if (here && !record->node.starts_with("S_") && nodesById[record->id] != 1) {
             faults.push_back(fmt::format("{} nodes: {}", nodesById[record->id], nameOf(*record)));
+        }
+    }
+    return faults;
+}
+
+std::vector<std::string> beyondTheFinger(Driver& game) {
+    std::vector<Ref<Movable>> loose;
+    for (Node* node : game.nodes()) {
+        if (auto* movable = node->as<Movable>()) { loose.emplace_back(movable); }
+    }
+    std::vector<std::string> faults;
+    for (const Ref<Movable>& node : loose) {
+        if (!node || node->_ignoreTouch || !node->isShown()) { continue; }
+        if (!obstacleTo(*node, game.host().touches())) { continue; }
+        game.look(*node);
+        if (!node) { continue; }
+        if (const auto obstacle = obstacleTo(*node, game.host().touches())) {
+            faults.push_back(fmt::format("{} in {} is behind {} @{}", node->_myInfo->node, node->owner() ? node->owner()->_myInfo->node : "floor", *obstacle, node->_myInfo->params["position"].dump()));
         }
     }
     return faults;

@@ -29,4 +29,8 @@ std::set<std::int64_t> savedRoles(const Store& store);
 /// a member of the cast twice, or something that lies beyond where the view can go.
 std::vector<std::string> faultsOfPlace(Driver& game);
 
+/// The roles and things on the floor that no finger gets at, even with the loose things in front of
+/// them taken away. It moves the view.
+std::vector<std::string> beyondTheFinger(Driver& game);
+
 }  // namespace daytrip

@@ -19,7 +19,7 @@ using ::testing::IsEmpty;
 constexpr double kMonkeySeconds = 90;
 /// Long enough for any fall, slide or journey to end.
 constexpr double kSettleSeconds = 8;
-constexpr double kLongestGameSeconds = 60;
+constexpr int kMostGameRounds = 40;
 
 class EveryScene : public PlayTest, public ::testing::WithParamInterface<Stop> {
 protected:
@@ -35,8 +35,8 @@ protected:
     /// A game with a clock covers the world until its time is up.
     void settle() {
         game.wait(kSettleSeconds);
-        if (MivoTool::hasWorld() && !MivoTool::rootNode().isShown()) {
-            game.wait(kLongestGameSeconds + kSettleSeconds);
+        for (int round = 0; round < kMostGameRounds && !MivoTool::rootNode().isShown(); ++round) {
+            game.wait(kSettleSeconds);
         }
     }
 
@@ -77,6 +77,7 @@ TEST_P(EveryScene, OutlastsRandomPlayWithSceneChangesAndRestarts) {
         }
         enterAnywhere();
         EXPECT_THAT(faultsOfPlace(game), IsEmpty());
+if (left <= 0) { game.wait(1); for (auto& f : beyondTheFinger(game)) printf("REACH %s%d %s\n", GetParam().place.c_str(), GetParam().floor, f.c_str()); }
         const std::set<std::int64_t> now = savedRoles(game.host().store());
         EXPECT_TRUE(std::ranges::includes(now, roles)) << "a role has been lost";
         roles = now;
