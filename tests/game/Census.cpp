@@ -14,6 +14,8 @@ namespace {
 /// How far above and below the world's base line some view or other reaches.
 constexpr double kHighest = 1500;
 constexpr double kLowest = -120;
+/// Long enough for a view that follows a slope.
+constexpr double kViewSeconds = 0.5;
 
 int fromEnvironment(const char* name) {
     const char* text = std::getenv(name);
@@ -95,17 +97,19 @@ std::vector<std::string> faultsOfPlace(Driver& game) {
 std::vector<std::string> beyondTheFinger(Driver& game) {
     std::vector<Ref<Movable>> loose;
     for (Node* node : game.nodes()) {
-        if (auto* movable = node->as<Movable>()) { loose.emplace_back(movable); }
+        if (auto* movable = node->as<Movable>(); movable && movable->getParent() == &MivoTool::mainLayer().getFloorNode(movable) && (!movable->owner() || movable->owner() == movable->getParent()) && movable->isShown()) { loose.emplace_back(movable); }
     }
     std::vector<std::string> faults;
     for (const Ref<Movable>& node : loose) {
-        if (!node || node->_ignoreTouch || !node->isShown()) { continue; }
-        if (!obstacleTo(*node, game.host().touches())) { continue; }
-        game.look(*node);
-        if (!node) { continue; }
-        if (const auto obstacle = obstacleTo(*node, game.host().touches())) {
-            faults.push_back(fmt::format("{} in {} is behind {} @{}", node->_myInfo->node, node->owner() ? node->owner()->_myInfo->node : "floor", *obstacle, node->_myInfo->params["position"].dump()));
+        std::optional<std::string> obstacle;
+        // A view that follows a slope shows a thing only from one side, and a ride may have to pass.
+        for (const double share : {0.5, 0.1, 0.9, 0.3, 0.7}) {
+            if (!node || node->_ignoreTouch || !(obstacle = obstacleTo(*node, game.host().touches()))) { obstacle.reset(); break; }
+            WorldRoot& root = MivoTool::rootNode();
+            root.scrollTo(root.px() + share * V::w() - node->worldx());
+            game.wait(kViewSeconds);
         }
+        if (obstacle && node) { faults.push_back(fmt::format("behind {}: {}", *obstacle, nameOf(*node->_myInfo))); }
     }
     return faults;
 }

@@ -77,11 +77,13 @@ TEST_P(EveryScene, OutlastsRandomPlayWithSceneChangesAndRestarts) {
         }
         enterAnywhere();
         EXPECT_THAT(faultsOfPlace(game), IsEmpty());
-if (left <= 0) { game.wait(1); for (auto& f : beyondTheFinger(game)) printf("REACH %s%d %s\n", GetParam().place.c_str(), GetParam().floor, f.c_str()); }
         const std::set<std::int64_t> now = savedRoles(game.host().store());
         EXPECT_TRUE(std::ranges::includes(now, roles)) << "a role has been lost";
         roles = now;
     }
+    // After a restart the ship lies at its quay again.
+    restart();
+    EXPECT_THAT(beyondTheFinger(game), IsEmpty());
 }
 
 TEST_P(EveryScene, GainsAndLosesNothingByBeingVisited) {

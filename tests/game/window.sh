@@ -6,6 +6,10 @@ saves=$(mktemp -d)
 trap 'kill "${pid:-}" 2>/dev/null || true; rm -rf "$saves"' EXIT
 cd /
 
+# The system's message bus library keeps a buffer for good; that is no leak of ours.
+echo leak:libdbus >"$saves/leaks"
+export LSAN_OPTIONS="suppressions=$saves/leaks:print_suppressions=0"
+
 # Runs the game, which must fail with one line that holds the first argument.
 refuses() {
     wanted=$1

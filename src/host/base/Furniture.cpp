@@ -1,6 +1,7 @@
 #include "host/base/Furniture.h"
 
 #include "host/Kit.h"
+#include "host/world/Hiding.h"
 #include "host/world/Population.h"
 
 namespace daytrip {
@@ -211,6 +212,7 @@ bool Furniture::shelve(Movable& node, const Value& shelf, Point foot) {
                        area.top());
     spot += Tool::getChangeAnchorOffset(node, hangs ? Point{0.5, 1} : kFoot);
     node.placeNode(*this, {.pos = spot, .z = zOf(shelf)});
+    drawInFrontIfHidden(node);
     if (node.isDynamic() && kind()["noStacking"].flag()) {
         Tool::cascadeSetIgnoreDetect(node);
     }

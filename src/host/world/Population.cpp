@@ -13,6 +13,7 @@
 #include "host/store/Store.h"
 #include "host/world/BaseMainLayer.h"
 #include "host/world/FreeFloor.h"
+#include "host/world/Hiding.h"
 
 namespace daytrip {
 namespace {
@@ -137,7 +138,16 @@ void Population::finish() {
     _openBatches = 0;
     initFresh();
     shelterHomeless();
+    uncoverFloor();
     _finished = true;
+}
+
+// What was saved in mid-fall never landed, and so may lie where no finger gets at it.
+void Population::uncoverFloor() {
+    for (const auto& [key, item] : _holders) {
+        Movable* node = item ? item->as<Movable>() : nullptr;
+        if (node && node->getParent() == &_layer.getFloorNode(node)) { drawInFrontIfHidden(*node); }
+    }
 }
 
 // One item

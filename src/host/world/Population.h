@@ -68,6 +68,7 @@ private:
     void restoreWaiting();
     Movable* restore(const std::shared_ptr<Record>& record, Node& parent);
     void shelterHomeless();
+    void uncoverFloor();
     Node* findHolder(const std::string& key) const;
     /// Empty for an item that no later visit could find again.
     std::string keyOf(const Item& holder) const;

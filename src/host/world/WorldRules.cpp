@@ -4,6 +4,7 @@
 #include "host/role/Role.h"
 #include "host/util/Sound.h"
 #include "host/util/Tool.h"
+#include "host/world/Hiding.h"
 #include "host/world/MivoTool.h"
 
 namespace daytrip {
@@ -13,6 +14,20 @@ constexpr double kFallSpeed = 600;
 constexpr double kRiseSeconds = 0.1;
 /// A longer fall whistles.
 constexpr double kQuietFallSeconds = 0.25;
+constexpr double kClearance = 12;
+
+/// What has landed out of the finger's reach hops out to the front of the item that hides it.
+void comeOutOfHiding(Movable& node) {
+    Item* blocker = itemHiding(node);
+    if (!blocker) { return; }
+    const Point landed = node.point();
+    const double drop = node.getBottomY() - blocker->getBottomY() + kClearance;
+    node.py(landed.y - drop);
+    const Point inFront = MivoTool::getFloorPoint(node);
+    const bool sameFloor = &MivoTool::mainLayer().getFloorNode(&node) == node.getParent();
+    node.p(landed);
+    if (sameFloor && inFront.y < landed.y - 1) { node.placeFloor(inFront); } else { drawInFrontIfHidden(node); }
+}
 }  // namespace
 
 void WorldRules::sceneMove(Node& node, int status) {
@@ -96,6 +111,7 @@ std::optional<double> WorldRules::placeNodeToFloor(Movable* node, const Falling&
                 if (Role* role = node->asRole()) {
                     role->detectMivoMirror(pos);
                 }
+                comeOutOfHiding(*node);
             }),
         });
     }

@@ -214,6 +214,19 @@ TEST_F(World, WhatIsTakenOffAStoredTrayTakesDropsAgain) {
     EXPECT_TRUE(tray._ignoreDetect);
 }
 
+TEST_F(World, WhatLandsOutOfReachBehindAnItemComesOutInFrontOfIt) {
+    Item& stand = item("S_ctr");
+    for (const auto& [standY, restY] : {std::pair{100, 88}, {10, 20}}) {
+        // Standing below the floor's front edge, it leaves no room before it.
+        stand.py(standY).z(-10 * standY);
+        game.drop(cup(), root(), {1950, standY + 50});
+        game.wait(1.5);
+        EXPECT_TRUE(game.grabPoint(cup()));
+        EXPECT_NEAR(footIn(cup(), root()).y, restY, 1e-6);
+        game.drop(cup(), item("S_table"), {200, 100});
+    }
+}
+
 TEST_F(World, EffectsEndWithTheirScene) {
     soundEffect::playEffectsfx(sfx::kMotor);
     game.wait(20);
