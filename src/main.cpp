@@ -25,7 +25,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr auto kStep = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kStepSeconds));
+constexpr auto kStep =
+    std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kStepSeconds));
 /// After a hitch the game catches up by this many steps at most, and lets the rest of the time go.
 constexpr int kMostStepsAFrame = 5;
 constexpr int kBadFlagExit = 2;
@@ -38,12 +39,17 @@ struct Flags {
 
 void declareFlags(CLI::App& app, Flags& flags) {
     std::vector<std::string> places;
-    for (const Pack* pack : flags.host.packs) { places.emplace_back(pack->place); }
-    app.add_option("--store", flags.host.store, "The save folder (default: your data folder)")->type_name("DIR");
-    app.add_option("--place", flags.place, "Open this place rather than the picker")->check(CLI::IsMember(places));
+    for (const Pack* pack : flags.host.packs) {
+        places.emplace_back(pack->place);
+    }
+    app.add_option("--store", flags.host.store, "The save folder (default: your data folder)")
+        ->type_name("DIR");
+    app.add_option("--place", flags.place, "Open this place rather than the picker")
+        ->check(CLI::IsMember(places));
     app.add_flag("--fullscreen", flags.window.fullscreen, "Fill the screen");
     app.add_flag("--low-device", flags.host.lowDevice, "Leave out decoration, for a slow computer");
-    app.add_flag("--allow-microphone", flags.host.allowMicrophone, "Let the liner record its one second of sound into the save folder");
+    app.add_flag("--allow-microphone", flags.host.allowMicrophone,
+                 "Let the liner record its one second of sound into the save folder");
 }
 
 /// False once the window has been closed.
@@ -51,15 +57,29 @@ bool deliverEvents(Window& window, Host& host) {
     using Kind = InputEvent::Kind;
     while (const std::optional<InputEvent> event = window.poll(V::fullSize())) {
         switch (event->kind) {
-            case Kind::Down: host.touches().down(event->finger, event->point); break;
-            case Kind::Move: host.touches().move(event->finger, event->point); break;
+            case Kind::Down:
+                host.touches().down(event->finger, event->point);
+                break;
+            case Kind::Move:
+                host.touches().move(event->finger, event->point);
+                break;
             case Kind::Up:
-            case Kind::Cancel: host.touches().up(event->finger, event->point); break;
-            case Kind::Back: host.pressBack(); break;
-            case Kind::FocusLost: host.loseFocus(); break;
-            case Kind::Resized: host.resizeWindow(window.pixelSize()); break;
-            case Kind::FocusGained: break;
-            case Kind::Quit: return false;
+            case Kind::Cancel:
+                host.touches().up(event->finger, event->point);
+                break;
+            case Kind::Back:
+                host.pressBack();
+                break;
+            case Kind::FocusLost:
+                host.loseFocus();
+                break;
+            case Kind::Resized:
+                host.resizeWindow(window.pixelSize());
+                break;
+            case Kind::FocusGained:
+                break;
+            case Kind::Quit:
+                return false;
         }
     }
     return true;
@@ -84,7 +104,10 @@ void play(Window& window, Host& host) {
 }
 
 int run(int argc, char** argv) {
-    Flags flags{.host = {.root = Files::executableFolder(), .packs = allPacks(), .seed = std::random_device()(), .audio = Audio::Output::Device}};
+    Flags flags{.host = {.root = Files::executableFolder(),
+                         .packs = allPacks(),
+                         .seed = std::random_device()(),
+                         .audio = Audio::Output::Device}};
     CLI::App app("Daytrip: seven places to play in.");
     declareFlags(app, flags);
     try {
@@ -95,14 +118,22 @@ int run(int argc, char** argv) {
         logLine(fmt::format("daytrip: {} (see --help)", error.what()));
         return kBadFlagExit;
     }
-    if (flags.host.store.empty()) { flags.host.store = Window::userDataFolder(); }
-    if (flags.host.store.empty()) { throw Error("there is no data folder to save in; name one with --store"); }
+    if (flags.host.store.empty()) {
+        flags.host.store = Window::userDataFolder();
+    }
+    if (flags.host.store.empty()) {
+        throw Error("there is no data folder to save in; name one with --store");
+    }
 
     Host host(flags.host);
     Window window(flags.window);
     host.resizeWindow(window.pixelSize());
-    if (!startUp(host)) { return EXIT_FAILURE; }
-    if (!flags.place.empty()) { host.director().enterNow(flags.place, {}); }
+    if (!startUp(host)) {
+        return EXIT_FAILURE;
+    }
+    if (!flags.place.empty()) {
+        host.director().enterNow(flags.place, {});
+    }
     play(window, host);
     return EXIT_SUCCESS;
 }

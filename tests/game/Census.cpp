@@ -22,7 +22,10 @@ int fromEnvironment(const char* name) {
     return text ? std::max(1, std::atoi(text)) : 1;
 }
 
-std::string nameOf(const Record& record) { return fmt::format("{} {} in \"{}\" {}", record.node, record.id, record.holder, record.params.dump()); }
+std::string nameOf(const Record& record) {
+    return fmt::format("{} {} in \"{}\" {}", record.node, record.id, record.holder,
+                       record.params.dump());
+}
 
 bool isBeyondTheWorld(Movable& node) {
     const WorldRoot& root = MivoTool::rootNode();
@@ -38,11 +41,20 @@ std::optional<std::string> obstacleTo(Movable& node, const TouchRouter& touches)
     std::string obstacle = "the screen's edge";
     for (int column = 0; column < kGrid; ++column) {
         for (int row = 0; row < kGrid; ++row) {
-            const Point point = box.origin() + Point{box.width * (column + 0.5), box.height * (row + 0.5)} / kGrid;
-            if (!Rect(0, 0, V::w(), V::h()).contains(point)) { continue; }
+            const Point point =
+                box.origin() + Point{box.width * (column + 0.5), box.height * (row + 0.5)} / kGrid;
+            if (!Rect(0, 0, V::w(), V::h()).contains(point)) {
+                continue;
+            }
             for (Node* candidate : touches.candidatesAt(point)) {
-                if (candidate == &node) { return {}; }
-                if (!candidate->as<Movable>()) { obstacle = candidate->as<Item>() ? candidate->as<Item>()->_myInfo->node : "a plain node"; break; }
+                if (candidate == &node) {
+                    return {};
+                }
+                if (!candidate->as<Movable>()) {
+                    obstacle = candidate->as<Item>() ? candidate->as<Item>()->_myInfo->node
+                                                     : "a plain node";
+                    break;
+                }
             }
         }
     }
@@ -54,19 +66,27 @@ std::optional<std::string> obstacleTo(Movable& node, const TouchRouter& touches)
 std::vector<Stop> allStops() {
     std::vector<Stop> stops;
     for (const Pack* pack : allPacks()) {
-        for (int floor = 1; floor <= pack->floors; ++floor) { stops.push_back({std::string(pack->place), floor}); }
+        for (int floor = 1; floor <= pack->floors; ++floor) {
+            stops.push_back({std::string(pack->place), floor});
+        }
     }
     return stops;
 }
 
-int soakFactor() { return fromEnvironment("DAYTRIP_SOAK"); }
+int soakFactor() {
+    return fromEnvironment("DAYTRIP_SOAK");
+}
 
-int soakSeed() { return fromEnvironment("DAYTRIP_SEED"); }
+int soakSeed() {
+    return fromEnvironment("DAYTRIP_SEED");
+}
 
 std::set<std::int64_t> savedRoles(const Store& store) {
     std::set<std::int64_t> ids;
     for (const auto& record : store.records()) {
-        if (record->node == Role::TAG) { ids.insert(record->id); }
+        if (record->node == Role::TAG) {
+            ids.insert(record->id);
+        }
     }
     return ids;
 }
@@ -77,15 +97,23 @@ std::vector<std::string> faultsOfPlace(Driver& game) {
     std::map<std::int64_t, int> nodesById;
     for (Node* node : game.nodes()) {
         auto* movable = node->as<Movable>();
-        if (!movable) { continue; }
+        if (!movable) {
+            continue;
+        }
         const Record& record = *movable->_myInfo;
         ++nodesById[record.id];
-        if (movable->isRole() && !store.has(record)) { faults.push_back("no record: " + nameOf(record)); }
-        if (store.has(record) && isBeyondTheWorld(*movable)) { faults.push_back("out of reach: " + nameOf(record)); }
+        if (movable->isRole() && !store.has(record)) {
+            faults.push_back("no record: " + nameOf(record));
+        }
+        if (store.has(record) && isBeyondTheWorld(*movable)) {
+            faults.push_back("out of reach: " + nameOf(record));
+        }
     }
     std::set<std::string> origins;
     for (const auto& record : store.records()) {
-        if (!record->origin.empty() && !origins.insert(record->origin).second) { faults.push_back("doubled: " + nameOf(*record)); }
+        if (!record->origin.empty() && !origins.insert(record->origin).second) {
+            faults.push_back("doubled: " + nameOf(*record));
+        }
         const bool here = record->location == MivoTool::mainLayer().location();
         if (here && !record->node.starts_with("S_") && nodesById[record->id] != 1) {
             faults.push_back(fmt::format("{} nodes: {}", nodesById[record->id], nameOf(*record)));
@@ -97,19 +125,30 @@ std::vector<std::string> faultsOfPlace(Driver& game) {
 std::vector<std::string> beyondTheFinger(Driver& game) {
     std::vector<Ref<Movable>> loose;
     for (Node* node : game.nodes()) {
-        if (auto* movable = node->as<Movable>(); movable && movable->getParent() == &MivoTool::mainLayer().getFloorNode(movable) && (!movable->owner() || movable->owner() == movable->getParent()) && movable->isShown()) { loose.emplace_back(movable); }
+        if (auto* movable = node->as<Movable>();
+            movable && movable->getParent() == &MivoTool::mainLayer().getFloorNode(movable) &&
+            (!movable->owner() || movable->owner() == movable->getParent()) && movable->isShown()) {
+            loose.emplace_back(movable);
+        }
     }
     std::vector<std::string> faults;
     for (const Ref<Movable>& node : loose) {
         std::optional<std::string> obstacle;
-        // A view that follows a slope shows a thing only from one side, and a ride may have to pass.
+        // A view that follows a slope shows a thing only from one side, and a ride may have to
+        // pass.
         for (const double share : {0.5, 0.1, 0.9, 0.3, 0.7}) {
-            if (!node || node->_ignoreTouch || !(obstacle = obstacleTo(*node, game.host().touches()))) { obstacle.reset(); break; }
+            if (!node || node->_ignoreTouch ||
+                !(obstacle = obstacleTo(*node, game.host().touches()))) {
+                obstacle.reset();
+                break;
+            }
             WorldRoot& root = MivoTool::rootNode();
             root.scrollTo(root.px() + share * V::w() - node->worldx());
             game.wait(kViewSeconds);
         }
-        if (obstacle && node) { faults.push_back(fmt::format("behind {}: {}", *obstacle, nameOf(*node->_myInfo))); }
+        if (obstacle && node) {
+            faults.push_back(fmt::format("behind {}: {}", *obstacle, nameOf(*node->_myInfo)));
+        }
     }
     return faults;
 }

@@ -19,13 +19,41 @@ using ::testing::IsEmpty;
 constexpr int kKills = 10;
 constexpr int kDamagedSaves = 20;
 
-std::string enterCommand(const Stop& stop, int x) { return fmt::format(R"(enter {} {{"nowIndex": {}, "nowBgPoint": [{}, 0]}})", stop.place, stop.floor, x); }
+std::string enterCommand(const Stop& stop, int x) {
+    return fmt::format(R"(enter {} {{"nowIndex": {}, "nowBgPoint": [{}, 0]}})", stop.place,
+                       stop.floor, x);
+}
 
 /// Visits every scene, so that all have their records, and plays a little in each.
 std::set<std::int64_t> playEverywhere(const ScratchFolder& saves) {
     Driver game({.store = saves.path()});
-    for (const Stop& stop : allStops()) { game.enter(stop.place, {.nowIndex = stop.floor}); game.monkey(5); }
+    for (const Stop& stop : allStops()) {
+        game.enter(stop.place, {.nowIndex = stop.floor});
+        game.monkey(5);
+    }
     return savedRoles(game.host().store());
+}
+
+/// Puts a role on the stairs, or into the cable car and sends that off, where the place has them.
+bool beginJourney(DriveProcess& game, Random& random) {
+    const Value tree = game.ask("tree");
+    const auto anyOf = [&](std::string_view key, std::string_view wanted) {
+        std::vector<int> ids;
+        for (const Value& node : tree["nodes"].list()) {
+            if (node[key].text() == wanted) {
+                ids.push_back(node["id"].integer());
+            }
+        }
+        return ids.empty() ? 0 : ids[random.next() % ids.size()];
+    };
+    const auto does = [&game](const std::string& line) { return game.ask(line)["ok"].flag(); };
+    const int role = anyOf("category", "child");
+    if (const int stairs = anyOf("type", "S_stair")) {
+        return does(fmt::format("drop {} {} 120 100", role, stairs));
+    }
+    const int car = anyOf("type", "S_cable_car");
+    return car != 0 && does(fmt::format("drop {} {} 210 120", role, car)) &&
+           does(fmt::format("tap {}", anyOf("type", "S_cable_car_btn")));
 }
 
 TEST(Kill, AtAnyMomentLeavesEveryRoleAndItemExactlyOnce) {
@@ -33,13 +61,17 @@ TEST(Kill, AtAnyMomentLeavesEveryRoleAndItemExactlyOnce) {
     const std::set<std::int64_t> roles = playEverywhere(saves);
     const std::vector<Stop> stops = allStops();
     Random random(soakSeed());
+    int journeys = 0;
     for (int round = 0; round < kKills * soakFactor() && !HasFailure(); ++round) {
         const Stop& stop = stops[round % stops.size()];
         {
             DriveProcess victim(saves.path(), random.integer(1, 1'000'000));
             victim.ask(enterCommand(stop, -random.integer(0, 6500)));
+            const bool travels = round % 3 != 0 && beginJourney(victim, random);
+            journeys += travels ? 1 : 0;
             victim.tell("monkey 1000");
-            std::this_thread::sleep_for(std::chrono::microseconds(random.integer(0, 200'000)));
+            const int longest = travels ? 30'000 : 200'000;
+            std::this_thread::sleep_for(std::chrono::microseconds(random.integer(0, longest)));
         }
         Driver game({.store = saves.path()});
         game.enter(stop.place, {.nowIndex = stop.floor});
@@ -47,6 +79,8 @@ TEST(Kill, AtAnyMomentLeavesEveryRoleAndItemExactlyOnce) {
         EXPECT_EQ(savedRoles(game.host().store()), roles);
         EXPECT_EQ(game.host().errorHandler().count(), 0);
     }
+    EXPECT_GT(journeys, 0);
+    std::cout << journeys << " of the kills came after a journey had begun\n";
     EXPECT_FALSE(saves.has("save.db.damaged-1"));
     EXPECT_FALSE(saves.has("crash-reports.txt"));
 }
@@ -71,7 +105,8 @@ protected:
     Damage() { playEverywhere(sound); }
 
     /// Opens a copy of the sound save that `spoil` has been at, and plays in one scene.
-    void playSpoilt(int round, const std::function<void(const ScratchFolder&)>& spoil, const std::function<void(Driver&)>& check) {
+    void playSpoilt(int round, const std::function<void(const ScratchFolder&)>& spoil,
+                    const std::function<void(Driver&)>& check) {
         const Stop stop = stops[round % stops.size()];
         const ScratchFolder copy;
         copy.write("save.db", sound.read("save.db"));
@@ -91,12 +126,27 @@ protected:
 
     /// Gives some keys of some records of the place a value of the wrong type or range.
     void spoilValues(const ScratchFolder& folder) {
-        const Value wrong[] = {-1, 0, 3, 99, 2.5, -1e9, 1e14, "text", "", true, Value::List(), Point{1e6, -1e6}, Value::List{"a", 7, Value::List{99}}, Value{{"a", 1}}};
+        const Value wrong[] = {-1,
+                               0,
+                               3,
+                               99,
+                               2.5,
+                               -1e9,
+                               1e14,
+                               "text",
+                               "",
+                               true,
+                               Value::List(),
+                               Point{1e6, -1e6},
+                               Value::List{"a", 7, Value::List{99}},
+                               Value{{"a", 1}}};
         Store store(folder.path());
         for (const auto& record : store.records()) {
             const Params before = record->params;
             for (const auto& [key, value] : before.table()) {
-                if (random.integer(1, 6) == 1) { record->params.set(key, wrong[random.next() % std::size(wrong)]); }
+                if (random.integer(1, 6) == 1) {
+                    record->params.set(key, wrong[random.next() % std::size(wrong)]);
+                }
             }
         }
         store.flush();
@@ -110,10 +160,15 @@ protected:
 TEST_F(Damage, ToBytesNeverCrashesTheGame) {
     const auto spoil = [this](const ScratchFolder& folder) {
         std::string bytes = folder.read("save.db");
-        for (int hits = random.integer(1, 30); hits > 0; --hits) { bytes[random.next() % bytes.size()] = static_cast<char>(random.next()); }
-        folder.write("save.db", random.integer(1, 10) == 1 ? bytes.substr(0, bytes.size() / 2) : bytes);
+        for (int hits = random.integer(1, 30); hits > 0; --hits) {
+            bytes[random.next() % bytes.size()] = static_cast<char>(random.next());
+        }
+        folder.write("save.db",
+                     random.integer(1, 10) == 1 ? bytes.substr(0, bytes.size() / 2) : bytes);
     };
-    for (int round = 0; round < kDamagedSaves / 2 * soakFactor() && !HasFailure(); ++round) { playSpoilt(round, spoil, [](Driver&) {}); }
+    for (int round = 0; round < kDamagedSaves / 2 * soakFactor() && !HasFailure(); ++round) {
+        playSpoilt(round, spoil, [](Driver&) {});
+    }
 }
 
 TEST_F(Damage, ToValuesCostsNoRoleAndNoItem) {
@@ -123,7 +178,8 @@ TEST_F(Damage, ToValuesCostsNoRoleAndNoItem) {
         EXPECT_EQ(savedRoles(game.host().store()), roles);
     };
     for (int round = 0; round < kDamagedSaves / 2 * soakFactor() && !HasFailure(); ++round) {
-        playSpoilt(round, [this](const ScratchFolder& folder) { spoilValues(folder); }, check);
+        playSpoilt(
+            round, [this](const ScratchFolder& folder) { spoilValues(folder); }, check);
     }
 }
 

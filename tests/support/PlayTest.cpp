@@ -17,7 +17,9 @@ template <class T, class Wanted>
 std::vector<T*> select(const std::vector<Node*>& nodes, Wanted wanted) {
     std::vector<T*> found;
     for (Node* node : nodes) {
-        if (T* match = node->as<T>(); match && wanted(*match)) { found.push_back(match); }
+        if (T* match = node->as<T>(); match && wanted(*match)) {
+            found.push_back(match);
+        }
     }
     return found;
 }
@@ -25,11 +27,18 @@ std::vector<T*> select(const std::vector<Node*>& nodes, Wanted wanted) {
 }  // namespace
 
 PlayTest::PlayTest(std::string place, SceneParams params, Driver::Options options)
-    : game(savingIn(saves, std::move(options))), _place(std::move(place)), _params(std::move(params)) {}
+    : game(savingIn(saves, std::move(options))),
+      _place(std::move(place)),
+      _params(std::move(params)) {}
 
-void PlayTest::SetUp() { reenter(); }
+void PlayTest::SetUp() {
+    reenter();
+}
 
-void PlayTest::TearDown() { game.leave(); expectCleanRun(); }
+void PlayTest::TearDown() {
+    game.leave();
+    expectCleanRun();
+}
 
 void PlayTest::expectCleanRun() {
     EXPECT_EQ(game.host().errorHandler().count(), std::exchange(expectedErrors, 0));
@@ -37,34 +46,50 @@ void PlayTest::expectCleanRun() {
 }
 
 void PlayTest::reenter() {
-    if (!_place.empty()) { game.enter(_place, _params); }
+    if (!_place.empty()) {
+        game.enter(_place, _params);
+    }
     game.wait(kCoverSeconds);
     game.played();
 }
 
-void PlayTest::restart() { expectCleanRun(); game.restart(); reenter(); }
+void PlayTest::restart() {
+    expectCleanRun();
+    game.restart();
+    reenter();
+}
 
 Item& PlayTest::nthItem(std::string_view type, std::size_t index) const {
     const std::vector<Item*> all = game.items(type);
-    if (index >= all.size()) { throw Error(fmt::format("there are only {} of {}", all.size(), type)); }
+    if (index >= all.size()) {
+        throw Error(fmt::format("there are only {} of {}", all.size(), type));
+    }
     return *all[index];
 }
 
 Movable* PlayTest::byRecord(std::int64_t id) const {
-    const auto found = select<Movable>(game.nodes(), [id](Movable& node) { return node._myInfo->id == id; });
+    const auto found =
+        select<Movable>(game.nodes(), [id](Movable& node) { return node._myInfo->id == id; });
     return found.empty() ? nullptr : found.front();
 }
 
 std::vector<Sprite*> PlayTest::sprites(std::string_view pathPart, Node* root) const {
-    return select<Sprite>(root ? root->subtree() : game.nodes(), [pathPart](Sprite& sprite) { return sprite.imagePath().find(pathPart) != std::string::npos; });
+    return select<Sprite>(root ? root->subtree() : game.nodes(), [pathPart](Sprite& sprite) {
+        return sprite.imagePath().find(pathPart) != std::string::npos;
+    });
 }
 
 std::vector<Particles*> PlayTest::particles(std::string_view name, Node* root) const {
-    return select<Particles>(root ? root->subtree() : game.nodes(), [name](Particles& effect) { return effect.effectName() == name; });
+    return select<Particles>(root ? root->subtree() : game.nodes(),
+                             [name](Particles& effect) { return effect.effectName() == name; });
 }
 
-Point PlayTest::footIn(const Node& node, const Node& space) { return space.convertToNodeSpace(node.getBoundingBoxWorld().bottomCenter()); }
+Point PlayTest::footIn(const Node& node, const Node& space) {
+    return space.convertToNodeSpace(node.getBoundingBoxWorld().bottomCenter());
+}
 
-void PrintTo(Point point, std::ostream* out) { *out << '(' << point.x << ", " << point.y << ')'; }
+void PrintTo(Point point, std::ostream* out) {
+    *out << '(' << point.x << ", " << point.y << ')';
+}
 
 }  // namespace daytrip

@@ -14,7 +14,8 @@ namespace daytrip {
 class PlayTest : public ::testing::Test {
 protected:
     /// Starts in the place, with its cover gone; at the picker for an empty name.
-    explicit PlayTest(std::string place = {}, SceneParams params = {}, Driver::Options options = {});
+    explicit PlayTest(std::string place = {}, SceneParams params = {},
+                      Driver::Options options = {});
 
     void SetUp() override;
     void TearDown() override;

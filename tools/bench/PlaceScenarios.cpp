@@ -16,7 +16,9 @@ constexpr std::string_view kRainDrop = "liner/bg/weather/2.png";
 
 class PlaceScenario final : public Scenario {
 public:
-    PlaceScenario(std::string_view place, int floor) : _place(place), _floor(floor) { storeDayOrNight(1); }
+    PlaceScenario(std::string_view place, int floor) : _place(place), _floor(floor) {
+        storeDayOrNight(1);
+    }
 
     void enter() override { _game.driver.enter(_place, {.nowIndex = _floor}); }
     void step() override { _game.driver.host().step(); }
@@ -25,11 +27,23 @@ public:
         Driver& driver = _game.driver;
         driver.wait(1);
         for (Node* node : driver.nodes()) {
-            if (auto* controller = node->as<S_base_ctr>()) { _controllers.emplace_back(controller); }
+            if (auto* controller = node->as<S_base_ctr>()) {
+                _controllers.emplace_back(controller);
+            }
         }
-        for (const Ref<S_base_ctr>& controller : _controllers) { driver.tap(*controller, kTopOfKnob); driver.tap(*controller, kStartButton); }
-        for (const char* type : {"S_shower", "S_octopus_sprinkler_btn"}) { for (Item* tap : driver.items(type)) { driver.tap(*tap); } }
-        for (Item* lever : driver.items("S_switch")) { driver.tap(*lever); waitForRain(); }
+        for (const Ref<S_base_ctr>& controller : _controllers) {
+            driver.tap(*controller, kTopOfKnob);
+            driver.tap(*controller, kStartButton);
+        }
+        for (const char* type : {"S_shower", "S_octopus_sprinkler_btn"}) {
+            for (Item* tap : driver.items(type)) {
+                driver.tap(*tap);
+            }
+        }
+        for (Item* lever : driver.items("S_switch")) {
+            driver.tap(*lever);
+            waitForRain();
+        }
         driver.wait(5);
         MivoTool::rootNode().scrollTo(fullestView());
     }
@@ -38,14 +52,17 @@ private:
     int spritesInView(std::string_view pathPart) const {
         return static_cast<int>(std::ranges::count_if(_game.driver.nodes(), [pathPart](Node* node) {
             const auto* sprite = node->as<Sprite>();
-            return sprite && sprite->imagePath().find(pathPart) != std::string::npos && sprite->isShown() &&
+            return sprite && sprite->imagePath().find(pathPart) != std::string::npos &&
+                   sprite->isShown() &&
                    sprite->getBoundingBoxWorld().intersects({0, 0, V::w(), V::h()});
         }));
     }
 
     void waitForRain() {
         for (double waited = 0; spritesInView(kRainDrop) == 0; ++waited) {
-            if (waited > kLongestWaitForRain) { throw Error("it never rained"); }
+            if (waited > kLongestWaitForRain) {
+                throw Error("it never rained");
+            }
             _game.driver.wait(1);
         }
     }
@@ -72,8 +89,10 @@ std::vector<Entry> placeScenarios() {
     std::vector<Entry> entries;
     for (const Pack* pack : allPacks()) {
         for (int floor = 1; floor <= pack->floors; ++floor) {
-            entries.push_back({pack->floors == 1 ? std::string(pack->place) : fmt::format("{}{}", pack->place, floor),
-                               [pack, floor] { return std::make_unique<PlaceScenario>(pack->place, floor); }});
+            entries.push_back(
+                {pack->floors == 1 ? std::string(pack->place)
+                                   : fmt::format("{}{}", pack->place, floor),
+                 [pack, floor] { return std::make_unique<PlaceScenario>(pack->place, floor); }});
         }
     }
     return entries;

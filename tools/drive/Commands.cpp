@@ -27,12 +27,16 @@ public:
 
     std::string word() {
         std::string word;
-        if (!(_stream >> word)) { throw Error("an argument is missing"); }
+        if (!(_stream >> word)) {
+            throw Error("an argument is missing");
+        }
         return word;
     }
 
     std::string rest() {
-        if (!more()) { throw Error("an argument is missing"); }
+        if (!more()) {
+            throw Error("an argument is missing");
+        }
         std::string rest;
         std::getline(_stream, rest);
         return rest.substr(0, rest.find_last_not_of(" \t\r") + 1);
@@ -42,13 +46,18 @@ public:
         const std::string text = word();
         double value = 0;
         const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (failure != std::errc() || end != text.data() + text.size() || !(std::abs(value) <= kLargestNumber)) { throw Error(text + " is not a number"); }
+        if (failure != std::errc() || end != text.data() + text.size() ||
+            !(std::abs(value) <= kLargestNumber)) {
+            throw Error(text + " is not a number");
+        }
         return value;
     }
 
     double seconds() {
         const double value = number();
-        if (value < 0) { throw Error("time cannot run backwards"); }
+        if (value < 0) {
+            throw Error("time cannot run backwards");
+        }
         return value;
     }
 
@@ -58,14 +67,18 @@ public:
     /// Whether the one optional word follows.
     bool option(std::string_view name) {
         const bool given = more();
-        if (given && word() != name) { throw Error(fmt::format("only \"{}\" may follow", name)); }
+        if (given && word() != name) {
+            throw Error(fmt::format("only \"{}\" may follow", name));
+        }
         return given;
     }
 
     Node& node() {
         const double id = number();
         for (Node* node : _driver.nodes()) {
-            if (static_cast<double>(node->id()) == id) { return *node; }
+            if (static_cast<double>(node->id()) == id) {
+                return *node;
+            }
         }
         throw Error(fmt::format("there is no node {}", id));
     }
@@ -76,8 +89,12 @@ private:
 };
 
 std::string typeOf(Node& node) {
-    if (const auto* item = node.as<Item>(); item && !item->_myInfo->node.empty()) { return item->_myInfo->node; }
-    if (typeid(node) == typeid(Node) || typeid(node) == typeid(Sprite)) { return {}; }
+    if (const auto* item = node.as<Item>(); item && !item->_myInfo->node.empty()) {
+        return item->_myInfo->node;
+    }
+    if (typeid(node) == typeid(Node) || typeid(node) == typeid(Sprite)) {
+        return {};
+    }
     const std::string name = boost::core::demangle(typeid(node).name());
     return name.substr(name.rfind(':') + 1);
 }
@@ -91,30 +108,45 @@ Value describe(Node& node) {
         {"id", node.id()},
         {"parent", node.as<Scene>() ? Value() : Value(node.getParent()->id())},
         {"type", typeOf(node)},
-        {"kind", !item ? "" : item->isRole() ? "role" : item->isDynamic() ? "dynamic" : "static"},
+        {"kind", !item               ? ""
+                 : item->isRole()    ? "role"
+                 : item->isDynamic() ? "dynamic"
+                                     : "static"},
         {"category", item ? item->_categoryName : ""},
         {"image", sprite ? sprite->imagePath() : ""},
         {"particle", particles ? particles->effectName() : ""},
-        {"x", node.px()}, {"y", node.py()}, {"z", node.z()}, {"scaleX", node.scaleX()}, {"scaleY", node.scaleY()},
-        {"rotation", node.rotate()}, {"opacity", node.opacity()},
+        {"x", node.px()},
+        {"y", node.py()},
+        {"z", node.z()},
+        {"scaleX", node.scaleX()},
+        {"scaleY", node.scaleY()},
+        {"rotation", node.rotate()},
+        {"opacity", node.opacity()},
         {"color", Value::List{node.color().r, node.color().g, node.color().b}},
         {"visible", node.isVisible()},
         {"box", Value::List{box.x, box.y, box.width, box.height}},
     };
-    if (item) { entry.set("params", item->_myInfo->params.table()); }
+    if (item) {
+        entry.set("params", item->_myInfo->params.table());
+    }
     return entry;
 }
 
 Value tree(Driver& driver, Arguments&) {
     Value::List nodes;
-    for (Node* node : driver.nodes()) { nodes.push_back(describe(*node)); }
-    return {{"root", MivoTool::hasWorld() ? Value(MivoTool::rootNode().id()) : Value()}, {"nodes", std::move(nodes)}};
+    for (Node* node : driver.nodes()) {
+        nodes.push_back(describe(*node));
+    }
+    return {{"root", MivoTool::hasWorld() ? Value(MivoTool::rootNode().id()) : Value()},
+            {"nodes", std::move(nodes)}};
 }
 
 Value sounds(Driver& driver, Arguments&) {
     const std::vector<int> played = driver.played();
     Value::List playing;
-    for (const Audio::Playing& sound : driver.host().audio().playing()) { playing.push_back({{"file", sound.file}, {"volume", sound.volume}}); }
+    for (const Audio::Playing& sound : driver.host().audio().playing()) {
+        playing.push_back({{"file", sound.file}, {"volume", sound.volume}});
+    }
     return {{"played", Value::List(played.begin(), played.end())}, {"playing", playing}};
 }
 
@@ -180,22 +212,54 @@ Value store(Driver& driver, Arguments& in) {
     return {{"value", driver.host().store().value(area, key)}};
 }
 
-Value leave(Driver& driver, Arguments&) { driver.leave(); return {}; }
+Value leave(Driver& driver, Arguments&) {
+    driver.leave();
+    return {};
+}
 
-Value look(Driver& driver, Arguments& in) { driver.look(in.node()); return {}; }
+Value look(Driver& driver, Arguments& in) {
+    driver.look(in.node());
+    return {};
+}
 
-Value add(Driver& driver, Arguments& in) { return {{"id", driver.add(Value::parse(in.rest())).id()}}; }
+Value add(Driver& driver, Arguments& in) {
+    return {{"id", driver.add(Value::parse(in.rest())).id()}};
+}
 
-Value role(Driver& driver, Arguments& in) { return {{"id", driver.role(in.word()).id()}}; }
+Value role(Driver& driver, Arguments& in) {
+    return {{"id", driver.role(in.word()).id()}};
+}
 
-Value monkey(Driver& driver, Arguments& in) { driver.monkey(in.seconds()); return {}; }
+Value monkey(Driver& driver, Arguments& in) {
+    driver.monkey(in.seconds());
+    return {};
+}
 
-Value shot(Driver& driver, Arguments& in) { driver.shot(in.rest()); return {}; }
+Value shot(Driver& driver, Arguments& in) {
+    driver.shot(in.rest());
+    return {};
+}
 
 constexpr std::pair<std::string_view, Value (*)(Driver&, Arguments&)> kCommands[] = {
-    {"enter", enter}, {"leave", leave}, {"wait", wait}, {"down", touch<&Driver::down>}, {"move", touch<&Driver::move>},
-    {"up", touch<&Driver::up>}, {"cancel", touch<&Driver::up>}, {"look", look}, {"point", point}, {"tap", tap}, {"drop", drop},
-    {"add", add}, {"role", role}, {"monkey", monkey}, {"tree", tree}, {"sounds", sounds}, {"store", store}, {"shot", shot}, {"stats", stats},
+    {"enter", enter},
+    {"leave", leave},
+    {"wait", wait},
+    {"down", touch<&Driver::down>},
+    {"move", touch<&Driver::move>},
+    {"up", touch<&Driver::up>},
+    {"cancel", touch<&Driver::up>},
+    {"look", look},
+    {"point", point},
+    {"tap", tap},
+    {"drop", drop},
+    {"add", add},
+    {"role", role},
+    {"monkey", monkey},
+    {"tree", tree},
+    {"sounds", sounds},
+    {"store", store},
+    {"shot", shot},
+    {"stats", stats},
 };
 
 }  // namespace

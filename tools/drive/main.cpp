@@ -11,7 +11,10 @@ int main(int argc, char** argv) try {
     CLI::App app("Plays Daytrip without a window, by commands from standard input.");
     app.add_option("--store", options.store, "The save folder")->required();
     app.add_option("--seed", options.seed, "Of all chance in the game");
-    app.add_option("--screen", screen, "The window's size, as WxH")->delimiter('x')->expected(2)->check(CLI::Range(64, 8192));
+    app.add_option("--screen", screen, "The window's size, as WxH")
+        ->delimiter('x')
+        ->expected(2)
+        ->check(CLI::Range(64, 8192));
     app.add_flag("--low-device", options.lowDevice, "Leave out decoration, as on a weak device");
     CLI11_PARSE(app, argc, argv);
     options.screen = {screen[0], screen[1]};

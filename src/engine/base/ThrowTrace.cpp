@@ -25,7 +25,7 @@ constinit thread_local Throw latestThrow;
 const void* objectOf(const std::exception_ptr& thrown) {
     static_assert(sizeof thrown == sizeof(void*));
     const void* object = nullptr;
-    std::memcpy(&object, &thrown, sizeof object);
+    std::memcpy(&object, static_cast<const void*>(&thrown), sizeof object);
     return object;
 }
 

@@ -29,7 +29,8 @@ Point Curve::sidewaysAt(std::size_t index) const {
 }
 
 void Curve::draw(DrawList& list, const Affine& toScreen, double alpha) {
-    const auto [width, height] = _picture->size();
+    const double width = _picture->size().width;
+    const double height = _picture->size().height;
     const Pixel tint = Pixel::of(color(), alpha);
     // A rim of one unit fades out on either side, which smooths the edges.
     const double rim = 1 + 2 / (height * _strokeScale);

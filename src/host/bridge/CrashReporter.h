@@ -8,7 +8,7 @@ namespace daytrip {
 /// Keeps error reports in "crash-reports.txt" in the save folder; they never leave the device.
 class CrashReporter {
 public:
-    static constexpr std::size_t kSizeLimit = 256 * 1024;
+    static constexpr std::size_t kSizeLimit = std::size_t{256} * 1024;
 
     explicit CrashReporter(const std::string& saveFolder);
 

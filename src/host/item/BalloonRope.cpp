@@ -17,7 +17,8 @@ constexpr double kSwayAngle = 3;
 BalloonRope::BalloonRope(const Params& params, const ItemRow& row)
     : CatalogueItem(params, row),
       _initAngle(params["initAngle"].number()),
-      _length(params["lengthInFocus"].numberIn(1, kLongest, params["initLength"].numberIn(1, kLongest, kDefaultLength))) {}
+      _length(params["lengthInFocus"].numberIn(
+          1, kLongest, params["initLength"].numberIn(1, kLongest, kDefaultLength))) {}
 
 void BalloonRope::loadOther() {
     _string = D::img(kString).anchor(kFoot).to(*this, -1);

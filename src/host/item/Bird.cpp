@@ -36,7 +36,8 @@ void Bird::birdFlyLeaveAct(std::function<void()> done) {
 void Bird::birdFlyEnterAct(Point target, std::function<void()> done) {
     takeOff(target.x);
     line({
-        easing(Ease::SineOut, together({moveTo(kFlightSeconds, target), scaleTo(kFlightSeconds, _size)})),
+        easing(Ease::SineOut,
+               together({moveTo(kFlightSeconds, target), scaleTo(kFlightSeconds, _size)})),
         fn(std::move(done)),
         fn([this] { settleDown(); }),
     });
@@ -50,7 +51,8 @@ void Bird::takeOff(double towardsX) {
         return fn([this, frame] { display(row().pictureOf(_tag, frame) + ".png"); });
     };
     _flapping.stop();
-    _flapping = cycle({wings(kWingsUp), delay(kFlapSeconds), wings(kWingsDown), delay(kFlapSeconds)});
+    _flapping =
+        cycle({wings(kWingsUp), delay(kFlapSeconds), wings(kWingsDown), delay(kFlapSeconds)});
 }
 
 void Bird::settleDown() {

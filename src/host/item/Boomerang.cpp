@@ -19,7 +19,8 @@ void Boomerang::flyAct(Item& target) {
     soundEffect::playEffectsfx(kWhirlSound);
     const Point middle = point() - Point{kRound.width, 0};
     line({
-        together({moveOval(kFlightSeconds, middle, kRound.width, kRound.height, true, 0), rotateBy(kFlightSeconds, kSpin)}),
+        together({moveOval(kFlightSeconds, middle, kRound.width, kRound.height, true, 0),
+                  rotateBy(kFlightSeconds, kSpin)}),
         fn([this, target = ref(target)] { hit(target); }),
     });
 }

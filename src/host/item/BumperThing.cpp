@@ -14,7 +14,8 @@ constexpr double kSpin = 4 * 360;
 
 }  // namespace
 
-BumperThing::BumperThing(const Params& params, const ItemRow& row) : CatalogueItem(params, row), _type(params["type"].integer(1)) {}
+BumperThing::BumperThing(const Params& params, const ItemRow& row)
+    : CatalogueItem(params, row), _type(params["type"].integer(1)) {}
 
 void BumperThing::loadOther() {
     if (_type == kFan) {

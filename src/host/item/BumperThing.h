@@ -15,8 +15,8 @@ public:
     /// Spins the fan's blades.
     void rotateAction1();
 
-    // The foot, an ellipse. The item is anchored at its corner, so the centre is both a point of its
-    // own space and an offset from its position.
+    // The foot, an ellipse. The item is anchored at its corner, so the centre is both a point of
+    // its own space and an offset from its position.
     Point _centerP{40, 17};
     double _sideA = 15;  ///< The vertical half axis.
     double _sideB = 36;  ///< The horizontal one.

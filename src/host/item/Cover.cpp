@@ -11,7 +11,8 @@ constexpr double kLidDepth = 10000;
 
 }  // namespace
 
-Cover::Cover(const Params& params, const ItemRow& row) : CatalogueItem(params, row), _matchName(params["matchName"].text("d_cup")) {}
+Cover::Cover(const Params& params, const ItemRow& row)
+    : CatalogueItem(params, row), _matchName(params["matchName"].text("d_cup")) {}
 
 void Cover::initData() {
     CatalogueItem::initData();
@@ -22,7 +23,8 @@ void Cover::initData() {
 }
 
 bool Cover::suits(const Item& holder) const {
-    return holder.isCategory(_matchName) || holder.isCategory("d_tray") || holder.isCategory("d_diningcar");
+    return holder.isCategory(_matchName) || holder.isCategory("d_tray") ||
+           holder.isCategory("d_diningcar");
 }
 
 bool Cover::placeItself() {

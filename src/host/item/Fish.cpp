@@ -33,7 +33,8 @@ void Fish::onTouchMoved2(const Touch& touch) {
         lead(touch.point);
     } else {
         stopLeading();
-        p(getParent()->convertToNodeSpace(touch.point + worldpoint() - getBoundingBoxWorld().center()));
+        p(getParent()->convertToNodeSpace(touch.point + worldpoint() -
+                                          getBoundingBoxWorld().center()));
         CatalogueItem::onTouchBegan2(touch);
     }
 }

@@ -12,7 +12,11 @@ namespace {
 constexpr double kAnySize = 1000;
 
 Tap tapNamed(const std::string& name) {
-    constexpr std::pair<std::string_view, Tap> kTaps[] = {{"", Tap::Wobbles}, {"flips", Tap::Flips}, {"lamp", Tap::Lamp}, {"opens", Tap::Opens}, {"spills", Tap::Spills}};
+    constexpr std::pair<std::string_view, Tap> kTaps[] = {{"", Tap::Wobbles},
+                                                          {"flips", Tap::Flips},
+                                                          {"lamp", Tap::Lamp},
+                                                          {"opens", Tap::Opens},
+                                                          {"spills", Tap::Spills}};
     for (const auto& [known, tap] : kTaps) {
         if (known == name) {
             return tap;
@@ -30,8 +34,12 @@ void fillIn(std::string& text, std::string_view gap, int number) {
 }  // namespace
 
 Shelf::Shelf(const Value& data)
-    : left(data["x"].point().x), right(data["x"].point().y), y(data["y"].number()), most(data["most"].integer(1)),
-      widest(data["widest"].number(kAnySize)), tallest(data["tallest"].number(kAnySize)) {
+    : left(data["x"].point().x),
+      right(data["x"].point().y),
+      y(data["y"].number()),
+      most(data["most"].integer(1)),
+      widest(data["widest"].number(kAnySize)),
+      tallest(data["tallest"].number(kAnySize)) {
     if (data.has("z")) {
         z = data["z"].number();
     }
@@ -44,10 +52,21 @@ Shelf::Shelf(const Value& data)
 }
 
 ItemRow::ItemRow(const Value& data)
-    : type(data["type"].text()), className(data["class"].text()), name(data["name"].text()), picture(data["picture"].text()),
-      front(data["front"].text()), anchor(data["anchor"].point({0.5, 0})), size(data["size"].size()),
-      tap(tapNamed(data["tap"].text())), status(data["status"].integer(1)), liftedStatus(data["liftedStatus"].integer()),
-      typeId(data["typeId"].integer()), fixed(data["fixed"].flag()), pours(data["pours"].flag()), perches(data["perches"].flag()), blot(data["blot"].flag()) {
+    : type(data["type"].text()),
+      className(data["class"].text()),
+      name(data["name"].text()),
+      picture(data["picture"].text()),
+      front(data["front"].text()),
+      anchor(data["anchor"].point({0.5, 0})),
+      size(data["size"].size()),
+      tap(tapNamed(data["tap"].text())),
+      status(data["status"].integer(1)),
+      liftedStatus(data["liftedStatus"].integer()),
+      typeId(data["typeId"].integer()),
+      fixed(data["fixed"].flag()),
+      pours(data["pours"].flag()),
+      perches(data["perches"].flag()),
+      blot(data["blot"].flag()) {
     if (!type.starts_with("D_")) {
         throw Error("a loose item's type starts with \"D_\"");
     }
@@ -71,7 +90,8 @@ bool ItemRow::hasTag(int tag) const {
 
 std::string ItemRow::pictureOf(int tag, int shownStatus) const {
     std::string path = picture;
-    fillIn(path, "{tag}", hasTag(tag) ? tag : tags[static_cast<std::size_t>(std::llabs(tag)) % tags.size()]);
+    fillIn(path, "{tag}",
+           hasTag(tag) ? tag : tags[static_cast<std::size_t>(std::llabs(tag)) % tags.size()]);
     fillIn(path, "{status}", shownStatus);
     return path;
 }

@@ -17,13 +17,13 @@ constexpr double kLidDepth = 600;
 
 Color colorOf(int colorId) {
     constexpr std::pair<int, Color> kDrinks[] = {
-        {1, {217, 154, 91}},   // tea
+        {1, {217, 154, 91}},    // tea
         {12, {154, 111, 216}},  // grape
         {18, {111, 207, 124}},  // apple
-        {20, {255, 169, 77}},  // orange
+        {20, {255, 169, 77}},   // orange
         {21, {255, 140, 180}},  // berry
         {22, {111, 207, 124}},  // kiwi
-        {25, {154, 98, 64}},  // cocoa
+        {25, {154, 98, 64}},    // cocoa
     };
     for (const auto& [id, tint] : kDrinks) {
         if (id == colorId) {
@@ -35,7 +35,8 @@ Color colorOf(int colorId) {
 
 }  // namespace
 
-Vessel::Vessel(const Params& params, const ItemRow& row) : CatalogueItem(params, row), _colorId(params["colorId"].integer(kEmpty)) {}
+Vessel::Vessel(const Params& params, const ItemRow& row)
+    : CatalogueItem(params, row), _colorId(params["colorId"].integer(kEmpty)) {}
 
 void Vessel::loadOther() {
     _liquid = addOverlay(ownPicture("_liquid"), 1).color(colorOf(_colorId)).visible(_colorId >= 0);
@@ -68,7 +69,8 @@ void Vessel::dropCover(Item& machine) {
     for (Movable* held : heldItems()) {
         if (held->isCategory("d_cover")) {
             MivoTool::pickNode(*held);
-            held->standOn(machine, {.pos = Point{machine.cw(), 0} + kLidFromCorner, .z = kLidDepth});
+            held->standOn(machine,
+                          {.pos = Point{machine.cw(), 0} + kLidFromCorner, .z = kLidDepth});
         }
     }
 }
@@ -88,7 +90,8 @@ void Vessel::fill(int colorId) {
     }
     _colorId = colorId;
     saveParam("colorId", colorId);
-    _liquid->stopAllActions().line({together({fadeTo(kFillSeconds, 255), tintTo(kFillSeconds, colorOf(colorId))})});
+    _liquid->stopAllActions().line(
+        {together({fadeTo(kFillSeconds, 255), tintTo(kFillSeconds, colorOf(colorId))})});
 }
 
 }  // namespace daytrip

@@ -76,6 +76,7 @@ Host::Host(Options options) : _options(std::move(options)), _rules(std::make_uni
     fitScreen();
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): current() throws only once this host is gone
 Host::~Host() {
     director().leaveScene();
     stage().root().removeAllChildren();

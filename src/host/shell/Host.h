@@ -57,7 +57,7 @@ public:
     /// once `startUp` has succeeded.
     explicit Host(Options options);
     /// Leaves the running scene and saves.
-    ~Host();
+    ~Host();  // NOLINT(bugprone-exception-escape): see the definition
     static Host& current();
 
     /// One fixed step: actions, frame callbacks, removals, sound, a scene change, saving.

@@ -6,6 +6,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
@@ -23,6 +24,9 @@ constexpr const char* kSchema = R"(
     CREATE TABLE settings (area TEXT, key TEXT, value TEXT, PRIMARY KEY (area, key)) WITHOUT ROWID;
     PRAGMA user_version = 1;
     COMMIT;)";
+
+constexpr int kMostSalvageTries = 2000;
+constexpr std::int64_t kWidestIdGap = 1'000'000;
 
 struct DatabaseError : std::runtime_error {
     explicit DatabaseError(sqlite3* database)
@@ -106,12 +110,14 @@ bool passesCheck(sqlite3* database) {
     return check.next() && check.text(0) == "ok";
 }
 
-SaveFile::Contents readAll(sqlite3* database) {
-    SaveFile::Contents contents;
-    Statement records(
-        database, "SELECT id, scene, floor, node, origin, holder, sequence, params FROM records");
+void readRecords(sqlite3* database, std::int64_t afterId, std::vector<Record>& into) {
+    const std::string sql = fmt::format(
+        "SELECT id, scene, floor, node, origin, holder, sequence, params FROM records WHERE id > "
+        "{}",
+        afterId);
+    Statement records(database, sql.c_str());
     while (records.next()) {
-        contents.records.push_back({
+        into.push_back({
             .id = records.integer(0),
             .node = records.text(3),
             .params = records.json(7),
@@ -121,10 +127,40 @@ SaveFile::Contents readAll(sqlite3* database) {
             .order = records.integer(6),
         });
     }
+}
+
+void readValues(sqlite3* database, SaveFile::Values& into) {
     Statement settings(database, "SELECT area, key, value FROM settings");
     while (settings.next()) {
-        contents.values[{settings.text(0), settings.text(1)}] = settings.json(2);
+        into[{settings.text(0), settings.text(1)}] = settings.json(2);
     }
+}
+
+bool succeeds(const auto& reading) {
+    try {
+        reading();
+        return true;
+    } catch (const DatabaseError&) {
+        return false;
+    }
+}
+
+/// What can still be read of a damaged file.
+SaveFile::Contents salvage(sqlite3* database) {
+    SaveFile::Contents contents;
+    std::vector<Record>& records = contents.records;
+    // Where the reading breaks off, it is taken up again one id further on.
+    std::int64_t afterId = 0;
+    for (int tries = 0;
+         tries < kMostSalvageTries && !succeeds([&] { readRecords(database, afterId, records); });
+         ++tries) {
+        afterId =
+            std::clamp(records.empty() ? 0 : records.back().id, afterId, afterId + kWidestIdGap) +
+            1;
+    }
+    succeeds([&] { readValues(database, contents.values); });
+    // Without the host's marks, the places make anew those of their loose items that were lost.
+    std::erase_if(contents.values, [](const auto& entry) { return entry.first.first == "host"; });
     return contents;
 }
 
@@ -134,10 +170,7 @@ SaveFile::SaveFile(const std::string& folder) : _folder(folder), _path(fs::path(
     try {
         lockFolder();
         if (open() == Reading::Damaged) {
-            setAside();
-            if (open() == Reading::Damaged) {
-                throw Error(fmt::format("cannot make a new save in {}", _folder));
-            }
+            startAnew();
         }
     } catch (...) {
         close();
@@ -186,7 +219,8 @@ SaveFile::Reading SaveFile::open() {
         } else if (version != kVersion || !passesCheck(_database)) {
             return Reading::Damaged;
         }
-        _contents = readAll(_database);
+        readRecords(_database, 0, _contents.records);
+        readValues(_database, _contents.values);
         execute(_database, "PRAGMA synchronous = NORMAL");
         sqlite3_db_config(_database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         return Reading::Sound;
@@ -198,7 +232,18 @@ SaveFile::Reading SaveFile::open() {
     }
 }
 
-void SaveFile::setAside() {
+void SaveFile::startAnew() {
+    Contents rescued = salvage(_database);
+    const std::string aside = setAside();
+    if (open() == Reading::Damaged || !write(rescued, {}).empty()) {
+        throw Error(fmt::format("cannot make a new save in {}", _folder));
+    }
+    logLine(fmt::format("The save was damaged. It is kept as {}; the game starts afresh{}.", aside,
+                        rescued.records.empty() ? "" : ", with what could still be read"));
+    _contents = std::move(rescued);
+}
+
+std::string SaveFile::setAside() {
     close();
     std::error_code failure;
     std::string aside;
@@ -213,7 +258,7 @@ void SaveFile::setAside() {
     for (const char* companion : {"-wal", "-shm"}) {
         fs::rename(_path + companion, aside + companion, failure);
     }
-    logLine(fmt::format("The save was damaged. It is kept as {}; the game starts afresh.", aside));
+    return aside;
 }
 
 std::string SaveFile::write(const Contents& changed, const std::vector<std::int64_t>& erased) {

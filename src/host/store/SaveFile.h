@@ -25,8 +25,9 @@ public:
     };
 
     /// Opens or makes the save, and keeps other copies of the game out of the folder. A damaged
-    /// file is set aside. Throws an Error, in words for the player, when the folder cannot be used,
-    /// is in use, or holds a save of a newer version.
+    /// file is set aside, and what can be read of it goes into a new one. Throws an Error, in words
+    /// for the player, when the folder cannot be used, is in use, or holds a save of a newer
+    /// version.
     explicit SaveFile(const std::string& folder);
     ~SaveFile();
     SaveFile(const SaveFile&) = delete;
@@ -42,7 +43,9 @@ private:
 
     void lockFolder();
     Reading open();
-    void setAside();
+    void startAnew();
+    /// Answers the file's new name.
+    std::string setAside();
     void close();
 
     std::string _folder;

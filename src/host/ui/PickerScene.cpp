@@ -24,8 +24,8 @@ void PickerScene::onRender() {
         const int inRow = row == 0 ? std::min(count, kTopRow) : count - kTopRow;
         const double column = i - row * kTopRow - (inRow - 1) / 2.0;
         const std::string_view place = packs[i]->place;
-        Sprite& card = make<Button>(packs[i]->picture,
-                                    [place] { Tool::enterSceneWithLoading(place, {}); });
+        Sprite& card =
+            make<Button>(packs[i]->picture, [place] { Tool::enterSceneWithLoading(place, {}); });
         card.to(*this).p(V::w_2() + column * pitch, kRowHeights[row]).scale(pitch / kWidestPitch);
         const double lean = i % 2 == 0 ? 2 : -2;
         card.cycle({easing(Ease::SineInOut, rotateTo(1.5 + i * 0.1, lean)),

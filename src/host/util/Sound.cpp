@@ -17,8 +17,12 @@ Host::Globals& globals() {
 }
 
 SoundHandle startEffect(std::string_view path, std::optional<bool> loop, double volume) {
-    if (globals().effectsMuted) { return {}; }
-    if (globals().onEffect) { globals().onEffect(path); }
+    if (globals().effectsMuted) {
+        return {};
+    }
+    if (globals().onEffect) {
+        globals().onEffect(path);
+    }
     return globals().lastEffect = audio().playEffect(path, loop, volume);
 }
 

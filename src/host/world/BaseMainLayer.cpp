@@ -1,5 +1,7 @@
 #include "host/world/BaseMainLayer.h"
 
+#include <algorithm>
+
 #include "engine/base/Error.h"
 #include "host/shell/Director.h"
 #include "host/shell/Host.h"

@@ -1,5 +1,7 @@
 #include "host/world/FreeFloor.h"
 
+#include <algorithm>
+
 #include "host/util/Globals.h"
 #include "host/util/Tool.h"
 #include "host/world/MivoTool.h"

@@ -17,10 +17,14 @@ constexpr int kMostLayers = 4;
 Item* blockerAt(const Movable& node, Point world) {
     const std::vector<Node*> candidates = Host::current().touches().candidatesAt(world);
     const auto own = std::ranges::find(candidates, &node);
-    if (own == candidates.end()) { return nullptr; }
+    if (own == candidates.end()) {
+        return nullptr;
+    }
     for (Node* before : std::span(candidates.begin(), own)) {
         auto* item = before->as<Item>();
-        if (item && item->_myType == ItemKind::StaticNode && !node.isInside(*item)) { return item; }
+        if (item && item->_myType == ItemKind::StaticNode && !node.isInside(*item)) {
+            return item;
+        }
     }
     return nullptr;
 }
@@ -32,7 +36,9 @@ Item* itemHiding(Movable& node) {
     Item* blocker = nullptr;
     for (const Point aim : kAims) {
         blocker = blockerAt(node, box.origin() + Point{box.width * aim.x, box.height * aim.y});
-        if (!blocker) { break; }
+        if (!blocker) {
+            break;
+        }
     }
     return blocker;
 }
@@ -40,8 +46,12 @@ Item* itemHiding(Movable& node) {
 void drawInFrontIfHidden(Movable& node) {
     for (int layer = 0; layer < kMostLayers; ++layer) {
         Node* sibling = itemHiding(node);
-        while (sibling && sibling->getParent() != node.getParent()) { sibling = sibling->getParent(); }
-        if (!sibling) { return; }
+        while (sibling && sibling->getParent() != node.getParent()) {
+            sibling = sibling->getParent();
+        }
+        if (!sibling) {
+            return;
+        }
         node.z(sibling->z() + 1);
         node.updateNodeData();
     }

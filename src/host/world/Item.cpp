@@ -1,5 +1,7 @@
 #include "host/world/Item.h"
 
+#include <algorithm>
+
 #include "host/role/Role.h"
 #include "host/util/ActionFn.h"
 #include "host/util/Display.h"

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/base/Error.h"
 #include "engine/scene/Stage.h"
 #include "host/item/Catalogue.h"
@@ -146,7 +148,9 @@ void Population::finish() {
 void Population::uncoverFloor() {
     for (const auto& [key, item] : _holders) {
         Movable* node = item ? item->as<Movable>() : nullptr;
-        if (node && node->getParent() == &_layer.getFloorNode(node)) { drawInFrontIfHidden(*node); }
+        if (node && node->getParent() == &_layer.getFloorNode(node)) {
+            drawInFrontIfHidden(*node);
+        }
     }
 }
 

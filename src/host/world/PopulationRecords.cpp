@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "host/role/Cast.h"
 #include "host/role/Role.h"
 #include "host/shell/Director.h"

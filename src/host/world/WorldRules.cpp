@@ -19,14 +19,20 @@ constexpr double kClearance = 12;
 /// What has landed out of the finger's reach hops out to the front of the item that hides it.
 void comeOutOfHiding(Movable& node) {
     Item* blocker = itemHiding(node);
-    if (!blocker) { return; }
+    if (!blocker) {
+        return;
+    }
     const Point landed = node.point();
     const double drop = node.getBottomY() - blocker->getBottomY() + kClearance;
     node.py(landed.y - drop);
     const Point inFront = MivoTool::getFloorPoint(node);
     const bool sameFloor = &MivoTool::mainLayer().getFloorNode(&node) == node.getParent();
     node.p(landed);
-    if (sameFloor && inFront.y < landed.y - 1) { node.placeFloor(inFront); } else { drawInFrontIfHidden(node); }
+    if (sameFloor && inFront.y < landed.y - 1) {
+        node.placeFloor(inFront);
+    } else {
+        drawInFrontIfHidden(node);
+    }
 }
 }  // namespace
 

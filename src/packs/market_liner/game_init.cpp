@@ -20,7 +20,8 @@ std::unique_ptr<kv::GameBase> game_init() {
     return game;
 }
 
-constexpr Pack kPack{"market_liner", "liner", 44, game_init, makeScene<LinerScene>, itemTypes, "picker/liner.png", 2};
+constexpr Pack kPack{"market_liner",     "liner", 44, game_init, makeScene<LinerScene>, itemTypes,
+                     "picker/liner.png", 2};
 
 }  // namespace
 

@@ -17,7 +17,8 @@ std::unique_ptr<kv::GameBase> game_init() {
     return game;
 }
 
-constexpr Pack kPack{"market_mermaidpark", "park", 8, game_init, makeScene<ParkScene>, itemTypes, "picker/park.png"};
+constexpr Pack kPack{"market_mermaidpark", "park", 8, game_init, makeScene<ParkScene>, itemTypes,
+                     "picker/park.png"};
 
 }  // namespace
 

@@ -16,8 +16,9 @@ std::unique_ptr<kv::GameBase> game_init() {
     return game;
 }
 
-constexpr Pack kPack{"market_parkadven",        "parkadven", 28, game_init,
-                     makeScene<ParkadvenScene>, itemTypes, "picker/parkadven.png"};
+constexpr Pack kPack{
+    "market_parkadven", "parkadven",           28, game_init, makeScene<ParkadvenScene>,
+    itemTypes,          "picker/parkadven.png"};
 
 }  // namespace
 

@@ -17,8 +17,9 @@ std::unique_ptr<kv::GameBase> game_init() {
     return game;
 }
 
-constexpr Pack kPack{"market_parkcomplex",        "parkcomplex", 27, game_init,
-                     makeScene<ParkcomplexScene>, itemTypes, "picker/parkcomplex.png"};
+constexpr Pack kPack{
+    "market_parkcomplex",    "parkcomplex", 27, game_init, makeScene<ParkcomplexScene>, itemTypes,
+    "picker/parkcomplex.png"};
 
 }  // namespace
 

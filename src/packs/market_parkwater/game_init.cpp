@@ -15,8 +15,9 @@ std::unique_ptr<kv::GameBase> game_init() {
     return game;
 }
 
-constexpr Pack kPack{"market_parkwater",        "parkwater", 29, game_init,
-                     makeScene<ParkwaterScene>, itemTypes, "picker/parkwater.png"};
+constexpr Pack kPack{
+    "market_parkwater", "parkwater",           29, game_init, makeScene<ParkwaterScene>,
+    itemTypes,          "picker/parkwater.png"};
 
 }  // namespace
 

@@ -17,8 +17,8 @@ std::unique_ptr<kv::GameBase> game_init() {
     return game;
 }
 
-constexpr Pack kPack{"market_seaside",        "seaside", 31, game_init,
-                     makeScene<SeasideScene>, itemTypes, "picker/seaside.png"};
+constexpr Pack kPack{"market_seaside", "seaside",           31, game_init, makeScene<SeasideScene>,
+                     itemTypes,        "picker/seaside.png"};
 
 }  // namespace
 

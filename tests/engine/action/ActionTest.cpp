@@ -11,9 +11,15 @@ using ::testing::ElementsAre;
 
 class Actions : public ::testing::Test {
 protected:
-    Actions() { stage.setErrorSink([this](std::exception_ptr) { ++errors; }); }
+    Actions() {
+        stage.setErrorSink([this](std::exception_ptr) { ++errors; });
+    }
 
-    void run(int steps) { while (steps-- > 0) { stage.step(); } }
+    void run(int steps) {
+        while (steps-- > 0) {
+            stage.step();
+        }
+    }
 
     Files files{Files::executableFolder()};
     Stage stage{files};
@@ -22,7 +28,13 @@ protected:
 };
 
 TEST_F(Actions, EachStepIsWhereItShouldBeHalfWayAndAtTheEnd) {
-    struct Case { const char* name; Step step; std::function<double(Node&)> read; double half; double end; };
+    struct Case {
+        const char* name;
+        Step step;
+        std::function<double(Node&)> read;
+        double half;
+        double end;
+    };
     const auto x = [](Node& n) { return n.px(); };
     const auto y = [](Node& n) { return n.py(); };
     const Case cases[] = {
@@ -31,13 +43,15 @@ TEST_F(Actions, EachStepIsWhereItShouldBeHalfWayAndAtTheEnd) {
         {"sinBy", sinBy(1, {100, 0}, 8, 0.5), y, 8, 0},
         {"moveOval", moveOval(1, {50, 0}, 15, 8, false, 0), x, 35, 65},
         {"bezier", A::actionBezierTo({1, {0, 0}, {0, 0}, {0, 80}, {0, 80}}), y, 60, 0},
-        {"rotateTo, the short way", rotateTo(1, 350), [](Node& n) { return std::remainder(n.rotate(), 360); }, -5, -10},
+        {"rotateTo, the short way", rotateTo(1, 350),
+         [](Node& n) { return std::remainder(n.rotate(), 360); }, -5, -10},
         {"scaleBy", scaleBy(1, 1, 3), [](Node& n) { return n.scaleY(); }, 2, 3},
         {"skewTo", skewTo(1, 10, 0), [](Node& n) { return n.skew().x; }, 5, 10},
         {"fadeOut", fadeOut(1), [](Node& n) { return n.opacity(); }, 127.5, 0},
         {"tintTo", tintTo(1, {55, 0, 0}), [](Node& n) { return n.color().r; }, 155, 55},
         {"ease in", easing(Ease::In, moveBy(1, {80, 0}), 3), x, 20, 90},
-        {"overshoot round a union", easing(Ease::BackOut, together({moveBy(1, {100, 0}), fadeOut(1)})), x, 118.76975, 110},
+        {"overshoot round a union",
+         easing(Ease::BackOut, together({moveBy(1, {100, 0}), fadeOut(1)})), x, 118.76975, 110},
         {"reversed line", reverse(A::line({moveBy(0.5, {4, 0}), moveBy(0.5, {2, 0})})), x, 8, 4},
         {"counted cycle", A::cycle({moveBy(0.25, {5, 0})}, 4), x, 20, 30},
     };
@@ -77,7 +91,10 @@ TEST_F(Actions, CyclesKeepTimeForAnHour) {
 
 TEST_F(Actions, AnActionThatStartsItselfAgainWaitsForTheNextStep) {
     int calls = 0;
-    std::function<void()> again = [&] { ++calls; node.plan(again, 0); };
+    std::function<void()> again = [&] {
+        ++calls;
+        node.plan(again, 0);
+    };
     node.plan(again, 0);
     run(3);
     EXPECT_EQ(calls, 3);
@@ -92,13 +109,19 @@ TEST_F(Actions, FramesPlayForwardsAndBackwards) {
     const Step frames = imageRange("a/1000", 9, 2, 0.05);
     screen.to(node).line({frames, reverse(frames)});
     run(20);
-    EXPECT_THAT(screen.shown, ElementsAre("a/10009.png", "a/100010.png", "a/100010.png", "a/10009.png"));
+    EXPECT_THAT(screen.shown,
+                ElementsAre("a/10009.png", "a/100010.png", "a/100010.png", "a/10009.png"));
 }
 
 TEST_F(Actions, FrameCallbacksRunAfterActionsByPriority) {
     std::string order;
     node.onUpdate([&](double) { order += "old"; });
-    node.onUpdate([&](double) { order += "c"; node.stopUpdate(); }, 5);
+    node.onUpdate(
+        [&](double) {
+            order += "c";
+            node.stopUpdate();
+        },
+        5);
     make<Node>().to(node).onUpdate([&](double) { order += "b"; }, 0);
     node.stopAllActions().plan([&] { order += "a"; }, 0);
     run(2);
@@ -109,7 +132,8 @@ TEST_F(Actions, ANodeMayRemoveItselfAndReferencesTurnEmpty) {
     const Ref<Node> parent = node;
     const Ref<Node> child = make<Node>().to(node);
     bool later = false;
-    const ActionHandle handle = child->line({fn([parent] { parent->remove(); }), fn([&] { later = true; })});
+    const ActionHandle handle =
+        child->line({fn([parent] { parent->remove(); }), fn([&] { later = true; })});
     make<Node>().to(stage.root()).plan([child] { child->hide(); }, 0.1);
     run(10);
     EXPECT_FALSE(parent || child || later || handle.running());

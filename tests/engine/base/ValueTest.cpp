@@ -18,7 +18,8 @@ TEST(Value, FallsBackForTheWrongTypeOrRange) {
 }
 
 TEST(Value, SurvivesBeingWrittenAndRead) {
-    const Value value{{"at", Point{0.1, -3}}, {"on", true}, {"list", Value::List{1, "two", Value()}}};
+    const Value value{
+        {"at", Point{0.1, -3}}, {"on", true}, {"list", Value::List{1, "two", Value()}}};
     EXPECT_EQ(value.dump(), R"({"at":[0.1,-3],"list":[1,"two",null],"on":true})");
     EXPECT_EQ(Value::parse(value.dump()), value);
 }

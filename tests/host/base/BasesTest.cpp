@@ -29,7 +29,10 @@ TEST_F(Bases, ABinRefusesWhatCarriesARole) {
 }
 
 TEST_F(Bases, AShutDoorLocksWhatIsBehindIt) {
-    const auto canReachBall = [this] { game.look(item("D_ball")); return game.grabPoint(item("D_ball")).has_value(); };
+    const auto canReachBall = [this] {
+        game.look(item("D_ball"));
+        return game.grabPoint(item("D_ball")).has_value();
+    };
     EXPECT_FALSE(canReachBall());
     game.drop(cup(), item("S_cupboard"), {40, 30});
     EXPECT_EQ(cup().owner(), nullptr);

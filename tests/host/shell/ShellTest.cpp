@@ -14,7 +14,9 @@ TEST(StartUp, EndsAtTheModuleThatFailsAndReportsIt) {
     const ScratchFolder saves;
     Host host({.store = saves.path(), .root = Files::executableFolder()});
     std::string loaded;
-    EXPECT_FALSE(startUp(host, {{"one", [&](Host&) { loaded += "1"; }}, {"two", [](Host&) { throw Error("no luck"); }}, {"three", [&](Host&) { loaded += "3"; }}}));
+    EXPECT_FALSE(startUp(host, {{"one", [&](Host&) { loaded += "1"; }},
+                                {"two", [](Host&) { throw Error("no luck"); }},
+                                {"three", [&](Host&) { loaded += "3"; }}}));
     EXPECT_EQ(loaded, "1");
     EXPECT_THAT(saves.read("crash-reports.txt"), HasSubstr("[nullScene]no luck"));
 }
@@ -31,7 +33,11 @@ protected:
     Value ask(const std::string& line) { return runCommand(game, line); }
     Value nodeOfType(std::string_view type) {
         const Value tree = ask("tree");
-        for (const Value& node : tree["nodes"].list()) { if (node["type"].text() == type) { return node; } }
+        for (const Value& node : tree["nodes"].list()) {
+            if (node["type"].text() == type) {
+                return node;
+            }
+        }
         return {};
     }
 };
@@ -50,7 +56,8 @@ TEST_F(Shell, TheBackKeyLeavesUnlessTheButtonsAreHidden) {
 }
 
 TEST_F(Shell, TheNextSceneFitsTheWindowWithinLimits) {
-    for (const auto& [window, width] : {std::pair{Size{1024, 768}, 1080}, {{1920, 1080}, 1280}, {{3000, 900}, 1600}}) {
+    for (const auto& [window, width] :
+         {std::pair{Size{1024, 768}, 1080}, {{1920, 1080}, 1280}, {{3000, 900}, 1600}}) {
         game.host().resizeWindow(window);
         reenter();
         EXPECT_EQ(V::fullSize(), Size(width, 720));
@@ -72,14 +79,16 @@ TEST_F(Shell, TheDriversCommandsPlayAndAnswer) {
     EXPECT_EQ(ask("store WEATHER_DAY_OR_NIGHT common")["value"], Value(1));
 
     const int frame = ask("stats")["frame"].integer();
-    for (const std::string& line : {std::string("wait 0.5 draw"), std::string("role baby"), std::string("monkey 2"), "shot " + saves / "a.png"}) {
+    for (const std::string& line : {std::string("wait 0.5 draw"), std::string("role baby"),
+                                    std::string("monkey 2"), "shot " + saves / "a.png"}) {
         EXPECT_TRUE(ask(line)["ok"].flag()) << line;
     }
     EXPECT_EQ(ask("stats")["frame"].integer(), frame + 150);
     EXPECT_GT(ask("stats")["drawCalls"].integer(), 0);
     EXPECT_TRUE(saves.has("a.png"));
 
-    for (const char* bad : {"", "dance", "wait", "wait -1", "wait nan", "tap 99999", "enter moon", "role dragon", "add {", R"(add {"node": "D_no"})"}) {
+    for (const char* bad : {"", "dance", "wait", "wait -1", "wait nan", "tap 99999", "enter moon",
+                            "role dragon", "add {", R"(add {"node": "D_no"})"}) {
         EXPECT_TRUE(ask(bad)["error"].isText()) << bad;
     }
 }

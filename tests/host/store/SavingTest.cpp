@@ -27,7 +27,9 @@ void saveOneValue(const ScratchFolder& folder, int value) {
     store.flush();
 }
 
-Value savedValue(const ScratchFolder& folder) { return Store(folder.path()).value(Store::Area::Packs, "KEY"); }
+Value savedValue(const ScratchFolder& folder) {
+    return Store(folder.path()).value(Store::Area::Packs, "KEY");
+}
 
 TEST(SaveFile, ADamagedOneIsSetAsideAndNeverOverwritten) {
     const ScratchFolder folder;
@@ -39,21 +41,50 @@ TEST(SaveFile, ADamagedOneIsSetAsideAndNeverOverwritten) {
     }
 }
 
+TEST(SaveFile, RecordsOnEitherSideOfARuinedPageSurvive) {
+    const ScratchFolder folder;
+    {
+        Store store(folder.path());
+        for (int number = 1; number <= 300; ++number) {
+            store.file(
+                std::make_shared<Record>(Record{.node = fmt::format("D_thing{}_", number),
+                                                .params = {{"filling", std::string(100, 'f')}}}));
+        }
+        store.flush();
+    }
+    constexpr std::size_t kPage = 4096;
+    std::string bytes = folder.read("save.db");
+    bytes.replace(bytes.find("D_thing150_") / kPage * kPage, kPage, kPage, 'x');
+    folder.write("save.db", bytes);
+
+    for (int opening = 0; opening < 2; ++opening) {
+        const auto records = Store(folder.path()).records();
+        ASSERT_THAT(records.size(), ::testing::AllOf(::testing::Gt(260), ::testing::Lt(300)));
+        EXPECT_EQ(records.front()->node, "D_thing1_");
+        EXPECT_EQ(records.back()->node, "D_thing300_");
+    }
+    EXPECT_EQ(folder.read("save.db.damaged-1"), bytes);
+    EXPECT_FALSE(folder.has("save.db.damaged-2"));
+}
+
 TEST(SaveFile, ANewerOneIsRefusedAndLeftUntouched) {
     const ScratchFolder folder;
     saveOneValue(folder, 3);
     execute(folder, "PRAGMA user_version = 2");
     const std::string before = folder.read("save.db");
-    EXPECT_THAT([&] { Store store(folder.path()); }, ThrowsMessage<Error>(HasSubstr("newer version")));
+    EXPECT_THAT([&] { Store store(folder.path()); },
+                ThrowsMessage<Error>(HasSubstr("newer version")));
     EXPECT_EQ(folder.read("save.db"), before);
 }
 
 TEST(SaveFile, AFolderInUseOrOfNoUseIsRefused) {
     const ScratchFolder folder;
     const Store first(folder.path());
-    EXPECT_THAT([&] { Store second(folder.path()); }, ThrowsMessage<Error>(HasSubstr("already running")));
+    EXPECT_THAT([&] { Store second(folder.path()); },
+                ThrowsMessage<Error>(HasSubstr("already running")));
     folder.write("file", "");
-    EXPECT_THAT([&] { Store inFile(folder / "file/saves"); }, ThrowsMessage<Error>(HasSubstr("cannot use the save folder")));
+    EXPECT_THAT([&] { Store inFile(folder / "file/saves"); },
+                ThrowsMessage<Error>(HasSubstr("cannot use the save folder")));
 }
 
 TEST(SaveFile, AFullDiskIsReportedOnceAndTriedAgain) {
@@ -88,14 +119,21 @@ TEST_F(Saving, WritesOnceASecondAtMostAndOnlyWhatHasChanged) {
     game.wait(5);
     EXPECT_EQ(store.transactions(), before);
     game.press(cup());
-    for (int step = 0; step < 180; ++step) { game.move({300 + step, 500}); game.wait(kStepSeconds); }
+    for (int step = 0; step < 180; ++step) {
+        game.move({300 + step, 500});
+        game.wait(kStepSeconds);
+    }
     EXPECT_EQ(store.transactions(), before + 3);
 }
 
 TEST_F(Saving, OneBadValueCostsOnlyThatValue) {
     const char* damages[] = {
-        "params = 'not json'", R"(params = '{"position": "here", "tag": [], "size": -4}')", R"(params = '{"position": [1e14, 5]}')",
-        "holder = 'row:99'", "holder = 'id:' || id", "holder = NULL, sequence = 'x'",
+        "params = 'not json'",
+        R"(params = '{"position": "here", "tag": [], "size": -4}')",
+        R"(params = '{"position": [1e14, 5]}')",
+        "holder = 'row:99'",
+        "holder = 'id:' || id",
+        "holder = NULL, sequence = 'x'",
     };
     game.tap(item("S_door"));
     for (const char* damage : damages) {

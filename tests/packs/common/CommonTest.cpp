@@ -12,9 +12,12 @@ using ::testing::ElementsAre;
 
 TEST(Easing, EveryCurveRunsFromStartToEndThroughItsKnownMiddle) {
     const std::pair<double (*)(double, double, double, double), double> curves[] = {
-        {easeLinear, 0.5}, {easeInQuad, 0.25}, {easeOutQuad, 0.75}, {easeInSine, 0.292893}, {easeOutSine, 0.707107}, {easeInOutSine, 0.5},
-        {easeInCirc, 0.133975}, {easeOutCirc, 0.866025}, {easeInOutCirc, 0.5}, {easeInExpo, 0.03125}, {easeOutExpo, 0.96875}, {easeOutCubic, 0.875},
-        {easeInBack, -0.0876975}, {easeOutBack, 1.0876975}, {easeOutBounce, 0.765625}, {easeOutElastic, 1.015625},
+        {easeLinear, 0.5},          {easeInQuad, 0.25},       {easeOutQuad, 0.75},
+        {easeInSine, 0.292893},     {easeOutSine, 0.707107},  {easeInOutSine, 0.5},
+        {easeInCirc, 0.133975},     {easeOutCirc, 0.866025},  {easeInOutCirc, 0.5},
+        {easeInExpo, 0.03125},      {easeOutExpo, 0.96875},   {easeOutCubic, 0.875},
+        {easeInBack, -0.0876975},   {easeOutBack, 1.0876975}, {easeOutBounce, 0.765625},
+        {easeOutElastic, 1.015625},
     };
     for (const auto& [curve, middle] : curves) {
         EXPECT_NEAR(curve(0, 10, 100, 4), 10, 1e-9) << middle;
@@ -65,14 +68,17 @@ TEST_F(Sky, AllSpraysButTheFirstComeRoundAgain) {
     game.wait(400);
     EXPECT_NEAR(sprays[0]->px(), 100 - 8000, 1e-6);
     std::set<long> slots;
-    for (const Ref<Sprite>& spray : std::span(sprays).subspan(1)) { slots.insert(std::lround(spray->px())); }
+    for (const Ref<Sprite>& spray : std::span(sprays).subspan(1)) {
+        slots.insert(std::lround(spray->px()));
+    }
     EXPECT_EQ(slots.size(), 34U);
     EXPECT_EQ(*slots.begin(), 300);
     EXPECT_EQ(*slots.rbegin(), 6900);
 }
 
 TEST_F(Sky, TheDebuggingAidsMarkAndDump) {
-    EXPECT_EQ(dumpTable(Value::parse(R"([1, "a", [2.5], {}, null, 9])")), "[ 1, a, [ 2.5, ], userdata, ]");
+    EXPECT_EQ(dumpTable(Value::parse(R"([1, "a", [2.5], {}, null, 9])")),
+              "[ 1, a, [ 2.5, ], userdata, ]");
     Node& marked = showHelp(showHelp(U::loadNode({40, 20}).to(root())), Rect{0, 0, 5, 5});
     ASSERT_EQ(marked.children().size(), 1U);
     EXPECT_EQ(marked.children()[0]->getBoundingBox(), Rect(0, 0, 40, 20));

@@ -25,7 +25,8 @@ protected:
     }
     static bool dances(const Role& role) {
         const Motion now = role.motion();
-        return now == Motion::Wave || now == Motion::Clap || now == Motion::StarJump || now == Motion::Sway;
+        return now == Motion::Wave || now == Motion::Clap || now == Motion::StarJump ||
+               now == Motion::Sway;
     }
 };
 

@@ -26,7 +26,8 @@ void S_bed::loadOther() {
 void S_bed::initData() {
     // Those under the quilt come first: a pet that only rests on top must not take their slot.
     std::vector<Movable*> held = heldItems();
-    std::ranges::stable_partition(held, [](const Movable* node) { return node->z() == kSleeperZ; });
+    std::stable_partition(held.begin(), held.end(),
+                          [](const Movable* node) { return node->z() == kSleeperZ; });
     for (Movable* node : held) {
         if (isNodeCanSleep(*node)) {
             initSleepEvnet(*node);

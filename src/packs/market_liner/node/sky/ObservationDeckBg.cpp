@@ -42,9 +42,15 @@ void ObservationDeckBg::loadBg() {
 
 void ObservationDeckBg::loadOther() {
     switch (_timer) {
-        case TimeType::Day: loadOtherDay(); break;
-        case TimeType::Dusk: loadOtherDusk(); break;
-        case TimeType::Night: loadOtherNight(); break;
+        case TimeType::Day:
+            loadOtherDay();
+            break;
+        case TimeType::Dusk:
+            loadOtherDusk();
+            break;
+        case TimeType::Night:
+            loadOtherNight();
+            break;
     }
     loadDec();
 }
@@ -205,16 +211,16 @@ void ObservationDeckBg::loadRainbow() {
 void ObservationDeckBg::rainbowShow() {
     if (_rainbow && _timer == TimeType::Day) {
         stopRainbowAct();
-_rainbowAct = _rainbow->line(
-            {fadeIn(1), delay(kRainbowSeconds), fn([this] { rainbowHide(); })});
+        _rainbowAct =
+            _rainbow->line({fadeIn(1), delay(kRainbowSeconds), fn([this] { rainbowHide(); })});
     }
 }
 
 void ObservationDeckBg::rainbowHide() {
     if (_rainbow) {
         stopRainbowAct();
-_rainbowAct = _rainbow->line(
-            {fadeOut(0.3), delay(kRainbowSeconds), fn([this] { rainbowShow(); })});
+        _rainbowAct =
+            _rainbow->line({fadeOut(0.3), delay(kRainbowSeconds), fn([this] { rainbowShow(); })});
     }
 }
 

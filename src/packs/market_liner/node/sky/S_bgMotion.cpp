@@ -26,7 +26,7 @@ void Bg::startMove(bool direct) {
     _stopMove = false;
     if (direct) {
         _cloudSpeed = kFullSpeed.cloud;
-_viewSpeed = kFullSpeed.view;
+        _viewSpeed = kFullSpeed.view;
     } else {
         changeBgSpeed(true);
     }
@@ -36,7 +36,7 @@ void Bg::stopMove(bool direct) {
     if (direct) {
         _stopMove = true;
         _cloudSpeed = 0;
-_viewSpeed = 0;
+        _viewSpeed = 0;
     } else {
         changeBgSpeed(false);
     }

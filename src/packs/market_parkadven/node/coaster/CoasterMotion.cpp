@@ -26,7 +26,9 @@ constexpr double kFastestFling = 1000;
 
 /// Past either end of the lap it starts exactly at the other.
 double wrapped(double variation) {
-    if (variation > kLapRows) { return 1; }
+    if (variation > kLapRows) {
+        return 1;
+    }
     return variation < 1 ? kLapRows : variation;
 }
 
@@ -48,11 +50,15 @@ PathRow S_roller_coaster::getPathPos(int startIndex, double variation) {
 }
 
 void S_roller_coaster::openUpdate() {
-    if (!std::exchange(_openUpdate, true)) { onUpdate([this](double) { updateEvent(); }); }
+    if (!std::exchange(_openUpdate, true)) {
+        onUpdate([this](double) { updateEvent(); });
+    }
 }
 
 void S_roller_coaster::closeUpdate() {
-    if (std::exchange(_openUpdate, false)) { stopUpdate(); }
+    if (std::exchange(_openUpdate, false)) {
+        stopUpdate();
+    }
 }
 
 void S_roller_coaster::updateEvent() {
@@ -74,11 +80,15 @@ void S_roller_coaster::carMoveEvent(double speed) {
 }
 
 void S_roller_coaster::carWheelEvent(double speed) {
-    for (const auto& car : _carTb) { car->wheelMoveEvent(speed); }
+    for (const auto& car : _carTb) {
+        car->wheelMoveEvent(speed);
+    }
 }
 
 void S_roller_coaster::blockMoveEvent() {
-    if (_blockSpeed == 0) { return; }
+    if (_blockSpeed == 0) {
+        return;
+    }
     _blockVariation = wrapped(_blockVariation + _blockSpeed);
     for (int number = 1; number <= LightBlock::kCount; ++number) {
         block(number).placeAt(getPathPos(number, _blockVariation));
@@ -98,13 +108,18 @@ void S_roller_coaster::judgeCarZorder(S_roller_coaster_seat& car) {
 }
 
 void S_roller_coaster::judgeBlockOpen(const S_roller_coaster_seat& car, int dir) {
-    if (_blockScrollAct) { return; }
+    if (_blockScrollAct) {
+        return;
+    }
     int& lastLit = _carOpenClockTb.at(car._tag - 1);
     for (int ahead = 0; ahead < LightBlock::kCount; ++ahead) {
         const int reached = (lastLit - 1 + ahead) % LightBlock::kCount + 1;
-        if (!block(reached)._isOpen && PT::distance(block(reached)._nowPos, car._nowPos) < kBlockReach) {
+        if (!block(reached)._isOpen &&
+            PT::distance(block(reached)._nowPos, car._nowPos) < kBlockReach) {
             // Also those that a long move has jumped over.
-            for (int number = lastLit; (reached - number) * dir >= 0; number += dir) { block(number).blockOpenLamp(); }
+            for (int number = lastLit; (reached - number) * dir >= 0; number += dir) {
+                block(number).blockOpenLamp();
+            }
             lastLit = reached;
             return;
         }
@@ -113,7 +128,9 @@ void S_roller_coaster::judgeBlockOpen(const S_roller_coaster_seat& car, int dir)
 
 void S_roller_coaster::judgeWindmillOpen(Point point, double speed) {
     for (const auto& windmill : _windmillTb) {
-        if (windmill && PT::distance(windmill->point(), point) < kWindmillReach) { windmill->rotateAction(speed * kWindPerSpeed); }
+        if (windmill && PT::distance(windmill->point(), point) < kWindmillReach) {
+            windmill->rotateAction(speed * kWindPerSpeed);
+        }
     }
 }
 
@@ -126,8 +143,11 @@ void S_roller_coaster::touchBeganEvent() {
     }
 }
 
-void S_roller_coaster::touchMoveEvent(Point offsetP, const S_roller_coaster_seat* car, double durationTime) {
-    if (_openUpdate) { return; }
+void S_roller_coaster::touchMoveEvent(Point offsetP, const S_roller_coaster_seat* car,
+                                      double durationTime) {
+    if (_openUpdate) {
+        return;
+    }
     const S_roller_coaster_seat& held = car ? *car : *_carTb.front();
     const Point next = pathRowAt(held._index, static_cast<int>(_carVariation) + 1).pos;
     const double offset = kRowsPerUnit * getCarOffset(held._nowPos + offsetP, held._nowPos, next);
@@ -139,9 +159,12 @@ void S_roller_coaster::touchMoveEvent(Point offsetP, const S_roller_coaster_seat
 void S_roller_coaster::touchEndEvent() {
     saveState();
     const double rows = _dragRecord.totalOffset();
-    if (_openUpdate || rows == 0) { return; }
+    if (_openUpdate || rows == 0) {
+        return;
+    }
     const double seconds = _dragRecord.totalSeconds();
-    const double perSecond = seconds > 0 ? std::min(std::abs(rows) / seconds, kFastestFling) : kFastestFling;
+    const double perSecond =
+        seconds > 0 ? std::min(std::abs(rows) / seconds, kFastestFling) : kFastestFling;
     if (perSecond >= kSlowestFling) {
         const double speed = perSecond / 30;
         resetSpeed(speed / 30, std::copysign(speed, rows));

@@ -26,7 +26,9 @@ double getCarSpeed(double rate) {
 }
 
 double getBlockSpeed(double rate) {
-    if (rate < kBlocksFromRate) { return 0; }
+    if (rate < kBlocksFromRate) {
+        return 0;
+    }
     return Tool::getFormulaAB({kBlocksFromRate, kMinBlockSpeed}, {1, kMaxBlockSpeed}).at(rate);
 }
 
@@ -45,7 +47,9 @@ void S_roller_coaster::resumeRide() {
     closeSeatTouch();
     _speed = getCarSpeed(controller().getRate());
     _blockSpeed = getBlockSpeed(controller().getRate());
-    if (_blockSpeed > 0) { openBlockScroll(); }
+    if (_blockSpeed > 0) {
+        openBlockScroll();
+    }
     run();
 }
 
@@ -71,31 +75,43 @@ void S_roller_coaster::changeSpeed() {
     delayTurnOff();
 }
 
-void S_roller_coaster::changeSpeedEvent(double totalTime, double endSpeed, double blockEndSpeed, Ramp::Kind easingFn, std::function<void()> callBack) {
+void S_roller_coaster::changeSpeedEvent(double totalTime, double endSpeed, double blockEndSpeed,
+                                        Ramp::Kind easingFn, std::function<void()> callBack) {
     stopChangeSpeedUpdate();
     _ramp = Ramp(_speed, endSpeed, totalTime, easingFn);
-    openChangeSpeedUpdate([this, blockStart = _blockSpeed, blockEndSpeed, callBack](double seconds) {
-        _speed = _ramp.advance(seconds);
-        _blockSpeed = _ramp.between(blockStart, blockEndSpeed);
-        showSpeedLines(_speed);
-        if (_ramp.done()) {
-            stopChangeSpeedUpdate();
-            if (callBack) { callBack(); }
-        }
-    });
+    openChangeSpeedUpdate(
+        [this, blockStart = _blockSpeed, blockEndSpeed, callBack](double seconds) {
+            _speed = _ramp.advance(seconds);
+            _blockSpeed = _ramp.between(blockStart, blockEndSpeed);
+            showSpeedLines(_speed);
+            if (_ramp.done()) {
+                stopChangeSpeedUpdate();
+                if (callBack) {
+                    callBack();
+                }
+            }
+        });
 }
 
 void S_roller_coaster::openChangeSpeedUpdate(std::function<void(double)> callBack) {
-    if (!std::exchange(_openChangeSpeedUpdate, true)) { _changeSpeedNode->onUpdate(std::move(callBack)); }
+    if (!std::exchange(_openChangeSpeedUpdate, true)) {
+        _changeSpeedNode->onUpdate(std::move(callBack));
+    }
 }
 
 void S_roller_coaster::stopChangeSpeedUpdate() {
-    if (std::exchange(_openChangeSpeedUpdate, false)) { _changeSpeedNode->stopUpdate(); }
+    if (std::exchange(_openChangeSpeedUpdate, false)) {
+        _changeSpeedNode->stopUpdate();
+    }
 }
 
 void S_roller_coaster::showSpeedLines(double speed) {
     for (const auto& car : _carTb) {
-        if (std::abs(speed) > kSpeedLinesAbove) { car->openSpeedParticle(speed > 0 ? 1 : -1); } else { car->closeSpeedParticle(); }
+        if (std::abs(speed) > kSpeedLinesAbove) {
+            car->openSpeedParticle(speed > 0 ? 1 : -1);
+        } else {
+            car->closeSpeedParticle();
+        }
     }
 }
 
@@ -129,20 +145,30 @@ void S_roller_coaster::openSeatTouch() {
 }
 
 void S_roller_coaster::openBlockScroll() {
-    if (_blockScrollAct) { return; }
-    for (const auto& link : _blockTb) { link->fadeLamp(1, 255); }
+    if (_blockScrollAct) {
+        return;
+    }
+    for (const auto& link : _blockTb) {
+        link->fadeLamp(1, 255);
+    }
     _blockScrollAct = cycle({delay(0.05), fn([this] { scrollBlockColors(); })});
 }
 
 void S_roller_coaster::scrollBlockColors() {
     int behind = _blockTb.back()->_colorIndex;
-    for (const auto& link : _blockTb) { link->changeColor(std::exchange(behind, link->_colorIndex)); }
+    for (const auto& link : _blockTb) {
+        link->changeColor(std::exchange(behind, link->_colorIndex));
+    }
 }
 
 void S_roller_coaster::closeBlockScroll() {
-    if (!_blockScrollAct) { return; }
+    if (!_blockScrollAct) {
+        return;
+    }
     _blockScrollAct.stop();
-    for (const auto& link : _blockTb) { link->fadeLamp(0.7, 0); }
+    for (const auto& link : _blockTb) {
+        link->fadeLamp(0.7, 0);
+    }
 }
 
 }  // namespace daytrip::parkadven

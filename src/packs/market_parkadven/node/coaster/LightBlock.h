@@ -20,7 +20,7 @@ public:
     void fadeLamp(double seconds, double opacity);
     void changeColor(int colorIndex);
 
-    Point _nowPos;  ///< Its point on the track.
+    Point _nowPos;         ///< Its point on the track.
     int _colorIndex;       ///< 1 to 6.
     bool _isOpen = false;  ///< Its lamp is coming up for a car.
 

@@ -17,30 +17,25 @@ struct Segment {
 };
 
 constexpr Segment kPathConfigTb[] = {
-    {{80, 436}},
-    {{879, 436}, 90, -90, {0, -1}},
-    {{928, 387}},
-    {{928, 305}, 180, 90, {1, 0}},
-    {{977, 256}},
-    {{1006, 256}, 90, -90, {0, -1}},
-    {{1055, 207}},
-    {{1055, 112}, 0, -90, {-1, 0}},
-    {{1006, 63}},
-    {{800, 63}},
-    {{244, 37}},
-    {{80, 37}, 270, -90, {0, 1}},
-    {{31, 86}},
-    {{31, 387}, 180, -90, {1, 0}},
+    {{80, 436}},   {{879, 436}, 90, -90, {0, -1}},
+    {{928, 387}},  {{928, 305}, 180, 90, {1, 0}},
+    {{977, 256}},  {{1006, 256}, 90, -90, {0, -1}},
+    {{1055, 207}}, {{1055, 112}, 0, -90, {-1, 0}},
+    {{1006, 63}},  {{800, 63}},
+    {{244, 37}},   {{80, 37}, 270, -90, {0, 1}},
+    {{31, 86}},    {{31, 387}, 180, -90, {1, 0}},
 };
 
 PathRow rounded(Point pos, double heading) {
-    return {{std::round(pos.x * 100) / 100, std::round(pos.y * 100) / 100}, static_cast<int>(heading)};
+    return {{std::round(pos.x * 100) / 100, std::round(pos.y * 100) / 100},
+            static_cast<int>(heading)};
 }
 
 void walkStraight(std::vector<PathRow>& rows, Point from, Point to, double heading) {
     const double length = (to - from).length();
     for (int k = 1; k <= std::ceil(length / kRowLength); ++k) {
-        rows.push_back(rounded(from + (to - from) * std::min(k * kRowLength / length, 1.0), heading));
+        rows.push_back(
+            rounded(from + (to - from) * std::min(k * kRowLength / length, 1.0), heading));
     }
 }
 
@@ -51,7 +46,8 @@ void walkArc(std::vector<PathRow>& rows, const Segment& arc, double heading) {
     for (int k = 1; k <= std::ceil(sweep / step); ++k) {
         const double turned = std::copysign(std::min(k * step, sweep), arc.angleOffset);
         const double polar = radians(arc.initAngle + turned);
-        rows.push_back(rounded(centre + Point{std::cos(polar), std::sin(polar)} * kRadius, heading - turned));
+        rows.push_back(
+            rounded(centre + Point{std::cos(polar), std::sin(polar)} * kRadius, heading - turned));
     }
 }
 
@@ -61,7 +57,8 @@ std::vector<PathRow> walkTrack() {
     for (std::size_t i = 0; i < std::size(kPathConfigTb); ++i) {
         const Segment& segment = kPathConfigTb[i];
         if (segment.angleOffset == 0) {
-            walkStraight(rows, segment.pos, kPathConfigTb[(i + 1) % std::size(kPathConfigTb)].pos, heading);
+            walkStraight(rows, segment.pos, kPathConfigTb[(i + 1) % std::size(kPathConfigTb)].pos,
+                         heading);
         } else {
             walkArc(rows, segment, heading);
             heading -= segment.angleOffset;

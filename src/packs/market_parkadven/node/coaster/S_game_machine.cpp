@@ -11,7 +11,8 @@ namespace {
 constexpr SoundId kPowerOnSound{26115002};
 constexpr SoundId kPowerOffSound{26132002};
 constexpr SoundId kControlSound{26116054};
-constexpr Frames kPowerUp{.prefix = "parkadven/static/gamemachine/open/1_", .count = 12, .seconds = 0.05};
+constexpr Frames kPowerUp{
+    .prefix = "parkadven/static/gamemachine/open/1_", .count = 12, .seconds = 0.05};
 constexpr Point kScreen{107.6, 156};
 
 Sprite& part(std::string_view name) {
@@ -20,7 +21,8 @@ Sprite& part(std::string_view name) {
 
 }  // namespace
 
-S_game_machine::S_game_machine(const Params& params) : StaticNode(params), _tvShowPos(params["tvShowPos"].point({70, 20})) {
+S_game_machine::S_game_machine(const Params& params)
+    : StaticNode(params), _tvShowPos(params["tvShowPos"].point({70, 20})) {
     _categoryName = "s_game_machine";
     _imgName = "parkadven/static/gamemachine/1.png";
     _status = params["status"].integerIn(On, Off, On);
@@ -48,11 +50,14 @@ void S_game_machine::onRender() {
 }
 
 void S_game_machine::initData() {
-    _powerAni->display(fmt::format("{}{}.png", kPowerUp.prefix, _status == Off ? 1 : kPowerUp.count));
+    _powerAni->display(
+        fmt::format("{}{}.png", kPowerUp.prefix, _status == Off ? 1 : kPowerUp.count));
 }
 
 void S_game_machine::onTouchBegan2(const Touch& touch) {
-    if (TH::isTouchNotAlpha(*_tv, touch.point) && std::exchange(_canTouch, false)) { updateStatus(); }
+    if (TH::isTouchNotAlpha(*_tv, touch.point) && std::exchange(_canTouch, false)) {
+        updateStatus();
+    }
 }
 
 void S_game_machine::updateStatus() {
@@ -81,7 +86,8 @@ void S_game_machine::playPowerFrames(const Step& frames) {
 
 void S_game_machine::playControlSound() {
     const double x = MivoTool::rootNode().convertToNodeSpace(worldpoint()).x;
-    Tool::setEffect(soundEffect::playEffectsfx(kControlSound), {x, 0}, V::w_2() + 200, V::w() + 600);
+    Tool::setEffect(soundEffect::playEffectsfx(kControlSound), {x, 0}, V::w_2() + 200,
+                    V::w() + 600);
     listenAt(0);
 }
 

@@ -42,8 +42,12 @@ S_game_machine_rocker::S_game_machine_rocker(const Params& params) : StaticNode(
 
 void S_game_machine_rocker::loadOther() {
     contentSize({38, 50});
-    _shaft = D::img("parkadven/static/gamemachine/rocker/2.png").to(*this, 1).anchor(kFoot).p(19, 0);
-    _ball = D::img("parkadven/static/gamemachine/rocker/1.png").to(*this, 10).anchor(kFoot).p(kBallRest);
+    _shaft =
+        D::img("parkadven/static/gamemachine/rocker/2.png").to(*this, 1).anchor(kFoot).p(19, 0);
+    _ball = D::img("parkadven/static/gamemachine/rocker/1.png")
+                .to(*this, 10)
+                .anchor(kFoot)
+                .p(kBallRest);
 }
 
 void S_game_machine_rocker::onTouchBegan2(const Touch&) {
@@ -54,7 +58,9 @@ void S_game_machine_rocker::onTouchBegan2(const Touch&) {
 }
 
 void S_game_machine_rocker::onTouchMoved2(const Touch& touch) {
-    if (!_isTouch) { return; }
+    if (!_isTouch) {
+        return;
+    }
     rotateRocker(touch.point - touch.start);
     _offset = limitDis(touch.point - touch.start);
     const double value = getRockerValue(touch.point, touch.start);
@@ -64,14 +70,17 @@ void S_game_machine_rocker::onTouchMoved2(const Touch& touch) {
 }
 
 void S_game_machine_rocker::onTouchEnded2(const Touch&) {
-    if (!std::exchange(_isTouch, false)) { return; }
+    if (!std::exchange(_isTouch, false)) {
+        return;
+    }
     closeFocusTimer();
     _offset.reset();
     revocerRocker();
     // Two ways home at once would add up and overshoot.
     _zoomOutAct.stop();
-    _zoomOutAct = mainLayer()._rollerCoasterGame->runAction(together({
-        moveTo(kZoomOutSeconds, mainLayer()._gameMachine->_tvShowPos), scaleTo(kZoomOutSeconds, S_game_machine::kRestScale)}));
+    _zoomOutAct = mainLayer()._rollerCoasterGame->runAction(
+        together({moveTo(kZoomOutSeconds, mainLayer()._gameMachine->_tvShowPos),
+                  scaleTo(kZoomOutSeconds, S_game_machine::kRestScale)}));
 }
 
 void S_game_machine_rocker::rotateRocker(Point offset) {
@@ -97,7 +106,9 @@ void S_game_machine_rocker::ballChange(double value) {
 }
 
 void S_game_machine_rocker::ballChangeY(double value) {
-    if (const double y = kBallRest.y - kBallTravel * value; y <= kHighestBallY) { _ball->py(y); }
+    if (const double y = kBallRest.y - kBallTravel * value; y <= kHighestBallY) {
+        _ball->py(y);
+    }
 }
 
 void S_game_machine_rocker::revocerRocker() {
@@ -107,7 +118,9 @@ void S_game_machine_rocker::revocerRocker() {
 }
 
 void S_game_machine_rocker::openFocusTimer() {
-    if (_focusTimer) { return; }
+    if (_focusTimer) {
+        return;
+    }
     mainLayer()._rollerCoasterGame->_isControl = true;
     _focusTimer = cycle({delay(kTickSeconds), fn([this] { moveFocus(); })});
 }
@@ -118,7 +131,9 @@ void S_game_machine_rocker::closeFocusTimer() {
 }
 
 void S_game_machine_rocker::moveFocus() {
-    if (!_offset) { return; }
+    if (!_offset) {
+        return;
+    }
     S_roller_coaster& miniature = *mainLayer()._rollerCoasterGame;
     const Node& car = *miniature._carTb.front();
     const double zoom = std::min(miniature.scale() + kZoomPerTick, kCloseUpScale);
@@ -131,14 +146,19 @@ void S_game_machine_rocker::moveFocus() {
 }
 
 void S_game_machine_rocker::playWorkSnd() {
-    if (_workSound) { return; }
+    if (_workSound) {
+        return;
+    }
     _workSound = soundEffect::playEffectsfx(kWorkSound);
-    _workSoundTimer = plan([this] { _workSound.reset(); }, soundEffect::soundDuration(kWorkSound, kWorkSoundSeconds));
+    _workSoundTimer = plan([this] { _workSound.reset(); },
+                           soundEffect::soundDuration(kWorkSound, kWorkSoundSeconds));
 }
 
 void S_game_machine_rocker::stopPlayWorkSnd() {
     _workSoundTimer.stop();
-    if (const auto playing = std::exchange(_workSound, std::nullopt)) { sound::stop(*playing); }
+    if (const auto playing = std::exchange(_workSound, std::nullopt)) {
+        sound::stop(*playing);
+    }
 }
 
 }  // namespace daytrip::parkadven

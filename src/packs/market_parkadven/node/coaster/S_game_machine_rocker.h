@@ -35,8 +35,8 @@ private:
     void stopPlayWorkSnd();
 
     bool _canTouch = false;
-    std::optional<Point> _offset;  ///< The push, once the finger has moved.
-    int _dir = 0;                  ///< The side of the last tilt; 0 before the first.
+    std::optional<Point> _offset;           ///< The push, once the finger has moved.
+    int _dir = 0;                           ///< The side of the last tilt; 0 before the first.
     std::optional<SoundHandle> _workSound;  ///< Set while the sound counts as playing.
     ActionHandle _workSoundTimer;
     ActionHandle _focusTimer;

@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "packs/common/DragRecord.h"
 #include "packs/common/Facility.h"
 #include "packs/common/Ramp.h"
-#include "packs/common/DragRecord.h"
 #include "packs/market_parkadven/node/coaster/PathConfig.h"
 
 namespace daytrip::parkadven {
@@ -41,7 +41,8 @@ public:
     // A finger on a car, or the joystick
     void touchBeganEvent();
     /// Moves the cars by the part of `offsetP` that lies along the track at `car` (else the first).
-    void touchMoveEvent(Point offsetP, const S_roller_coaster_seat* car = nullptr, double durationTime = 0);
+    void touchMoveEvent(Point offsetP, const S_roller_coaster_seat* car = nullptr,
+                        double durationTime = 0);
     void touchEndEvent();
     void stopAutoMove() { closeUpdate(); }
 
@@ -82,7 +83,8 @@ private:
     // Speed
     void resumeRide();
     void run();
-    void changeSpeedEvent(double totalTime, double endSpeed, double blockEndSpeed, Ramp::Kind easingFn, std::function<void()> callBack = {});
+    void changeSpeedEvent(double totalTime, double endSpeed, double blockEndSpeed,
+                          Ramp::Kind easingFn, std::function<void()> callBack = {});
     void openChangeSpeedUpdate(std::function<void(double)> callBack);
     void stopChangeSpeedUpdate();
     void showSpeedLines(double speed);

@@ -26,8 +26,12 @@ public:
         _glow = D::img(pathOf("lamp2")).to(*this).p(center()).opacity(0);
     }
 
-    void openLight(double seconds) override { _glow->stopAllActions().line({fadeIn(seconds > 0 ? seconds : kOpenSeconds)}); }
-    void closeLight(double seconds) override { _glow->stopAllActions().line({fadeOut(seconds > 0 ? seconds : kCloseSeconds)}); }
+    void openLight(double seconds) override {
+        _glow->stopAllActions().line({fadeIn(seconds > 0 ? seconds : kOpenSeconds)});
+    }
+    void closeLight(double seconds) override {
+        _glow->stopAllActions().line({fadeOut(seconds > 0 ? seconds : kCloseSeconds)});
+    }
 
 private:
     Ref<Sprite> _glow;
@@ -35,7 +39,8 @@ private:
 
 }  // namespace
 
-S_roller_coaster_door::S_roller_coaster_door(const Params& params) : StaticNode(params), _isOpen(params["isOpen"].flag(true)) {
+S_roller_coaster_door::S_roller_coaster_door(const Params& params)
+    : StaticNode(params), _isOpen(params["isOpen"].flag(true)) {
     _categoryName = "S_roller_coaster_door";
     _imgName = pathOf("1");
     _status = params["status"].integerIn(Chase, Twinkle, Twinkle);
@@ -66,7 +71,9 @@ void S_roller_coaster_door::saveState() {
 }
 
 void S_roller_coaster_door::onEnterTransitionFinish() {
-    if (_isOpen) { horseAction(); }
+    if (_isOpen) {
+        horseAction();
+    }
 }
 
 void S_roller_coaster_door::touchEvent() {

@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 #include "host/util/LampEffects.h"
 #include "host/world/StaticNode.h"
 

@@ -37,7 +37,9 @@ double dropOffFoot(Point foot) {
 // Each fence answers the shift for something of a width that is let go with its foot at a point.
 
 Point staticJudge1(Point foot, double width) {
-    if (foot.x > 210 && foot.y > 50) { return {}; }
+    if (foot.x > 210 && foot.y > 50) {
+        return {};
+    }
     Point shift{0, foot.y > kLeftRailHeight ? kLeftRailHeight - foot.y : dropOffFoot(foot)};
     if (foot.y > kFootHeight && foot.x - width / 2 < 50) {
         shift.x = push(foot, width, kLeftPost) * (isRightOf(kLeftPost, foot) ? 1 : -1);
@@ -64,7 +66,9 @@ S_roller_coaster_fence::S_roller_coaster_fence(const Params& params) : StaticNod
 bool S_roller_coaster_fence::staticJudgeNode(Movable& node) {
     const Rect box = node.getBoundingBoxWorld();
     const Point shift = (_tag == 1 ? staticJudge1 : staticJudge2)(dropPoint(box), box.width);
-    if (shift == Point{}) { return false; }
+    if (shift == Point{}) {
+        return false;
+    }
     node.p(node.point() + shift);
     placeFloor(node, {}, true);
     return true;

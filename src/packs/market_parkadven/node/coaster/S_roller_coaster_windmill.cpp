@@ -24,7 +24,9 @@ void S_roller_coaster_windmill::loadOther() {
 }
 
 void S_roller_coaster_windmill::onEnterTransitionFinish() {
-    if (auto* coaster = getParent()->as<S_roller_coaster>()) { coaster->_windmillTb.emplace_back(this); }
+    if (auto* coaster = getParent()->as<S_roller_coaster>()) {
+        coaster->_windmillTb.emplace_back(this);
+    }
 }
 
 void S_roller_coaster_windmill::onTouchBegan2(const Touch&) {
@@ -34,9 +36,13 @@ void S_roller_coaster_windmill::onTouchBegan2(const Touch&) {
 }
 
 void S_roller_coaster_windmill::rotateAction(double speed) {
-    if (_rotateAct1) { return; }
+    if (_rotateAct1) {
+        return;
+    }
     openEffect();
-    _rotateAct1 = _leaf->line({easing(Ease::SineInOut, rotateBy(kTurnSeconds, speed * kTurnSeconds)), fn([this] { closeEffect(); })});
+    _rotateAct1 =
+        _leaf->line({easing(Ease::SineInOut, rotateBy(kTurnSeconds, speed * kTurnSeconds)),
+                     fn([this] { closeEffect(); })});
 }
 
 void S_roller_coaster_windmill::openEffect() {
@@ -46,7 +52,8 @@ void S_roller_coaster_windmill::openEffect() {
 }
 
 void S_roller_coaster_windmill::setSoundArea() {
-    Tool::setEffect(_effect, MivoTool::rootNode().convertToNodeSpace(worldpoint()), V::w_2(), V::w_2() + 100);
+    Tool::setEffect(_effect, MivoTool::rootNode().convertToNodeSpace(worldpoint()), V::w_2(),
+                    V::w_2() + 100);
     listenAt(0);
 }
 

@@ -15,7 +15,8 @@ constexpr double kFrontZ = 1000;
 
 }  // namespace
 
-S_bumper_car::S_bumper_car(const Params& params, S_bumper_car_area& area) : StaticNode(params), _area(area) {
+S_bumper_car::S_bumper_car(const Params& params, S_bumper_car_area& area)
+    : StaticNode(params), _area(area) {
     _categoryName = "s_bumper_car";
     _imgName = fmt::format("parkcomplex/static/bumper/car/{}.png", _tag);
     _canPlaceRole = true;
@@ -23,7 +24,10 @@ S_bumper_car::S_bumper_car(const Params& params, S_bumper_car_area& area) : Stat
 }
 
 void S_bumper_car::loadOther() {
-    D::img(fmt::format("parkcomplex/static/bumper/car/{}_front.png", _tag)).to(*this, kFrontZ).anchor(1, 0).p(cw(), 0);
+    D::img(fmt::format("parkcomplex/static/bumper/car/{}_front.png", _tag))
+        .to(*this, kFrontZ)
+        .anchor(1, 0)
+        .p(cw(), 0);
 }
 
 void S_bumper_car::onTouchBegan2(const Touch& touch) {

@@ -28,7 +28,8 @@ constexpr double kWidestPassenger = 130;
 
 }  // namespace
 
-S_rotatecup::S_rotatecup(const Params& params) : PoweredRide(params), _turn(params["turn"].numberIn(0, 360, kFirstTurn)) {
+S_rotatecup::S_rotatecup(const Params& params)
+    : PoweredRide(params), _turn(params["turn"].numberIn(0, 360, kFirstTurn)) {
     _categoryName = "s_rotatecup";
     _anchor = kAnchor;
     _canPlaceRole = true;
@@ -43,9 +44,15 @@ void S_rotatecup::loadOther() {
     contentSize(kBox);
     const double hubZ = defaultDepth(*this, kHub.y);
     D::img("parkcomplex/static/rotatecup/table.png").to(*this, -1).p(kHub - Point{0, 12});
-    D::img("parkcomplex/static/rotatecup/pole.png").to(*this, hubZ).anchor(kFoot).p(kHub + Point{0, 100});
+    D::img("parkcomplex/static/rotatecup/pole.png")
+        .to(*this, hubZ)
+        .anchor(kFoot)
+        .p(kHub + Point{0, 100});
     D::img("parkcomplex/static/rotatecup/canopy.png").to(*this, hubZ).anchor(kFoot).p(kHub.x, 480);
-    _teapot = D::img("parkcomplex/static/rotatecup/teapot.png").to(*this, hubZ).anchor(kFoot).p(kHub - Point{0, 14});
+    _teapot = D::img("parkcomplex/static/rotatecup/teapot.png")
+                  .to(*this, hubZ)
+                  .anchor(kFoot)
+                  .p(kHub - Point{0, 14});
 }
 
 void S_rotatecup::initData() {
@@ -133,13 +140,15 @@ void S_rotatecup::placeChairs() {
 bool S_rotatecup::staticJudgeNode(Movable& node) {
     const Rect box = node.getBoundingBoxWorld();
     const Point foot = dropPoint(box);
-    if (foot.x <= 0 || foot.x >= cw() || foot.y <= 0 || (node.isDynamic() && box.width > kWidestPassenger)) {
+    if (foot.x <= 0 || foot.x >= cw() || foot.y <= 0 ||
+        (node.isDynamic() && box.width > kWidestPassenger)) {
         return false;
     }
     S_rotatecup_seat* nearest = nullptr;
     double gap = kOpen;
     for (S_rotatecup_seat* seat : seats()) {
-        const double distance = PT::distance(seat->getBoundingBoxWorld().bottomCenter(), box.bottomCenter());
+        const double distance =
+            PT::distance(seat->getBoundingBoxWorld().bottomCenter(), box.bottomCenter());
         if (seat->heldItems().empty() && distance < gap) {
             nearest = seat;
             gap = distance;

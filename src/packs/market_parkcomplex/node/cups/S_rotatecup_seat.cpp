@@ -12,7 +12,8 @@ constexpr double kFootWell = 18;
 
 }  // namespace
 
-S_rotatecup_seat::S_rotatecup_seat(const Params& params) : StaticNode(params), _minY(params["minY"].numberIn(0, kBox.height, 0)) {
+S_rotatecup_seat::S_rotatecup_seat(const Params& params)
+    : StaticNode(params), _minY(params["minY"].numberIn(0, kBox.height, 0)) {
     _categoryName = "s_rotatecup_seat";
     _anchor = {0, 0};
     _canPlaceRole = true;

@@ -36,7 +36,8 @@ void Parasol::spin(double degrees) {
     _umbrella->rotate(std::fmod(_umbrella->rotate() + degrees, 360));
     for (int index = 0; const Ref<Sprite>& spike : _spikeTb) {
         const double angle = radians(45 * ++index - _umbrella->rotate());
-        spike->p(kRimMiddle + Point{kRimRadius.x * std::cos(angle), kRimRadius.y * std::sin(angle)});
+        spike->p(kRimMiddle +
+                 Point{kRimRadius.x * std::cos(angle), kRimRadius.y * std::sin(angle)});
     }
 }
 

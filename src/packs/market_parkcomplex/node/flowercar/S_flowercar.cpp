@@ -9,7 +9,10 @@ constexpr SoundId kMovingSound{26133007};
 constexpr int kSlot = 121;
 constexpr double kFrontZ = 9999;
 constexpr Point kRimFoot{346.9, 12.8};
-constexpr Point kFlowers[] = {{260.04, 78.85}, {223.58, 80.51}, {461.70, 79.43}, {617.78, 85.61}, {652.11, 80.47}, {103.91, 84.07}, {525.09, 78.76}, {295.12, 77.82}, {486.22, 80.19}, {555.54, 80.88}, {132.64, 77.48}, {163.17, 83.90}, {194.75, 79.42}, {488.20, 78.96}, {583.78, 82.40}};
+constexpr Point kFlowers[] = {{260.04, 78.85}, {223.58, 80.51}, {461.70, 79.43}, {617.78, 85.61},
+                              {652.11, 80.47}, {103.91, 84.07}, {525.09, 78.76}, {295.12, 77.82},
+                              {486.22, 80.19}, {555.54, 80.88}, {132.64, 77.48}, {163.17, 83.90},
+                              {194.75, 79.42}, {488.20, 78.96}, {583.78, 82.40}};
 constexpr Point kEmitters[] = {{160, 90.1}, {180, 90.5}, {220, 90.5}, {500.1, 90.5}, {560.1, 90.5}};
 
 }  // namespace
@@ -32,7 +35,8 @@ void S_flowercar::loadOther() {
 
     for (int i = 0; const Point place : kFlowers) {
         ++i;
-        Sprite& flower = D::img(fmt::format("parkcomplex/static/cablecar/flower/{}.png", i % 2 + 1));
+        Sprite& flower =
+            D::img(fmt::format("parkcomplex/static/cablecar/flower/{}.png", i % 2 + 1));
         _flowerTb.emplace_back(flower.to(*this, kFrontZ + i).p(place).rotate(RD::number(0, 100)));
     }
     for (const Point place : kEmitters) {

@@ -134,6 +134,7 @@ void S_flowercar::roleFeedbackAct(Role& role, double wait) {
     role.plan(
         [this, &role] {
             if (role.owner() == this) {
+                // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): `this` is never null
                 role.play_FlowerCar_Dance(getRandomDanceId());
             }
         },

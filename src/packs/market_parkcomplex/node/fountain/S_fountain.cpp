@@ -115,7 +115,9 @@ bool S_fountain::staticJudgeNode(Movable& node) {
 bool S_fountain::takeRole(Role& role, double x) {
     const double side = x < cw() / 2 ? -kPaddlingDistance : kPaddlingDistance;
     for (const double place : {cw() / 2 + side, cw() / 2 - side}) {
-        const auto standsThere = [place](const Role* other) { return std::abs(other->px() - place) < kPaddlingDistance; };
+        const auto standsThere = [place](const Role* other) {
+            return std::abs(other->px() - place) < kPaddlingDistance;
+        };
         if (std::ranges::none_of(heldRoles(), standsThere)) {
             role.standOn(*this, {.pos = {place, 38}, .z = kRoleZ});
             role.play_happy();
@@ -128,7 +130,8 @@ bool S_fountain::takeRole(Role& role, double x) {
 
 void S_fountain::takeCoin(Movable& coin, double x) {
     const double fromMiddle = x - cw() / 2;
-    x = cw() / 2 + std::copysign(Tool::limit(std::abs(fromMiddle), kNearestCoin, kFarthestCoin), fromMiddle);
+    x = cw() / 2 +
+        std::copysign(Tool::limit(std::abs(fromMiddle), kNearestCoin, kFarthestCoin), fromMiddle);
     coin.standOn(*this, {.pos = {x, kWaterY}, .z = kCoinZ});
     coin.saveParam("isCoinInWater", true);
     splash(x);

@@ -24,7 +24,8 @@ bool waterMayPlay() {
 
 }  // namespace
 
-S_fountain_column::S_fountain_column(const Params& params) : StaticNode(params), _index(params["index"].integer(1)) {
+S_fountain_column::S_fountain_column(const Params& params)
+    : StaticNode(params), _index(params["index"].integer(1)) {
     _categoryName = "s_fountain_column";
     _ignoreTouch = true;
     _ignoreDetect = true;
@@ -96,7 +97,9 @@ void S_fountain_column::forceStop(Callback callback) {
 }
 
 void S_fountain_column::play(ActionHandle& act, int first, int last, int times, Callback callback) {
-    const auto exists = [this](int frame) { return IO::exists(fmt::format("{}{}.png", _imgPath, frame)); };
+    const auto exists = [this](int frame) {
+        return IO::exists(fmt::format("{}{}.png", _imgPath, frame));
+    };
     if (act || !exists(first) || !exists(last)) {
         return;
     }

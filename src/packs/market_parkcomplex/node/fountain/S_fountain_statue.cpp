@@ -15,7 +15,8 @@ void S_fountain_statue::loadOther() {
     contentSize({130, 200});
     D::img("parkcomplex/static/fountain/statue.png").to(*this).p(68.3, 113.3);
     D::img("parkcomplex/static/fountain/statue_front.png").to(*this, 120).p(70.0, 153.8);
-    MivoTool::build<S_fountain_column>(*this, {{"position", Point{70.0, 168.5}}, {"z", 100}, {"tag", S_fountain_column::kBig}});
+    MivoTool::build<S_fountain_column>(
+        *this, {{"position", Point{70.0, 168.5}}, {"z", 100}, {"tag", S_fountain_column::kBig}});
 }
 
 void S_fountain_statue::onTouchBegan2(const Touch& touch) {

@@ -17,7 +17,10 @@ void S_ship_fence::onRender() {
 
 void S_ship_fence::loadOther() {
     contentSize({1150, 205});
-    D::img("parkcomplex/background/fence/3.png").to(*this, 9999).p(center() + Point{0, 40}).scale(1.11);
+    D::img("parkcomplex/background/fence/3.png")
+        .to(*this, 9999)
+        .p(center() + Point{0, 40})
+        .scale(1.11);
 }
 
 bool S_ship_fence::staticJudgeNode(Movable& node) {

@@ -68,7 +68,8 @@ std::optional<Placing> S_cloth_cabinet::judgeDynamicNode(const Movable& node) co
     if (!shelf) {
         return {};
     }
-    Tool::limitNodePos(placing.pos, shelf->left + box.width / 2, shelf->right - box.width / 2, shelf->low, shelf->high);
+    Tool::limitNodePos(placing.pos, shelf->left + box.width / 2, shelf->right - box.width / 2,
+                       shelf->low, shelf->high);
     if (shelf->narrow) {
         placing.size = node.isCategory("d_hat") ? kSmallHat : node._size;
     }

@@ -11,7 +11,8 @@ constexpr double kDarknessStep = 10;
 
 }  // namespace
 
-S_lamp::S_lamp(const Params& params) : StaticNode(params), _openTag(params["openTag"].integerIn(On, Off, On)) {
+S_lamp::S_lamp(const Params& params)
+    : StaticNode(params), _openTag(params["openTag"].integerIn(On, Off, On)) {
     _categoryName = "s_lamp";
     _ignoreDetect = true;
     _tag = params["tag"].integerIn(1, 1, 1);
