@@ -155,6 +155,30 @@ TEST_F(PlanetRide, FencesAndMasksKeepDropsOffTheRide) {
     EXPECT_EQ(role.owner(), &board);
 }
 
+// The left fence keeps a thing its half-width clear of the slant on its right, and 50 more on its
+// left; a drop from high up is judged where the fence is 230 high.
+TEST_F(PlanetRide, TheLeftFencePushesDropsClearOfItsSlant) {
+    Item& fence = item("S_rotating_planet_fence", 0);
+    const auto slantAt = [](double y) {
+        return 7.8 + (y - 411.4) * (144.1 - 7.8) / (56.5 - 411.4);
+    };
+    struct Case {
+        double fromSlant;
+        double y;
+    };
+    for (const Case drop : {Case{20, 200}, Case{-20, 200}, Case{10, 300}}) {
+        Movable& toy = game.add("D_drinks", {{"tag", 4}});
+        const double half = toy.getCascadeBoundingBox().width / 2;
+        const double slant = slantAt(std::min(drop.y, 230.0));
+        const double x = slant + drop.fromSlant;
+        game.drop(toy, fence, {x, drop.y});
+        game.wait(1.5);
+        const double expected =
+            drop.fromSlant > 0 ? std::max(x, slant + half) : std::min(x, slant - half - 50);
+        EXPECT_NEAR(footIn(toy, fence).x, expected, 0.2) << drop.fromSlant << " at " << drop.y;
+    }
+}
+
 using FlySaucer = ParkadvenTest;
 
 TEST_F(FlySaucer, CarriesItsRiderUpAndBringsItBackWhenStopped) {

@@ -133,6 +133,29 @@ TEST_F(Promenade, ARoleBalancesOnAHopscotchCell) {
     EXPECT_THAT(footIn(back, item("S_toygrid")), Near(70, 57, 0.01));
 }
 
+// Each step takes a foot from 18 below its tread; the top one is in the car's reach.
+TEST_F(Promenade, TheCableCarsStairHasFourStepsAndTheCarTakesRidersFromTheTop) {
+    Item& stair = item("S_cable_car_stair");
+    Movable& coin = game.add("D_coin", {{"size", 0.5}});
+    for (const auto& [dropY, landY] : {std::pair{100.0, 115.0}, {97, 97}, {40, 50}, {10, 18}}) {
+        game.drop(coin, stair, {120, dropY});
+        game.wait(0.5);
+        EXPECT_EQ(coin.owner(), &stair) << dropY;
+        EXPECT_THAT(footIn(coin, stair), Near(120, landY, 0.01)) << dropY;
+    }
+    game.drop(coin, stair, {120, 131});
+    game.wait(0.5);
+    EXPECT_NE(coin.owner(), &stair);
+
+    Role& role = game.role("child");
+    game.drop(role, stair, {120, 20});
+    game.wait(0.25);
+    EXPECT_EQ(role.owner(), &stair);
+    EXPECT_GT(stair.scale(), 1.0);
+    game.drop(role, stair, {120, 120});
+    EXPECT_EQ(role.owner(), &item("S_cable_car"));
+}
+
 TEST_F(Promenade, ARoleBouncesOnTheTrampolineAndComesToRest) {
     Item& trampoline = item("S_trampoline");
     Role& role = game.role("child");
