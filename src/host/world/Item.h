@@ -102,6 +102,10 @@ public:
     bool _ignoreDetect = false;  ///< Likewise, for drops.
     bool _canPlaceRole = false;
     bool _isTouch = false;  ///< A tap is being answered.
+    /// The cells of the world's touch-area map that the item is filed under.
+    std::vector<int> _areaTable;
+    /// Set by a ride that files the item itself, wherever it carries it.
+    bool _ignoreUpdateTouchTab = false;
 
 private:
     friend class Movable;

@@ -172,6 +172,20 @@ std::vector<Item*> MivoTool::getNodesByRect(const Rect& world,
     return found;
 }
 
+void MivoTool::clearNodeData(Item& node) {
+    node._areaTable.clear();
+    if (!hasWorld()) {
+        return;
+    }
+    auto kind = mapTable().find(node._myType);
+    if (kind == mapTable().end()) {
+        return;
+    }
+    for (auto& [number, cell] : kind->second) {
+        cell.erase(node.id());
+    }
+}
+
 Movable& MivoTool::getTopNode(Movable& node) {
     const std::vector<Movable*> above = node.heldItems();
     return above.empty() ? node : getTopNode(*above.back());

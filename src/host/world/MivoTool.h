@@ -6,6 +6,7 @@
 #include "host/world/BaseMainLayer.h"
 #include "host/world/ItemType.h"
 #include "host/world/Movable.h"
+#include "host/world/WorldRoot.h"
 #include "host/world/WorldRules.h"
 
 namespace daytrip {
@@ -58,6 +59,10 @@ struct MivoTool {
         node.saveParam(key, std::move(value));
     }
     static void updatetDustbinConfig(Movable& node, Item& /*bin*/) { removeData(node); }
+    /// The world's touch-area map.
+    static TouchMap& mapTable() { return rootNode().mapTable; }
+    /// Takes the item out of every cell of the touch-area map and empties its `_areaTable`.
+    static void clearNodeData(Item& node);
     /// Moves the record of a role, with all it wears and holds, to another location in one
     /// transaction. The node stays for show: it takes no touches and saves nothing more.
     static void sendRole(Movable& role, const Destination& destination);

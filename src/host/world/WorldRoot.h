@@ -1,6 +1,10 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "engine/scene/Node.h"
+#include "host/world/Item.h"
 
 namespace daytrip {
 
@@ -10,6 +14,11 @@ public:
     /// Fades out whatever the place has pinned here, as before a journey.
     void quitAllIcons();
 };
+
+/// The touch-area map of a world: by the kind of item, then by a cell number written as decimal
+/// text, then by the item's identity. A ride files each of its moving parts under every cell of its
+/// stretch of the world, so that the part is found wherever the ride carries it.
+using TouchMap = std::map<ItemKind, std::map<std::string, std::map<std::uint64_t, Ref<Item>>>>;
 
 /// The node that carries a place's world and scrolls with it.
 class WorldRoot final : public Node {
@@ -27,6 +36,7 @@ public:
     double maxY = 0;
     Ref<FixedNode> _fixedNode;
     Ref<Node> _mask;  ///< The darkness over the world, black at opacity 0 to begin with.
+    TouchMap mapTable;
 };
 
 }  // namespace daytrip

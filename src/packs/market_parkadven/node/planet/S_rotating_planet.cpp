@@ -107,6 +107,7 @@ void S_rotating_planet::loadChairTab() {
 }
 
 void S_rotating_planet::initData() {
+    changeTouchTb();
     if (_isOpen) {
         openAllLight();
         _speed = speedAt(controller().getRate());
@@ -114,6 +115,14 @@ void S_rotating_planet::initData() {
         openUpdate();
         loadEffect(kRumble);
         delayTurnOff();
+    }
+}
+
+void S_rotating_planet::changeTouchTb() {
+    childInsertTouchTab(*this);
+    for (const Ref<S_rotating_planet_rope>& rope : _chairTab) {
+        childInsertTouchTab(*rope);
+        childInsertTouchTab(*rope->_board);
     }
 }
 
@@ -213,6 +222,7 @@ void S_rotating_planet::touchBeganEvent() {
     _speed = 0;
     showSpeedLines();
     closeAllLight();
+    changeTouchTb();
     _dragRecord.clear();
     if (_isResetSpeed) {
         stopChangeSpeedUpdate();

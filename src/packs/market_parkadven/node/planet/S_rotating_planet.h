@@ -6,6 +6,7 @@
 #include "packs/common/DragRecord.h"
 #include "packs/common/Facility.h"
 #include "packs/common/Ramp.h"
+#include "packs/common/TouchStretch.h"
 
 namespace daytrip::parkadven {
 
@@ -36,6 +37,12 @@ public:
     void touchMoveEvent(double offset, double duration);
     void touchEndEvent();
 
+    // The ride's cells of the touch-area map
+    void insertTouchTab(Item& node) const { kTouchCells.insertTouchTab(node); }
+    void childInsertTouchTab(Node& node) const { kTouchCells.childInsertTouchTab(node); }
+    /// Files the ride's parts, then each rope and its seat, with whoever rides there now.
+    void changeTouchTb();
+
     static constexpr double kMaxTiltAngle = 30;
 
     // The flat ellipse on which the ropes hang, in the world root's space once it is built.
@@ -47,6 +54,8 @@ public:
     double _tiltAngle = 0;     ///< How far the chairs fly outward, in degrees.
 
 private:
+    static constexpr TouchStretch kTouchCells{.first = 140, .last = 181};
+
     daytrip::S_base_ctr& controller() const override;
 
     Bulbs loadLightRing(int id, std::span<const Point> places);

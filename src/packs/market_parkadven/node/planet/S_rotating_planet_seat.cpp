@@ -61,6 +61,7 @@ void S_rotating_planet_seat::initData() {
         strapIn(*role);
         setHandrail(true);
     }
+    ride().childInsertTouchTab(*this);
 }
 
 bool S_rotating_planet_seat::staticJudgeNode(Movable& node) {
@@ -74,6 +75,7 @@ bool S_rotating_planet_seat::staticJudgeNode(Movable& node) {
     // The rider grows and shrinks with the chair, wherever on the ring it gets in.
     role->standOn(*this, {.pos = kSeat - Point{0, seatHeight}, .size = role->_size});
     strapIn(*role);
+    ride().childInsertTouchTab(*this);
     handrailEvent(true);
     if (!ride()._isOpen) {
         N::random(1, 3) == 1 ? role->play_amazed() : role->play_happy();
@@ -83,6 +85,8 @@ bool S_rotating_planet_seat::staticJudgeNode(Movable& node) {
 
 void S_rotating_planet_seat::strapIn(Role& role) {
     takeIn(role);
+    // The ride files the rider itself, wherever it carries it.
+    role._ignoreUpdateTouchTab = true;
     if (ride()._isOpen) {
         roleStartHappy();
     }
