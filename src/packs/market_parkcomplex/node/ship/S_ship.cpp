@@ -192,7 +192,9 @@ bool S_ship::seatRole(Role& role, double x) {
     mainLayer().recordUiConfig();
     handrailEvent(seat, true);
     if (_isOpen) {
-        role.parkHappyAction();
+        for (Role* rider : heldRoles()) {
+            rider->parkHappyAction();
+        }
     } else {
         N::random(1, 2) == 1 ? role.happyEyeAction() : role.play_happy();
     }
