@@ -153,6 +153,38 @@ TEST_F(WaterPark, LoungerHoldsOneRoleOrThings) {
     EXPECT_NE(sitter.owner(), &chair);
 }
 
+TEST_F(WaterPark, CableCarStairHoldsWhatStandsOnItsDeck) {
+    Item& stair = item("S_cable_car_stair");
+    Movable& cup = game.add("D_cup", {{"tag", 1}});
+    const double half = cup.getBoundingBoxWorld().width / 2;
+    // High on the deck is still the stair's, for the car takes roles only.
+    for (const auto& [from, rest] : {std::pair{Point{200, 40}, Point{200, 40}},
+                                     {Point{200, 120}, Point{200, 76}},
+                                     {Point{122, 5}, Point{120 + half, 23}},
+                                     {Point{323, 50}, Point{260 - half, 50}}}) {
+        game.drop(cup, stair, from);
+        ASSERT_EQ(cup.owner(), &stair) << from.x << " " << from.y;
+        EXPECT_THAT(footIn(cup, stair), Near(rest.x, rest.y, 1e-6));
+    }
+    for (const Point beside : {Point{118, 40}, Point{327, 40}, Point{200, stair.ch() - 18}}) {
+        Movable& other = game.add("D_cup", {{"tag", 1}});
+        game.drop(other, stair, beside);
+        EXPECT_NE(other.owner(), &stair) << beside.x << " " << beside.y;
+    }
+
+    // A board too long for the deck's middle keeps to the middle; a longer one is turned away.
+    Movable& board = game.add("D_surfboard", {{"tag", 1}});
+    ASSERT_LT(board.getBoundingBoxWorld().width, 250);
+    ASSERT_GT(board.getBoundingBoxWorld().width, 140);
+    game.drop(board, stair, {300, 40});
+    ASSERT_EQ(board.owner(), &stair);
+    EXPECT_NEAR(footIn(board, stair).x, 190, 1e-6);
+    Movable& longBoard = game.add("D_surfboard", {{"tag", 3}, {"size", 1.1}});
+    ASSERT_GE(longBoard.getBoundingBoxWorld().width, 250);
+    game.drop(longBoard, stair, {200, 40});
+    EXPECT_NE(longBoard.owner(), &stair);
+}
+
 TEST_F(WaterPark, BinSwallowsNarrowThingsForGood) {
     Item& bin = item("S_dustbin");
     Movable& board = game.add("D_surfboard", {});
