@@ -1,3 +1,6 @@
+#include <cmath>
+#include <numbers>
+
 #include "ParkadvenTest.h"
 #include "packs/market_parkadven/node/coaster/LightBlock.h"
 #include "packs/market_parkadven/node/coaster/PathConfig.h"
@@ -101,6 +104,33 @@ TEST_F(RollerCoaster, StartsSlowlySpeedsUpAndStopsAMinuteAfterTheLastChange) {
     EXPECT_EQ(rowsInAStep(), 0);
     EXPECT_EQ(speedLines(), 0);
     EXPECT_EQ(litLamps(), 0);
+}
+
+TEST_F(RollerCoaster, ASlowerSettingEasesDownAndStopsTheColourScrollAtOnce) {
+    pushKnobUp();
+    switchRide(kController, true);
+    game.wait(6);
+    ASSERT_EQ(ride()._speed, 20);
+    const auto colors = [this] {
+        std::vector<int> indexes;
+        for (const auto& link : ride()._blockTb) {
+            indexes.push_back(link->_colorIndex);
+        }
+        return indexes;
+    };
+
+    // A fifth of the knob's travel: 3 + 17 / 5 rows a step, reached in 13.6 / 4 s.
+    game.tap(item(kController), Point{67, 64});
+    const std::vector<int> left = colors();
+    game.wait(1.7);
+    EXPECT_NEAR(ride()._speed, 20 - 13.6 * std::sin(std::numbers::pi / 4), 0.2);
+    EXPECT_NEAR(ride()._blockSpeed, 4 - 4 * std::sin(std::numbers::pi / 4), 0.06);
+    EXPECT_EQ(speedLines(), 0);
+    EXPECT_EQ(colors(), left);
+    game.wait(1.8);
+    EXPECT_EQ(ride()._speed, 6.4);
+    EXPECT_EQ(ride()._blockSpeed, 0);
+    EXPECT_TRUE(ride()._isOpen);
 }
 
 TEST_F(RollerCoaster, RidersAreLockedInAndCheerAlsoAfterARestart) {
@@ -231,6 +261,17 @@ TEST_F(RollerCoaster, WindmillsTurnForATapAndForAPassingCar) {
     switchRide(kController, true);
     game.wait(14);
     EXPECT_NEAR(blades.rotate(), 720 + 180, 0.01);
+}
+
+TEST_F(RollerCoaster, ACarPushedBackTurnsTheWindmillBesideItBackwards) {
+    // The lower car starts 19 units from the second windmill; a push of 14 back is 21 rows.
+    const Sprite& blades = *sprites("windmill/1", &windmill(1)).at(0);
+    const Point finger = game.press(car(1));
+    game.wait(kStepSeconds);
+    game.move(finger + Point{-14, 0});
+    game.up(finger + Point{-14, 0});
+    game.wait(2.1);
+    EXPECT_NEAR(blades.rotate(), -21 * 30 * 2, 0.01);
 }
 
 TEST_F(RollerCoaster, TheGateGoesFromTwinkleToDarkToChase) {

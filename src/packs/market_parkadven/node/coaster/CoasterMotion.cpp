@@ -76,6 +76,7 @@ void S_roller_coaster::carMoveEvent(double speed) {
         judgeCarZorder(*car);
         judgeBlockOpen(*car, speed > 0 ? 1 : -1);
         judgeWindmillOpen(place.pos, speed);
+        car->updateNodeData();
     }
 }
 
