@@ -1,5 +1,8 @@
 #include "host/world/Hiding.h"
 
+#include <algorithm>
+#include <span>
+
 #include "host/shell/Host.h"
 #include "host/world/Movable.h"
 #include "host/world/TouchRouter.h"
