@@ -137,8 +137,10 @@ TEST_F(Sky, SeaCreaturesTakeTurnsAndANodeCanBeBakedIntoAPicture) {
     const Ref<Node> box = Tool::loadMask({20, 20}, kWhite, 255).to(background).p(500, 500);
     const Sprite& baked = background.creatWave(*box, {}, 7, {64, 64});
     EXPECT_FALSE(box);
-    EXPECT_TRUE(baked.isOpaqueAt({10, 10}));
-    EXPECT_FALSE(baked.isOpaqueAt({10, 54}));
+    // A reflection: what stood at the foot of the picture is now at its top.
+    EXPECT_TRUE(baked.flipY());
+    EXPECT_TRUE(baked.isOpaqueAt({10, 54}));
+    EXPECT_FALSE(baked.isOpaqueAt({10, 10}));
 }
 
 TEST_F(Sky, ARainyNightStaysWithinTheDrawingBudget) {

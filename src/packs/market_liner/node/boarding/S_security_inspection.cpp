@@ -40,10 +40,10 @@ S_security_inspection::S_security_inspection(const Params& params)
     _categoryName = "s_security_inspection";
     _tag = params["tag"].integerIn(Far, Near, Far);
     _imgName = fmt::format("liner/1/static/security/{}.png", _tag);
+    mainLayer()._securityTb.emplace_back(this);
 }
 
 void S_security_inspection::loadOther() {
-    mainLayer()._securityTb.emplace_back(this);
     if (_tag == Far) {
         loadLight(*getParent(), kLightPos, kFarZ, "_1", true);
         loadLight(*this, {33.3, 51.5}, 0, "", false);

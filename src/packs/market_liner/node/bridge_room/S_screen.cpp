@@ -23,8 +23,12 @@ S_screen::S_screen(const Params& params)
     _ignoreDetect = true;
 }
 
-void S_screen::loadOther() {
+void S_screen::onRender() {
+    StaticNode::onRender();
     mainLayer()._screenTb.emplace_back(this);
+}
+
+void S_screen::loadOther() {
     if (_tag == HelmRadar) {
         loadOther1();
     } else if (_tag == Pie) {

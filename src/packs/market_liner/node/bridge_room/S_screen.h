@@ -16,6 +16,7 @@ public:
 
     enum Tag { HelmRadar = 1, Pie = 2, SmallRadar = 3 };
 
+    void onRender() override;
     void loadOther() override;
     void initData() override;
     void onTouchBegan2(const Touch& touch) override;

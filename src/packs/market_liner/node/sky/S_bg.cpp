@@ -268,7 +268,7 @@ Sprite& Bg::creatWave(Node& node, std::optional<Point> pos, double zor, Size siz
     node.remove();
     Sprite& picture = make<Sprite>().setPicture(canvas.picture());
     canvas.remove();
-    return picture.to(*this, zor).anchor(0, 0).p(pos.value_or(Point{0, 80}));
+    return picture.to(*this, zor).anchor(0, 0).flipY(true).p(pos.value_or(Point{0, 80}));
 }
 
 }  // namespace daytrip::liner

@@ -54,7 +54,7 @@ public:
     /// Lets a sea creature wander about; the four take turns.
     void loadDec();
     void removeDec() { _randomDec.remove(); }
-    /// Replaces a node with a picture of it.
+    /// Replaces a node with its reflection, upside down.
     Sprite& creatWave(Node& node, std::optional<Point> pos, double zor, Size size);
 
     Ref<Bg_sun> _sun;
