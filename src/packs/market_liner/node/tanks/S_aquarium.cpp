@@ -101,7 +101,10 @@ void S_aquarium::placeToAquarium(Movable& node, Point pos, std::optional<Point> 
     }
     if (node.isCategory("d_fish")) {
         soundEffect::playEffectsfx(kFishInSound);
-        node.flipX(false).scaleX(-node.as<DynamicNode>()->_dir);
+        node.scaleX(-node.as<DynamicNode>()->_dir);
+    }
+    if (isFishSchool(node)) {
+        node.flipX(false);
     }
     addToFishSchool(node);
 }
