@@ -70,5 +70,21 @@ TEST_F(Aquarium, FishFloatAndOtherThingsRestOnARockOrSink) {
     EXPECT_FALSE(keeps(aquarium, roleNear(aquarium), {130, 250}));
 }
 
+TEST_F(Aquarium, TheSchoolLedToTheTopOfTheScreenStaysInSightBelowTheCeiling) {
+    Item& aquarium = item("S_aquarium");
+    std::vector<Movable*> school = aquarium.heldItems();
+    std::erase_if(school, [](const Movable* node) { return node->_tag != 18; });
+    ASSERT_THAT(school, SizeIs(7));
+    const Point start = game.press(*school.front());
+    game.move({start.x, V::h() - 1});
+    game.wait(4);
+    game.up({start.x, V::h() - 1});
+    for (Movable* fish : school) {
+        // The room's ceiling covers the top 45 of the screen here.
+        EXPECT_LT(fish->getBoundingBoxWorld().top(), V::h() - 45);
+        EXPECT_TRUE(game.grabPoint(*fish));
+    }
+}
+
 }  // namespace
 }  // namespace daytrip::liner

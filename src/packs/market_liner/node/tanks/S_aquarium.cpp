@@ -14,6 +14,11 @@ constexpr double kSinkSpeed = 200;
 /// A thing whose anchor would lie higher than this digs a little into the sand.
 constexpr double kHighestLanding = 200;
 
+/// The top of the tank lies above the room's ceiling and the top of the screen, so the school's
+/// leader stays low enough for the whole formation, which rises up to 48 above it, to remain in
+/// sight and within reach.
+constexpr Rect kFingerArea{60, 150, 240, 120};
+
 /// The sand, then three rocks.
 constexpr Point kPolyTbl[4][4] = {
     {{106.32, 27.67}, {18.8, 126.93}, {156.73, 76.49}, {297.9, 18.6}},
@@ -24,7 +29,7 @@ constexpr Point kPolyTbl[4][4] = {
 }  // namespace
 
 S_aquarium::S_aquarium(const Params& params)
-    : Tank(params, {60, 150, 240, 300}), _particleIndex(params["particleIndex"].list()) {
+    : Tank(params, kFingerArea), _particleIndex(params["particleIndex"].list()) {
     _canPlaceRole = true;
 }
 
