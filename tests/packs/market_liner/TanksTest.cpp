@@ -53,8 +53,12 @@ TEST_F(FishTank, ASinkerIsOnTheBottomEvenAfterLeavingInMidFall) {
 TEST_F(Aquarium, FishFloatAndOtherThingsRestOnARockOrSink) {
     Item& aquarium = item("S_aquarium");
     Movable& fish = thing(aquarium, "D_fish", 1);
-    ASSERT_TRUE(keeps(aquarium, fish, {25, 380}));
-    EXPECT_THAT(fish.point(), Near(80 + fish.cw() / 2, 380, 0.5));
+    ASSERT_TRUE(keeps(aquarium, fish, {25, 300}));
+    EXPECT_THAT(fish.point(), Near(80 + fish.cw() / 2, 300, 0.5));
+    // Higher up, the tank lies under the ceiling.
+    ASSERT_TRUE(keeps(aquarium, fish, {150, 380}));
+    EXPECT_THAT(fish.point(), Near(150, 345 - fish.ch(), 0.5));
+    ASSERT_TRUE(keeps(aquarium, fish, {25, 300}));
     EXPECT_THAT(game.played(), Contains(26130023));
 
     Movable& mug = cup(aquarium);

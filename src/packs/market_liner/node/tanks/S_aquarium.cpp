@@ -14,10 +14,11 @@ constexpr double kSinkSpeed = 200;
 /// A thing whose anchor would lie higher than this digs a little into the sand.
 constexpr double kHighestLanding = 200;
 
-/// The top of the tank lies above the room's ceiling and the top of the screen, so the school's
-/// leader stays low enough for the whole formation, which rises up to 48 above it, to remain in
-/// sight and within reach.
-constexpr Rect kFingerArea{60, 150, 240, 120};
+/// The top of the tank runs under the room's ceiling and off the screen. What floats is kept below
+/// this height, and the school's leader so low that the whole formation, which rises up to 48
+/// above it, remains in sight and within reach.
+constexpr double kWaterInSight = 345;
+constexpr Rect kFingerArea{60, 150, 240, kWaterInSight - 75 - 150};
 
 /// The sand, then three rocks.
 constexpr Point kPolyTbl[4][4] = {
@@ -68,7 +69,8 @@ bool S_aquarium::staticJudgeNode(Movable& node) {
         }
         sinkPoint = std::exchange(pos, *landing);
     }
-    Tool::limitNodePos(pos, 80 + box.width / 2, 270 - box.width / 2, 50, 480 - box.height);
+    Tool::limitNodePos(pos, 80 + box.width / 2, 270 - box.width / 2, 50,
+                       std::min(480.0, kWaterInSight) - box.height);
     placeToAquarium(node, pos, sinkPoint);
     return true;
 }
