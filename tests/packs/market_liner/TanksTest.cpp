@@ -53,8 +53,12 @@ TEST_F(FishTank, ASinkerIsOnTheBottomEvenAfterLeavingInMidFall) {
 TEST_F(Aquarium, FishFloatAndOtherThingsRestOnARockOrSink) {
     Item& aquarium = item("S_aquarium");
     Movable& fish = thing(aquarium, "D_fish", 1);
-    ASSERT_TRUE(keeps(aquarium, fish, {25, 380}));
-    EXPECT_THAT(fish.point(), Near(80 + fish.cw() / 2, 380, 0.5));
+    ASSERT_TRUE(keeps(aquarium, fish, {25, 300}));
+    EXPECT_THAT(fish.point(), Near(80 + fish.cw() / 2, 300, 0.5));
+    // Higher up, the tank lies under the ceiling.
+    ASSERT_TRUE(keeps(aquarium, fish, {150, 380}));
+    EXPECT_THAT(fish.point(), Near(150, 345 - fish.ch(), 0.5));
+    ASSERT_TRUE(keeps(aquarium, fish, {25, 300}));
     EXPECT_THAT(game.played(), Contains(26130023));
 
     Movable& mug = cup(aquarium);
@@ -68,6 +72,22 @@ TEST_F(Aquarium, FishFloatAndOtherThingsRestOnARockOrSink) {
     EXPECT_THAT(mug.point(), Near(130, 86.3, 0.5));
     EXPECT_FALSE(mug._ignoreTouch);
     EXPECT_FALSE(keeps(aquarium, roleNear(aquarium), {130, 250}));
+}
+
+TEST_F(Aquarium, TheSchoolLedToTheTopOfTheScreenStaysInSightBelowTheCeiling) {
+    Item& aquarium = item("S_aquarium");
+    std::vector<Movable*> school = aquarium.heldItems();
+    std::erase_if(school, [](const Movable* node) { return node->_tag != 18; });
+    ASSERT_THAT(school, SizeIs(7));
+    const Point start = game.press(*school.front());
+    game.move({start.x, V::h() - 1});
+    game.wait(4);
+    game.up({start.x, V::h() - 1});
+    for (Movable* fish : school) {
+        // The room's ceiling covers the top 45 of the screen here.
+        EXPECT_LT(fish->getBoundingBoxWorld().top(), V::h() - 45);
+        EXPECT_TRUE(game.grabPoint(*fish));
+    }
 }
 
 }  // namespace

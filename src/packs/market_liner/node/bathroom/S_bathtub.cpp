@@ -176,8 +176,9 @@ bool S_bathtub::staticJudgeNode(Movable& node) {
         return false;
     }
     if (pos.y >= 90 && node.isDynamic() && !node._canPlaceRole) {
+        const bool taken = judgeDynamicNode(node, pos);
         cleanPet(&node);
-        return judgeDynamicNode(node, pos);
+        return taken;
     }
     if (pos.y >= 90 && node.isRole() && !_isRole && pos.x < cw() - 100) {
         dealWithRoleNode(*node.asRole(), pos);
@@ -277,6 +278,9 @@ void S_bathtub::replaceCloth(Role& role) {
     Movable& robe = getBathCloth(role);
     robe.placeNode(role, {.pos = {50, 100}, .z = 1, .noIgnore = true});
     role.setClothesNode(&robe);
+    if (robe._status == 2) {
+        robe.setNodeStatus(1);
+    }
     role.loadChangeParticle();
     if (old) {
         const double x = getBoundingBoxWorld().x - N::random(40, 70);

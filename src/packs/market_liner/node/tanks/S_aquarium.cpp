@@ -14,6 +14,12 @@ constexpr double kSinkSpeed = 200;
 /// A thing whose anchor would lie higher than this digs a little into the sand.
 constexpr double kHighestLanding = 200;
 
+/// The top of the tank runs under the room's ceiling and off the screen. What floats is kept below
+/// this height, and the school's leader so low that the whole formation, which rises up to 48
+/// above it, remains in sight and within reach.
+constexpr double kWaterInSight = 345;
+constexpr Rect kFingerArea{60, 150, 240, kWaterInSight - 75 - 150};
+
 /// The sand, then three rocks.
 constexpr Point kPolyTbl[4][4] = {
     {{106.32, 27.67}, {18.8, 126.93}, {156.73, 76.49}, {297.9, 18.6}},
@@ -24,7 +30,7 @@ constexpr Point kPolyTbl[4][4] = {
 }  // namespace
 
 S_aquarium::S_aquarium(const Params& params)
-    : Tank(params, {60, 150, 240, 300}), _particleIndex(params["particleIndex"].list()) {
+    : Tank(params, kFingerArea), _particleIndex(params["particleIndex"].list()) {
     _canPlaceRole = true;
 }
 
@@ -63,7 +69,8 @@ bool S_aquarium::staticJudgeNode(Movable& node) {
         }
         sinkPoint = std::exchange(pos, *landing);
     }
-    Tool::limitNodePos(pos, 80 + box.width / 2, 270 - box.width / 2, 50, 480 - box.height);
+    Tool::limitNodePos(pos, 80 + box.width / 2, 270 - box.width / 2, 50,
+                       std::min(480.0, kWaterInSight) - box.height);
     placeToAquarium(node, pos, sinkPoint);
     return true;
 }
@@ -101,7 +108,10 @@ void S_aquarium::placeToAquarium(Movable& node, Point pos, std::optional<Point> 
     }
     if (node.isCategory("d_fish")) {
         soundEffect::playEffectsfx(kFishInSound);
-        node.flipX(false).scaleX(-node.as<DynamicNode>()->_dir);
+        node.scaleX(-node.as<DynamicNode>()->_dir);
+    }
+    if (isFishSchool(node)) {
+        node.flipX(false);
     }
     addToFishSchool(node);
 }
