@@ -53,6 +53,21 @@ TEST_F(Sea, ASwimmerGetsOneRingThatStaysOnInTheWaterAndABabyNone) {
     EXPECT_FALSE(ring._ignoreTouch);
 }
 
+TEST_F(Sea, NoNewRingIsMadeOnceThePlaceHasMoreThanTwenty) {
+    while (game.items("D_swimmingring").size() < 20) {
+        game.add("D_swimmingring", {{"tag", 1}});
+    }
+    Role& child = game.role("child");
+    game.drop(child, sea(), {1000, 250});
+    EXPECT_EQ(child.owner(), &sea()) << "twenty in the place still leave room for one more";
+    EXPECT_EQ(game.items("D_swimmingring").size(), 21U);
+
+    Role& adult = game.role("adult");
+    game.drop(adult, sea(), {700, 250});
+    EXPECT_NE(adult.owner(), &sea());
+    EXPECT_EQ(game.items("D_swimmingring").size(), 21U);
+}
+
 TEST_F(Sea, OtherThingsSinkOntoThePatchBelowAndSettle) {
     struct Case {
         Point from;

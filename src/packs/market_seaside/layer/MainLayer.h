@@ -20,6 +20,7 @@ public:
     Ref<S_seaside1> _seaside1;
     Ref<S_sound> _radio;
     std::vector<Ref<Movable>> _iceBlock;
+    /// The swimming rings in the place, as the sea last counted them before making one more.
     std::vector<Ref<Movable>> _swimmingring;
     std::vector<Ref<Movable>> _maps;
     std::vector<Ref<Movable>> _skewer;

@@ -48,6 +48,16 @@ std::vector<Movable*> ringsOf(const Role& role) {
     return rings;
 }
 
+/// Every swimming ring in the place, lying about or worn.
+void listRings(Node& node, std::vector<Ref<Movable>>& rings) {
+    for (Node* child : node.getChildren()) {
+        if (auto* ring = child->as<Movable>(); ring && ring->isCategory("d_swimmingring")) {
+            rings.emplace_back(*ring);
+        }
+        listRings(*child, rings);
+    }
+}
+
 }  // namespace
 
 S_seaside::S_seaside(const Params& params) : StaticNode(params) {
@@ -114,10 +124,14 @@ bool S_seaside::acceptRole(Role& role) {
     if (!isSwimmer(role) || !jugedIsHave(role)) {
         return true;
     }
-    if (mainLayer()._swimmingring.size() > kMostRings) {
+    // Counted afresh, since rings come and go with the bin and with every visit.
+    std::vector<Ref<Movable>>& rings = mainLayer()._swimmingring;
+    rings.clear();
+    listRings(MivoTool::rootNode(), rings);
+    if (rings.size() > kMostRings) {
         return false;
     }
-    putSwimming(role);
+    rings.emplace_back(putSwimming(role));
     return true;
 }
 

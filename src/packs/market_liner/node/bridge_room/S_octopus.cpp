@@ -56,9 +56,10 @@ void S_octopus::onTouchBegan2(const Touch&) {
 }
 
 void S_octopus::touchEvent() {
-    if (std::exchange(_ignoreTouch, true)) {
+    if (std::exchange(_isMove, true)) {
         return;
     }
+    _ignoreTouch = true;
     soundEffect::playEffectsfx(sfx::kTap);
     linerShaker(-1, 0.3);
     _tentacle1.front->line({_tentacle1.letGo(hideSelf())});
@@ -79,6 +80,7 @@ void S_octopus::catchEvent() {
     _tentacle1._after->line({_tentacle1.grip(delay(0)), fn([octopus = ref(this)] {
                                  octopus->linerShaker();
                                  octopus->_ignoreTouch = false;
+                                 octopus->_isMove = false;
                              })});
     _tentacle2.front->line({_tentacle2.grip(fn([this] {
         _tentacle2.front->line({delay(0.1), showSelf()});

@@ -34,6 +34,7 @@ private:
     void catchEvent();
     void linerShaker(int dir = 1, double seconds = 0.2);
 
+    bool _isMove = false;  ///< A let-go and grip is running; taps wait for its end.
     Tentacle _tentacle1;
     Tentacle _tentacle2;
 };
