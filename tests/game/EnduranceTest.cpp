@@ -20,6 +20,8 @@ constexpr double kMonkeySeconds = 90;
 /// Long enough for any fall, slide or journey to end.
 constexpr double kSettleSeconds = 8;
 constexpr int kMostGameRounds = 40;
+/// A point of the screen near no button, lens or piece of a game.
+constexpr Point kBesideEverything{640, 20};
 
 class EveryScene : public PlayTest, public ::testing::WithParamInterface<Stop> {
 protected:
@@ -32,10 +34,13 @@ protected:
                    {.nowBgPoint = {-random.real(0, 6500), 0}, .nowIndex = GetParam().floor});
     }
 
-    /// A game with a clock covers the world until its time is up.
+    /// A game with a clock covers the world until its time is up; a view such as the telescope's
+    /// covers it until a finger taps beside it, as the child would.
     void settle() {
         game.wait(kSettleSeconds);
         for (int round = 0; round < kMostGameRounds && !MivoTool::rootNode().isShown(); ++round) {
+            game.down(kBesideEverything);
+            game.up(kBesideEverything);
             game.wait(kSettleSeconds);
         }
     }
