@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/physics/Physics.h"
 #include "packs/market_parkwater/node/popup/Piece.h"
 
