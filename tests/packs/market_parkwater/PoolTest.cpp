@@ -47,6 +47,17 @@ TEST_F(Pools, RolesAndFloatsTakeALaneAndOtherThingsSink) {
     Role& mother = game.role("zxMother");
     game.drop(mother, pool(), {560, 235});
     EXPECT_NE(mother.owner(), &pool());
+
+    // A ring lifts the swimmer where it is shown; the role keeps the height of its lane.
+    Role& swimmer = game.role("child");
+    Movable& ring = game.add("D_swimmingring", {});
+    game.drop(ring, swimmer, {swimmer.cw() / 2, 60});
+    ASSERT_EQ(ring.owner(), &swimmer);
+    ASSERT_NE(ring.py(), 0);
+    game.drop(swimmer, pool(), {2000, 20});
+    ASSERT_EQ(swimmer.owner(), &pool());
+    EXPECT_NEAR(swimmer._position.y, 50, 0.01);
+    EXPECT_NEAR(swimmer.py(), 50 + ring.py(), 0.01);
 }
 
 TEST_F(Pools, WhatIsLiftedOnArrivalNeverStartsToBob) {

@@ -175,7 +175,10 @@ bool S_swimmingpool::staticJudgeNode(Movable& node) {
         item->fillWater();
     }
     if (Role* role = node.asRole()) {
-        node.standOn(*this, placeRoleToSurface(*role, foot));
+        const Placing placing = placeRoleToSurface(*role, foot);
+        node.standOn(*this, placing);
+        // The role keeps its lane's height; the ring only lifts where it is shown.
+        role->_position.y = placing.pos.y - ringOffset(*role);
     } else if (judgeCanFloat(node)) {
         node.standOn(*this, placeDynamicNodeToSurface(foot));
     } else {
@@ -192,15 +195,19 @@ Placing S_swimmingpool::placeDynamicNodeToSurface(Point foot) {
     return inLane(foot, kFloatY);
 }
 
-Placing S_swimmingpool::placeRoleToSurface(Role& role, Point foot) {
+double S_swimmingpool::ringOffset(Role& role) {
     double ringY = 0;
     for (const Item* worn : role.childrenOf<Item>()) {
         if (worn->isCategory("d_swimmingring")) {
             ringY = worn->py();
         }
     }
+    return ringY;
+}
+
+Placing S_swimmingpool::placeRoleToSurface(Role& role, Point foot) {
     Placing placing = inLane(foot, frontLaneY(role));
-    placing.pos.y += ringY;
+    placing.pos.y += ringOffset(role);
     return placing;
 }
 

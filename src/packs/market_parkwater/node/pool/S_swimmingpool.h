@@ -48,6 +48,8 @@ private:
     void loadRipples();
     Sprite& addWater(Node& parent, int stretch, std::string_view suffix, double z);
     static Placing placeDynamicNodeToSurface(Point foot);
+    /// The height of the ring the role wears above its feet, or 0.
+    static double ringOffset(Role& role);
     static Placing placeRoleToSurface(Role& role, Point foot);
 };
 
