@@ -22,10 +22,11 @@ refuses() {
     }
 }
 
-# Waits for a text to turn up in the save.
+# Waits for a text to turn up in the save in $store.
+store=$saves
 saved() {
     for _ in $(seq 100); do
-        cat "$saves"/save.db* 2>/dev/null | grep -aq -- "$1" && return
+        cat "$store"/save.db* 2>/dev/null | grep -aq -- "$1" && return
         "$2"
         sleep 0.3
     done
@@ -51,3 +52,19 @@ saved WEATHER_DAY_OR_NIGHT tapSun
 kill -TERM "$pid"
 wait "$pid"
 [ ! -e "$saves/crash-reports.txt" ]
+
+# The full screen is filled, even where no window manager enlarges the window, and a touch lands
+# where it is drawn: on the sun, half the width across and a sixth of the height down.
+store=$saves/full
+ALSOFT_DRIVERS=null "$game" --store "$store" --fullscreen --place seaside &
+pid=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name Daytrip)
+set -- $(xdotool getdisplaygeometry)
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH $HEIGHT" = "$1 $2" ] || {
+    echo "the screen is $1 by $2, the window $WIDTH by $HEIGHT" && exit 1
+}
+tapFullSun() { xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT / 6)) click 1; }
+saved WEATHER_DAY_OR_NIGHT tapFullSun
+kill -TERM "$pid"
+wait "$pid"

@@ -183,9 +183,17 @@ Window::Window(const Options& options) : _state(std::make_unique<State>()) {
     }
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    int width = static_cast<int>(options.size.width);
+    int height = static_cast<int>(options.size.height);
+    // Without a window manager nobody enlarges the window, yet it would be drawn as if it filled
+    // the screen: it is made as large as the screen from the start.
+    if (SDL_DisplayMode desktop;
+        options.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        width = desktop.w;
+        height = desktop.h;
+    }
     _state->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                      SDL_WINDOWPOS_CENTERED, static_cast<int>(options.size.width),
-                                      static_cast<int>(options.size.height), flags);
+                                      SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!_state->window) {
         fail("cannot open a window");
     }
