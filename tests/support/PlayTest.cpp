@@ -88,6 +88,25 @@ Point PlayTest::footIn(const Node& node, const Node& space) {
     return space.convertToNodeSpace(node.getBoundingBoxWorld().bottomCenter());
 }
 
+std::vector<int> PlayTest::touchCellsOf(const Item& node) {
+    std::vector<int> cells;
+    for (const auto& [number, cell] : MivoTool::mapTable()[node._myType]) {
+        if (cell.contains(node.id())) {
+            cells.push_back(std::stoi(number));
+        }
+    }
+    std::ranges::sort(cells);
+    return cells;
+}
+
+std::vector<int> PlayTest::touchCells(int first, int last) {
+    std::vector<int> cells;
+    for (int number = first; number <= last; ++number) {
+        cells.push_back(number);
+    }
+    return cells;
+}
+
 void PrintTo(Point point, std::ostream* out) {
     *out << '(' << point.x << ", " << point.y << ')';
 }

@@ -43,6 +43,10 @@ protected:
     std::vector<Particles*> particles(std::string_view name, Node* root = nullptr) const;
     /// The middle of the node's lower edge, in another node's space.
     static Point footIn(const Node& node, const Node& space);
+    /// The cells of the world's touch-area map under which the item is filed, lowest first.
+    static std::vector<int> touchCellsOf(const Item& node);
+    /// The cells from `first` to `last`.
+    static std::vector<int> touchCells(int first, int last);
 
     ScratchFolder saves;
     Driver game;

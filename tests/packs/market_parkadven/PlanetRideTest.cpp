@@ -1,7 +1,5 @@
 #include "packs/market_parkadven/node/planet/S_rotating_planet.h"
 
-#include <numeric>
-
 #include "ParkadvenTest.h"
 
 namespace daytrip::parkadven {
@@ -137,43 +135,30 @@ TEST_F(PlanetRide, ARiderLetsGoOfItsThingsAndIsFoundInItsSeat) {
     EXPECT_FALSE(back._ignoreDetect);
 }
 
-/// The cells of the touch-area map under which the item is filed.
-std::vector<int> cellsOf(const Item& node) {
-    std::vector<int> cells;
-    for (const auto& [number, cell] : MivoTool::mapTable()[node._myType]) {
-        if (cell.contains(node.id())) {
-            cells.push_back(std::stoi(number));
-        }
-    }
-    std::ranges::sort(cells);
-    return cells;
-}
-
 TEST_F(PlanetRide, FilesItsSeatsAndRidersUnderItsStretchOfTouchCells) {
-    std::vector<int> stretch(42);
-    std::iota(stretch.begin(), stretch.end(), 140);
-    EXPECT_EQ(cellsOf(frontSeat()), stretch);
+    const std::vector<int> stretch = touchCells(140, 181);
+    EXPECT_EQ(touchCellsOf(frontSeat()), stretch);
     EXPECT_EQ(frontSeat()._areaTable, stretch);
 
     halt();
     Role& rider = game.role("child");
-    EXPECT_THAT(cellsOf(rider), IsEmpty());
+    EXPECT_THAT(touchCellsOf(rider), IsEmpty());
     game.drop(rider, frontSeat(), {139, 100});
     ASSERT_EQ(rider.owner(), &frontSeat());
-    EXPECT_EQ(cellsOf(rider), stretch);
+    EXPECT_EQ(touchCellsOf(rider), stretch);
     EXPECT_TRUE(rider._ignoreUpdateTouchTab);
 
     MivoTool::clearNodeData(rider);
-    EXPECT_THAT(cellsOf(rider), IsEmpty());
+    EXPECT_THAT(touchCellsOf(rider), IsEmpty());
     EXPECT_THAT(rider._areaTable, IsEmpty());
     // A finger on the ring files again whoever rides it.
     Point finger = game.press(frontSeat());
     game.up(finger);
-    EXPECT_EQ(cellsOf(rider), stretch);
+    EXPECT_EQ(touchCellsOf(rider), stretch);
 
     const std::int64_t id = rider._myInfo->id;
     restart();
-    EXPECT_EQ(cellsOf(*byRecord(id)), stretch);
+    EXPECT_EQ(touchCellsOf(*byRecord(id)), stretch);
 }
 
 TEST_F(PlanetRide, FencesAndMasksKeepDropsOffTheRide) {

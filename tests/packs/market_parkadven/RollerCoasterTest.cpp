@@ -11,6 +11,7 @@ namespace daytrip::parkadven {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 constexpr std::string_view kController = "S_roller_coaster_ctr";
 
@@ -173,6 +174,41 @@ TEST_F(RollerCoaster, ALiftedRiderFreesTheCar) {
     EXPECT_EQ(first.scale(), 1);
     EXPECT_FALSE(first._ignoreDetect);
     EXPECT_EQ(seat("adult", 2).owner(), &car(2));
+}
+
+TEST_F(RollerCoaster, FilesItsCarsAndRidersUnderItsStretchOfTouchCells) {
+    const std::vector<int> stretch = touchCells(92, 134);
+    for (int tag : {1, 2}) {
+        EXPECT_EQ(touchCellsOf(car(tag)), stretch) << tag;
+        EXPECT_TRUE(car(tag)._ignoreUpdateTouchTab) << tag;
+    }
+    EXPECT_EQ(car(1)._areaTable, stretch);
+    EXPECT_EQ(touchCellsOf(windmill(0)), stretch);
+    EXPECT_THAT(touchCellsOf(ride()), IsEmpty());
+
+    Role& rider = seat("child", 1);
+    ASSERT_EQ(rider.owner(), &car(1));
+    EXPECT_EQ(touchCellsOf(rider), stretch);
+    EXPECT_TRUE(rider._ignoreUpdateTouchTab);
+
+    // A finger on a car, and the ride's stop, file again whoever rides.
+    MivoTool::clearNodeData(rider);
+    game.tap(car(1), Point{107, 60});
+    EXPECT_EQ(touchCellsOf(rider), stretch);
+    MivoTool::clearNodeData(rider);
+    switchRide(kController, true);
+    EXPECT_THAT(touchCellsOf(rider), IsEmpty());
+    switchRide(kController, false);
+    EXPECT_EQ(touchCellsOf(rider), stretch);
+
+    const std::int64_t id = rider._myInfo->id;
+    restart();
+    Role& back = *byRecord(id)->asRole();
+    ASSERT_EQ(back.owner(), &car(1));
+    EXPECT_EQ(touchCellsOf(back), stretch);
+    EXPECT_TRUE(back._ignoreUpdateTouchTab);
+    game.drop(back, MivoTool::rootNode(), {3700, 20});
+    EXPECT_FALSE(back._ignoreUpdateTouchTab);
 }
 
 TEST_F(RollerCoaster, OnlyAPushAlongTheTrackMovesItAndItStaysWhereItWasLeft) {

@@ -95,6 +95,33 @@ TEST_F(BumperCars, AllIsFoundInPlaceVisitAfterVisit) {
     EXPECT_EQ(byRecord(driver)->owner(), &car(3));
 }
 
+TEST_F(BumperCars, FilesItsCarsAndObstaclesUnderItsStretchOfTouchCells) {
+    const std::vector<int> stretch = touchCells(186, 233);
+    for (int tag : {1, 2, 3}) {
+        EXPECT_EQ(touchCellsOf(car(tag)), stretch) << tag;
+    }
+    for (Item* thing : game.items("D_bumper_thing")) {
+        EXPECT_EQ(touchCellsOf(*thing), stretch);
+        EXPECT_TRUE(thing->_ignoreUpdateTouchTab);
+    }
+
+    auto& fan = item<BumperThing>("D_bumper_thing", 3);
+    EXPECT_EQ(fan._areaTable, stretch);
+    game.look(arena());
+    takeAway(fan);
+    EXPECT_FALSE(fan._ignoreUpdateTouchTab);
+    Movable& flag = dropNew("D_bumper_thing", 1, arena(), {800, 380});
+    ASSERT_EQ(flag.owner(), &arena());
+    EXPECT_EQ(touchCellsOf(flag), stretch);
+    EXPECT_TRUE(flag._ignoreUpdateTouchTab);
+
+    const std::int64_t id = flag._myInfo->id;
+    restart();
+    EXPECT_EQ(touchCellsOf(*byRecord(id)), stretch);
+    EXPECT_TRUE(byRecord(id)->_ignoreUpdateTouchTab);
+    EXPECT_EQ(touchCellsOf(car(2)), stretch);
+}
+
 TEST_F(BumperCars, CarWhoseSavedPlaceIsUselessStartsAtItsFirstPlace) {
     const Point kept =
         MivoTool::rootNode().convertToNodeSpace(arena().convertToWorldSpace({780, 290}));

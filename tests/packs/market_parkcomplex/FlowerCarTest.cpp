@@ -85,6 +85,40 @@ TEST_F(FlowerCar, DancersStartItAlsoAtTheNextVisit) {
     }
 }
 
+TEST_F(FlowerCar, FilesItselfAndAllItCarriesUnderItsStretchOfTouchCells) {
+    const std::vector<int> stretch = touchCells(58, 98);
+    EXPECT_EQ(touchCellsOf(car()), stretch);
+    EXPECT_EQ(car()._areaTable, stretch);
+    EXPECT_TRUE(car()._ignoreUpdateTouchTab);
+    Movable& toy = *car().heldItems().at(0);
+    EXPECT_EQ(touchCellsOf(toy), stretch);
+    EXPECT_TRUE(toy._ignoreUpdateTouchTab);
+
+    MivoTool::clearNodeData(toy);
+    Role& dancer = dropRole("child", car(), {500, 180});
+    Movable& coin = dropNew("D_coin", 1, car(), {200, 150});
+    // Each drop files again all that the car carries.
+    for (Movable* aboard : {static_cast<Movable*>(&dancer), &coin, &toy}) {
+        ASSERT_EQ(aboard->owner(), &car());
+        EXPECT_EQ(touchCellsOf(*aboard), stretch);
+        EXPECT_TRUE(aboard->_ignoreUpdateTouchTab);
+    }
+
+    const std::int64_t dancerId = dancer._myInfo->id;
+    const std::int64_t coinId = coin._myInfo->id;
+    restart();
+    Movable& back = *byRecord(dancerId);
+    Movable& backCoin = *byRecord(coinId);
+    for (Movable* aboard : {&back, &backCoin}) {
+        EXPECT_EQ(touchCellsOf(*aboard), stretch);
+        EXPECT_TRUE(aboard->_ignoreUpdateTouchTab);
+    }
+    takeAway(back);
+    takeAway(backCoin);
+    EXPECT_FALSE(back._ignoreUpdateTouchTab);
+    EXPECT_FALSE(backCoin._ignoreUpdateTouchTab);
+}
+
 TEST_F(FlowerCar, DoesNotJumpWhenADancerRestartsItAfterACoast) {
     Role& dancer = dropRole("child", car(), {500, 180});
     game.wait(1.2);

@@ -66,6 +66,43 @@ TEST_F(Ship, SeatsOneRoleInEachHalfAndOnlyItsRidersCheer) {
     EXPECT_EQ(back._status, Role::Sitting);
 }
 
+TEST_F(Ship, FilesItselfAndAllItCarriesUnderItsStretchOfTouchCells) {
+    const std::vector<int> stretch = touchCells(141, 183);
+    EXPECT_EQ(touchCellsOf(ship()), stretch);
+    EXPECT_EQ(ship()._areaTable, stretch);
+    EXPECT_TRUE(ship()._ignoreUpdateTouchTab);
+
+    stopShip();
+    Role& rider = dropRole("child", ship(), {300, 170});
+    Movable& coin = dropNew("D_coin", 1, ship(), {640, 140});
+    for (Movable* aboard : {static_cast<Movable*>(&rider), &coin}) {
+        ASSERT_EQ(aboard->owner(), &ship());
+        EXPECT_EQ(touchCellsOf(*aboard), stretch);
+        EXPECT_TRUE(aboard->_ignoreUpdateTouchTab);
+    }
+    // Starting and stopping file again all that the swing carries.
+    MivoTool::clearNodeData(rider);
+    game.tap(item("S_ship_ctr"), kStartButton);
+    EXPECT_EQ(touchCellsOf(rider), stretch);
+    MivoTool::clearNodeData(coin);
+    game.tap(item("S_ship_ctr"), kStopButton);
+    EXPECT_EQ(touchCellsOf(coin), stretch);
+
+    const std::int64_t riderId = rider._myInfo->id;
+    const std::int64_t coinId = coin._myInfo->id;
+    restart();
+    Movable& back = *byRecord(riderId);
+    Movable& backCoin = *byRecord(coinId);
+    EXPECT_EQ(touchCellsOf(back), stretch);
+    EXPECT_TRUE(back._ignoreUpdateTouchTab);
+    EXPECT_EQ(touchCellsOf(backCoin), stretch);
+    game.wait(5.1);
+    takeAway(back);
+    takeAway(backCoin);
+    EXPECT_FALSE(back._ignoreUpdateTouchTab);
+    EXPECT_FALSE(backCoin._ignoreUpdateTouchTab);
+}
+
 TEST_F(Ship, DeckAndFenceKeepThingsWithinTheirEnds) {
     stopShip();
     EXPECT_THAT(dropNew("D_coin", 1, ship(), {210, 200}).point(), Near(222, 165, 0.1));

@@ -136,6 +136,7 @@ void S_roller_coaster::judgeWindmillOpen(Point point, double speed) {
 }
 
 void S_roller_coaster::touchBeganEvent() {
+    changeTouchTb();
     _dragRecord.clear();
     if (_isResetSpeed) {
         stopChangeSpeedUpdate();

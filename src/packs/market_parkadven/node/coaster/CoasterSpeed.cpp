@@ -61,6 +61,7 @@ void S_roller_coaster::run() {
 
 void S_roller_coaster::turnOff() {
     stopDelayTurnOff();
+    changeTouchTb();
     _isOpen = false;
     saveState();
     openSeatTouch();

@@ -97,8 +97,25 @@ void S_roller_coaster::loadCarTb() {
 }
 
 void S_roller_coaster::initData() {
+    if (_autoMove) {
+        return;
+    }
+    childInsertTouchTab(*this);
+    for (const Ref<S_roller_coaster_seat>& car : _carTb) {
+        insertTouchTab(*car);
+    }
     if (_isOpen) {
         resumeRide();
+    }
+}
+
+void S_roller_coaster::changeTouchTb() {
+    if (_autoMove) {
+        return;
+    }
+    childInsertTouchTab(*this);
+    for (const Ref<S_roller_coaster_seat>& car : _carTb) {
+        childInsertTouchTab(*car);
     }
 }
 

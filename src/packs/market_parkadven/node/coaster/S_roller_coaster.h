@@ -5,6 +5,7 @@
 #include "packs/common/DragRecord.h"
 #include "packs/common/Facility.h"
 #include "packs/common/Ramp.h"
+#include "packs/common/TouchStretch.h"
 #include "packs/market_parkadven/node/coaster/PathConfig.h"
 
 namespace daytrip::parkadven {
@@ -49,6 +50,13 @@ public:
     /// Keeps the scale of the rider who has got into the car with this tag.
     void setRoleSize(int tag, double size);
 
+    // The ride's cells of the touch-area map
+    void insertTouchTab(Item& node) const { kTouchCells.insertTouchTab(node); }
+    void childInsertTouchTab(Node& node) const { kTouchCells.childInsertTouchTab(node); }
+    /// Files the ride's parts, then each car with whoever rides in it now. The miniature files
+    /// nothing.
+    void changeTouchTb();
+
     const bool _autoMove;
     bool _isControl = false;  ///< The joystick is driving it.
     double _speed = 0;
@@ -60,6 +68,8 @@ public:
     std::vector<Ref<S_roller_coaster_windmill>> _windmillTb;
 
 private:
+    static constexpr TouchStretch kTouchCells{.first = 92, .last = 134};
+
     daytrip::S_base_ctr& controller() const override;
 
     // Building and saving

@@ -34,6 +34,13 @@ double getRoleSize(const Role& role) {
     return std::max(Tool::getFormulaAB({100, 1}, {330, 0.42}).at(height), kSmallestRider);
 }
 
+/// Files the car with its rider under the park coaster's touch cells; the miniature's car too.
+void fileUnderParkCoaster(S_roller_coaster_seat& car) {
+    if (S_roller_coaster* coaster = mainLayer()._rollerCoaster.get()) {
+        coaster->childInsertTouchTab(car);
+    }
+}
+
 }  // namespace
 
 S_roller_coaster_seat::S_roller_coaster_seat(const Params& params, S_roller_coaster& belong)
@@ -45,6 +52,8 @@ S_roller_coaster_seat::S_roller_coaster_seat(const Params& params, S_roller_coas
     _categoryName = "s_roller_coaster_seat";
     _tblIndex = (belong._autoMove ? kMiniatureSlotBase : kSlotBase) + _index;
     mainLayer()._roleStaticNode[_tblIndex] = this;
+    // The coaster files the car itself, wherever it carries it.
+    _ignoreUpdateTouchTab = true;
     // The miniature's car is only a picture on a screen.
     if (belong._autoMove) {
         _ignoreTouch = true;
@@ -84,8 +93,10 @@ void S_roller_coaster_seat::initData() {
         role->sitAction();
         role->scale(_roleSize);
         takeIn(*role);
+        role->_ignoreUpdateTouchTab = true;
         setHandrail(true);
     }
+    fileUnderParkCoaster(*this);
 }
 
 bool S_roller_coaster_seat::staticJudgeNode(Movable& node) {
@@ -103,6 +114,8 @@ bool S_roller_coaster_seat::staticJudgeNode(Movable& node) {
     _roleSize = getRoleSize(*role);
     _belong->setRoleSize(_tag, _roleSize);
     role->standOn(*this, {.pos = kSeat - Point{0, seatHeight}, .size = _roleSize});
+    role->_ignoreUpdateTouchTab = true;
+    fileUnderParkCoaster(*this);
     lock(_ignoreTouch);
     handrailEvent(true);
     return true;
@@ -110,6 +123,7 @@ bool S_roller_coaster_seat::staticJudgeNode(Movable& node) {
 
 void S_roller_coaster_seat::roleTouchBegan(Role& role) {
     handrailEvent(false);
+    role._ignoreUpdateTouchTab = false;
     letOut(role);
 }
 

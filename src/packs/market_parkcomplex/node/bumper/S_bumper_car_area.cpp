@@ -147,10 +147,14 @@ void S_bumper_car_area::saveCarPositions() {
 }
 
 void S_bumper_car_area::initData() {
+    childInsertTouchTab(*this);
     for (BumperThing* thing : childrenOf<BumperThing>()) {
         if (judgeInside(*thing)) {
             admit(*thing);
         }
+    }
+    for (const Ref<S_bumper_car>& car : _bumberCarTb) {
+        insertTouchTab(*car);
     }
     followBodies();
 }
@@ -317,11 +321,14 @@ void S_bumper_car_area::bumperEvent(BumperThing& thing, Point pos, const Rect& b
     Tool::limitNodePos(pos, -kOpen, kRightEnd - box.width / 2, 150, kBackEnd);
     thing.standOn(*this, {.pos = pos, .high = 0});
     admit(thing);
+    insertTouchTab(thing);
 }
 
 // The obstacle keeps its place, so that it is found at the next visit where it was left.
 void S_bumper_car_area::admit(BumperThing& thing) {
     MivoTool::changeParentToRootNode(thing, *this);
+    // The arena files it itself, wherever the cars shove it.
+    thing._ignoreUpdateTouchTab = true;
     thing._name = fmt::format("otherBody{}", thing._type);
     if (_world) {
         _insideTb.push_back({thing, {_world->addBody(obstacleBody(thing))}});
@@ -330,6 +337,7 @@ void S_bumper_car_area::admit(BumperThing& thing) {
 }
 
 void S_bumper_car_area::nodeTouchBegan(Movable& node) {
+    node._ignoreUpdateTouchTab = false;
     const auto found = std::ranges::find_if(
         _insideTb, [&node](const Obstacle& obstacle) { return obstacle.item == &node; });
     if (found != _insideTb.end()) {

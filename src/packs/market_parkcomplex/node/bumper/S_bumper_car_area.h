@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "host/world/StaticNode.h"
+#include "packs/common/TouchStretch.h"
 #include "packs/market_parkcomplex/node/bumper/ArenaBody.h"
 
 namespace daytrip {
@@ -35,10 +36,16 @@ public:
     void move() { _moveCarAction = true; }
     void stopMove() { _moveCarAction = false; }
 
+    // The arena's cells of the touch-area map
+    void insertTouchTab(Item& node) const { kTouchCells.insertTouchTab(node); }
+    void childInsertTouchTab(Node& node) const { kTouchCells.childInsertTouchTab(node); }
+
     Ref<S_bumper_car> _touchCar;
 
 private:
     enum Status { Still = 1, Stepping = 2 };
+
+    static constexpr TouchStretch kTouchCells{.first = 186, .last = 233};
 
     struct Obstacle {
         Ref<BumperThing> item;

@@ -22,6 +22,8 @@ S_flowercar::S_flowercar(const Params& params) : Facility(params) {
     _canPlaceRole = true;
     _tblIndex = kSlot;
     _isOpen = params["isOpen"].flag(false);
+    // The car files itself and what it carries, wherever it goes.
+    _ignoreUpdateTouchTab = true;
 }
 
 void S_flowercar::loadOther() {
@@ -52,6 +54,8 @@ void S_flowercar::loadOther() {
 
 void S_flowercar::initData() {
     restoreDancers();
+    insertTouchTab(*this);
+    childInsertTouchTab(*this);
     if (_isOpen) {
         turnOn();
     }

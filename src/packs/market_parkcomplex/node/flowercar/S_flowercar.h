@@ -8,6 +8,7 @@
 #include "packs/common/DragRecord.h"
 #include "packs/common/Facility.h"
 #include "packs/common/Ramp.h"
+#include "packs/common/TouchStretch.h"
 #include "packs/market_parkcomplex/node/flowercar/Parasol.h"
 
 namespace daytrip::parkcomplex {
@@ -27,13 +28,20 @@ public:
     void onTouchEnded2(const Touch& touch) override;
     bool staticJudgeNode(Movable& node) override;
     void roleTouchBegan(Role& role) override;
+    void nodeTouchBegan(Movable& node) override;
     void onExitTransitionStart() override;
 
     void turnOn();
     void turnOff();
     void judgeWork() { _isOpen ? turnOff() : turnOn(); }
 
+    // The ride's cells of the touch-area map
+    void insertTouchTab(Item& node) const { kTouchCells.insertTouchTab(node); }
+    void childInsertTouchTab(Node& node) const { kTouchCells.childInsertTouchTab(node); }
+
 private:
+    static constexpr TouchStretch kTouchCells{.first = 58, .last = 98};
+
     /// One run to the bound ahead.
     struct Leg {
         double _startMovePx;
@@ -72,6 +80,8 @@ private:
     void restoreDancers();
     bool seatDancer(Role& role, double x);
     void putOnPlatform(Movable& node, Point pos, const Rect& box);
+    /// Places the node on the car and files all that the car carries under its cells again.
+    void takeAboard(Movable& node, Point pos);
     void partNodeFall(Role& role);
     void setSeatConfig(std::size_t index, Role* role);
     void updateSeatStatus();

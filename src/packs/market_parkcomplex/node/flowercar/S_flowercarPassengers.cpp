@@ -17,6 +17,11 @@ constexpr double kStepX = 376;
 }  // namespace
 
 void S_flowercar::restoreDancers() {
+    for (Node* child : children()) {
+        if (auto* thing = child->as<Item>()) {
+            thing->_ignoreUpdateTouchTab = true;
+        }
+    }
     for (Role* role : heldRoles()) {
         if (role->isBaby()) {
             continue;
@@ -66,7 +71,7 @@ bool S_flowercar::seatDancer(Role& role, double x) {
     if (!_isOpen) {
         turnOn();
     }
-    role.standOn(*this, {.pos = kSeats[seat]});
+    takeAboard(role, kSeats[seat]);
     roleFeedbackAct(role, 0.21);
     return true;
 }
@@ -81,7 +86,13 @@ void S_flowercar::putOnPlatform(Movable& node, Point pos, const Rect& box) {
         const double room = umbrella ? box.height / 2 : 0;
         Tool::limitNodePos(pos, 425 + half, 613 - half - room, 170, 170);
     }
+    takeAboard(node, pos);
+}
+
+void S_flowercar::takeAboard(Movable& node, Point pos) {
     node.standOn(*this, {.pos = pos});
+    childInsertTouchTab(*this);
+    node._ignoreUpdateTouchTab = true;
 }
 
 void S_flowercar::partNodeFall(Role& role) {
@@ -102,6 +113,7 @@ void S_flowercar::partNodeFall(Role& role) {
 }
 
 void S_flowercar::roleTouchBegan(Role& role) {
+    role._ignoreUpdateTouchTab = false;
     if (_isOpen) {
         turnOff();
     }
@@ -113,6 +125,10 @@ void S_flowercar::roleTouchBegan(Role& role) {
         }
     }
     role.standUp();
+}
+
+void S_flowercar::nodeTouchBegan(Movable& node) {
+    node._ignoreUpdateTouchTab = false;
 }
 
 void S_flowercar::setSeatConfig(std::size_t index, Role* role) {

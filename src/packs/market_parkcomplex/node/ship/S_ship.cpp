@@ -50,6 +50,8 @@ S_ship::S_ship(const Params& params)
     _canPlaceRole = true;
     _tblIndex = kSlot;
     _isOpen = params["isOpen"].flag(true);
+    // The ship files itself, wherever it swings.
+    _ignoreUpdateTouchTab = true;
 }
 
 void S_ship::onRender() {
@@ -74,12 +76,19 @@ void S_ship::initData() {
     for (Role* role : heldRoles()) {
         const std::size_t seat = seatAt(role->px());
         strapIn(*role, seat);
+        role->_ignoreUpdateTouchTab = true;
         setHandrail(seat, true);
     }
+    changeTouchTb();
     if (_isOpen) {
         _rotateAngle = amplitudeForRate();
         run();
     }
+}
+
+void S_ship::changeTouchTb() {
+    insertTouchTab(*this);
+    childInsertTouchTab(*this);
 }
 
 void S_ship::onExitTransitionStart() {
@@ -98,6 +107,7 @@ double S_ship::amplitudeForRate() const {
 
 void S_ship::turnOn() {
     game().G_TURN_ON_FLAG_SHIP = true;
+    changeTouchTb();
     _isOpen = true;
     saveParam("isOpen", _isOpen);
     changeSpeed();
@@ -124,6 +134,7 @@ void S_ship::changeSpeed() {
 
 void S_ship::turnOff() {
     stopDelayTurnOff();
+    changeTouchTb();
     _isOpen = false;
     saveParam("isOpen", _isOpen);
     changeSpeedEvent(rampTime(0), 0, Ramp::Sine, [this] { comeToRest(); });
@@ -187,7 +198,7 @@ bool S_ship::seatRole(Role& role, double x) {
     if (!role.isStanding() || x <= 100 || x >= 800 || _seats[seat]) {
         return false;
     }
-    role.standOn(*this, {.pos = kSeats[seat].point - Point{0, role.sitAction()}});
+    takeAboard(role, kSeats[seat].point - Point{0, role.sitAction()});
     strapIn(role, seat);
     mainLayer().recordUiConfig();
     handrailEvent(seat, true);
@@ -220,12 +231,20 @@ bool S_ship::putOnDeck(Movable& node, Point pos, double width) {
     } else {
         return false;
     }
-    node.standOn(*this, {.pos = pos});
+    takeAboard(node, pos);
     return true;
+}
+
+void S_ship::takeAboard(Movable& node, Point pos) {
+    node.standOn(*this, {.pos = pos});
+    insertTouchTab(node);
+    childInsertTouchTab(node);
+    node._ignoreUpdateTouchTab = true;
 }
 
 void S_ship::roleTouchBegan(Role& role) {
     role.stopParkHappyAction();
+    role._ignoreUpdateTouchTab = false;
     role.setIgnoreDetect(false);
     role.recovery();
     for (std::size_t seat = 0; seat < _seats.size(); ++seat) {
@@ -234,6 +253,10 @@ void S_ship::roleTouchBegan(Role& role) {
             handrailEvent(seat, false);
         }
     }
+}
+
+void S_ship::nodeTouchBegan(Movable& node) {
+    node._ignoreUpdateTouchTab = false;
 }
 
 void S_ship::setHandrail(std::size_t seat, bool withRider) {

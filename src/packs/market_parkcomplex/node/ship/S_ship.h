@@ -5,6 +5,7 @@
 
 #include "packs/common/Facility.h"
 #include "packs/common/Ramp.h"
+#include "packs/common/TouchStretch.h"
 
 namespace daytrip::parkcomplex {
 
@@ -21,13 +22,22 @@ public:
     void initData() override;
     bool staticJudgeNode(Movable& node) override;
     void roleTouchBegan(Role& role) override;
+    void nodeTouchBegan(Movable& node) override;
     void onExitTransitionStart() override;
 
     void turnOn() override;
     void turnOff() override;
     void changeSpeed() override;
 
+    // The ride's cells of the touch-area map
+    void insertTouchTab(Item& node) const { kTouchCells.insertTouchTab(node); }
+    void childInsertTouchTab(Node& node) const { kTouchCells.childInsertTouchTab(node); }
+    /// Files the ship and all it carries, wherever the swing has left them.
+    void changeTouchTb();
+
 private:
+    static constexpr TouchStretch kTouchCells{.first = 141, .last = 183};
+
     enum Stage { FromRest, ToPositive, ToNegative };
 
     S_base_ctr& controller() const override;
@@ -41,6 +51,8 @@ private:
 
     bool seatRole(Role& role, double x);
     bool putOnDeck(Movable& node, Point pos, double width);
+    /// Places the node in the ship and files it, with what it carries, under the ship's cells.
+    void takeAboard(Movable& node, Point pos);
     void strapIn(Role& role, std::size_t seat);
     void setHandrail(std::size_t seat, bool withRider);
     void handrailEvent(std::size_t seat, bool withRider);
