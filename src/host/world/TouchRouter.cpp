@@ -105,7 +105,16 @@ std::vector<Node*> TouchRouter::candidatesAt(Point point) const {
         const auto* item = node->as<Item>();
         return !item || item->isSolidAt(point);
     });
-    if (solid != found.end() && (*solid)->as<Movable>()) {
+    // What is drawn under the finger, and does something with it, is reached through the clear
+    // parts of the pictures before it (a sun seen behind the empty corner of a fishing rod), but
+    // not through a touch area that shows nothing.
+    const auto shows = [](Node* node) {
+        const auto* sprite = node->as<Sprite>();
+        return sprite && sprite->picture() && sprite->opacity() > 0;
+    };
+    Item* reached = solid != found.end() ? (*solid)->as<Item>() : nullptr;
+    if (reached && (reached->as<Movable>() ||
+                    (reached->wantsTouches() && std::all_of(found.begin(), solid, shows)))) {
         std::rotate(found.begin(), solid, solid + 1);
     }
     return found;

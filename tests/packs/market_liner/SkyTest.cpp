@@ -156,5 +156,26 @@ TEST_F(Sky, ARainyNightStaysWithinTheDrawingBudget) {
     }
 }
 
+/// The widest screen, where the sun at the top centre stands behind the fishing rod on the quay.
+class WideSky : public PlayTest {
+protected:
+    WideSky() : PlayTest("liner", {}, {.screen = {V::kWidest, V::kHeight}}) {}
+};
+
+TEST_F(WideSky, TheSunTakesATapThroughTheClearPartsOfTheFishingRodAndTheRodKeepsItsOwn) {
+    Item& rod = item("S_fishrod");
+    const Point middle = mainLayer()._sun->getBoundingBoxWorld().center();
+    ASSERT_TRUE(rod.getBoundingBoxWorld().contains(middle));
+    ASSERT_FALSE(rod.isSolidAt(middle));
+    game.down(middle);
+    game.up(middle);
+    EXPECT_TRUE(isNight());
+
+    game.wait(2.5);
+    game.played();
+    game.tap(rod);
+    EXPECT_THAT(game.played(), ::testing::Contains(26116003));
+}
+
 }  // namespace
 }  // namespace daytrip::liner
