@@ -82,6 +82,7 @@ void Movable::onTouchBegan2(const Touch& touch) {
     if (_ignoreDetect && _owner && _owner->as<Movable>() && _owner->_ignoreDetect) {
         Tool::cascadeSetIgnoreDetect(*this, false);
     }
+    _liftedFrom = owner() ? owner() : itemAround(getParent());
     pickUp();
     _dragged = true;
     _dragLength = 0;
@@ -124,8 +125,10 @@ void Movable::onTouchEnded2(const Touch& touch) {
         placeFloor();
         return;
     }
-    offerOrFall(nullptr);
-    if (isAlive() && _dragLength + touch.delta.length() < kTapTravel) {
+    // A tap is no move: what the thing stood on has it back first, before anything it overlaps.
+    const bool tapped = _dragLength + touch.delta.length() < kTapTravel;
+    offerOrFall(nullptr, tapped ? std::exchange(_liftedFrom, {}).get() : nullptr);
+    if (isAlive() && tapped) {
         onTapped();
     }
 }
@@ -199,7 +202,7 @@ void Movable::placeStaticNode(std::optional<Point> world) {
     offerOrFall(passOver.get());
 }
 
-void Movable::offerOrFall(const Item* passOver) {
+void Movable::offerOrFall(const Item* passOver, const Item* first) {
     // An item that fails half-way may have taken, locked or hidden the node, which then falls.
     const auto dealtWith = [this](const auto& judge) {
         bool taken = false;
@@ -216,8 +219,11 @@ void Movable::offerOrFall(const Item* passOver) {
     if (dealtWith([this] { return placeItself(); })) {
         return;
     }
-    const std::vector<Item*> met = MivoTool::getNodesByRect(
+    std::vector<Item*> met = MivoTool::getNodesByRect(
         getInteractiveBox(), {ItemKind::StaticNode, ItemKind::DynamicNode, ItemKind::RoleNode});
+    if (const auto found = std::ranges::find(met, first); first && found != met.end()) {
+        std::rotate(met.begin(), found, found + 1);
+    }
     for (Item* item : met) {
         const auto* movable = item->as<Movable>();
         if (!item->isAlive() || item == passOver || item->_ignoreDetect ||

@@ -91,10 +91,13 @@ private:
     void leaveOwner();
     void pickUp();
     void settle();
-    void offerOrFall(const Item* passOver);
+    /// Offers the node to what it meets, `first` before the rest, else drops it to the floor.
+    void offerOrFall(const Item* passOver, const Item* first = nullptr);
     void scrollAtEdge(Point finger);
 
     Ref<Item> _owner;
+    /// What held it when the finger came down: a tap puts it back there.
+    Ref<Item> _liftedFrom;
     ActionHandle _fall;
     ActionHandle _hop;
     double _hopHeight = 0;

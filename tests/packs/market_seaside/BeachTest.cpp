@@ -187,6 +187,19 @@ TEST_F(Beach, LampsSpeakerAndScoreAreFoundAsTheyWereLeft) {
     EXPECT_EQ(particles("yueqilz").size(), 3U);
 }
 
+TEST_F(Beach, ATappedLanternStaysOnTheTableThoughItOverhangsThePlate) {
+    auto& lantern = item<Movable>("D_lamp");
+    Item* table = lantern.owner();
+    ASSERT_EQ(table, &item("S_desk"));
+    for (int tap = 0; tap < 2; ++tap) {
+        game.tap(lantern);
+        EXPECT_EQ(lantern.owner(), table);
+        EXPECT_THAT(lantern.point(), Near(245, 148.6, 10));
+    }
+    game.drop(lantern, item("D_plate2"), {70, 20});
+    EXPECT_EQ(lantern.owner(), &item("D_plate2")) << "a drop is still offered to the frontmost";
+}
+
 TEST_F(Beach, TheBinTakesACupButNeverARing) {
     const Ref<Movable> cup = toy();
     const Ref<Item> ring = item("D_swimmingring", 1);
