@@ -106,11 +106,11 @@ std::vector<Node*> TouchRouter::candidatesAt(Point point) const {
         return !item || item->isSolidAt(point);
     });
     // What is drawn under the finger, and does something with it, is reached through the clear
-    // parts of the pictures before it (a sun seen behind the empty corner of a fishing rod), but
-    // not through a touch area that shows nothing.
+    // parts of the fixed pictures before it (a sun seen behind the empty corner of a fishing rod),
+    // but not through a touch area that shows nothing, nor past a role or loose thing: its grip.
     const auto shows = [](Node* node) {
         const auto* sprite = node->as<Sprite>();
-        return sprite && sprite->picture() && sprite->opacity() > 0;
+        return sprite && sprite->picture() && sprite->opacity() > 0 && !node->as<Movable>();
     };
     Item* reached = solid != found.end() ? (*solid)->as<Item>() : nullptr;
     if (reached && (reached->as<Movable>() ||

@@ -18,9 +18,10 @@ public:
     bool isDown(int finger) const { return _fingers.contains(finger); }
 
     /// The nodes that a finger here would be offered to, in turn. That is front to back, except
-    /// that a thing that can be picked up, or an item that does something with a touch, is reached
-    /// through the clear parts of what is before it where it is drawn itself, and that items which
-    /// do nothing with a touch come last. A node takes one finger at a time.
+    /// that a thing that can be picked up is reached through the clear parts of what is before it,
+    /// an item that does something with a touch likewise through those of fixed pictures where it
+    /// is drawn itself, and that items which do nothing with a touch come last. A node takes one
+    /// finger at a time.
     std::vector<Node*> candidatesAt(Point point) const;
 
 private:

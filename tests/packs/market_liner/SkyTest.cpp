@@ -167,6 +167,20 @@ TEST_F(WideSky, TheSunTakesATapThroughTheClearPartsOfTheFishingRodAndTheRodKeeps
     const Point middle = mainLayer()._sun->getBoundingBoxWorld().center();
     ASSERT_TRUE(rod.getBoundingBoxWorld().contains(middle));
     ASSERT_FALSE(rod.isSolidAt(middle));
+
+    // A coin beside the sun keeps the touch in its clear corner, where its grip is.
+    Movable& coin = game.add("D_coin", {});
+    coin.placeNode(MivoTool::rootNode(),
+                   {.pos = coin.getParent()->convertToWorldSpace(coin.point())});
+    const Rect box = coin.getBoundingBoxWorld();
+    const Point corner = middle - Point{box.width / 2 - 3, box.height / 2 - 3};
+    coin.p(coin.point() + (corner - box.center()));
+    ASSERT_FALSE(coin.isSolidAt(middle));
+    game.down(middle);
+    EXPECT_EQ(coin.getParent(), &mainLayer());
+    game.up(middle + Point{0, -300});
+    EXPECT_FALSE(isNight());
+
     game.down(middle);
     game.up(middle);
     EXPECT_TRUE(isNight());
