@@ -127,7 +127,8 @@ void Movable::onTouchEnded2(const Touch& touch) {
     }
     // A tap is no move: what the thing stood on has it back first, before anything it overlaps.
     const bool tapped = _dragLength + touch.delta.length() < kTapTravel;
-    offerOrFall(nullptr, tapped ? std::exchange(_liftedFrom, {}).get() : nullptr);
+    const Ref<Item> liftedFrom = std::exchange(_liftedFrom, {});
+    offerOrFall(nullptr, tapped ? liftedFrom.get() : nullptr);
     if (isAlive() && tapped) {
         onTapped();
     }
