@@ -88,14 +88,11 @@ void Sprite::draw(DrawList& list, const Affine& toScreen, double alpha) {
         return;
     }
     const Affine transform = flipped(toScreen, _pictureSize);
-    if (!list.sees(transform, {0, 0, _pictureSize.width, _pictureSize.height})) {
-        return;
-    }
-    if (_shading) {
+    if (!_shading) {
+        list.picture(*_picture, _pictureSize, transform, Pixel::of(color(), alpha));
+    } else if (list.sees(transform, {0, 0, _pictureSize.width, _pictureSize.height})) {
         list.shaded(*_picture, transform, Pixel::of(color(), programFloat(kOpacityUniform, alpha)),
                     *_shading);
-    } else {
-        list.picture(*_picture, transform, Pixel::of(color(), alpha));
     }
 }
 
