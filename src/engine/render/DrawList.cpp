@@ -82,8 +82,8 @@ Rect DrawList::view() const {
     return {_view.left, _view.bottom, _view.right - _view.left, _view.top - _view.bottom};
 }
 
-void DrawList::picture(Picture& picture, const Affine& toScreen, Pixel color) {
-    const Edges whole{0, 0, double(picture.width()), double(picture.height())};
+void DrawList::picture(Picture& picture, Size size, const Affine& toScreen, Pixel color) {
+    const Edges whole{0, 0, size.width, size.height};
     const double area = Edges::around(toScreen, whole).within(_view).area();
     if (area == 0 || color == Pixel{}) {
         return;

@@ -81,7 +81,11 @@ public:
 
     /// A picture with its lower left corner at the origin, multiplied by `color`. A colour with
     /// more light than alpha adds to what is behind it.
-    void picture(Picture& picture, const Affine& toScreen, Pixel color);
+    void picture(Picture& picture, const Affine& toScreen, Pixel color) {
+        this->picture(picture, picture.size(), toScreen, color);
+    }
+    /// The same when the picture's size is at hand: the picture is read only if it can be seen.
+    void picture(Picture& picture, Size size, const Affine& toScreen, Pixel color);
     /// The same through a shader. `shading` must last until the frame is drawn.
     void shaded(Picture& picture, const Affine& toScreen, Pixel color, const Shading& shading);
     /// Only the part of the picture inside `part`, which counts from its lower left corner.

@@ -7,6 +7,12 @@
 
 namespace daytrip {
 
+namespace {
+constexpr std::size_t kCacheLine = 64;
+/// What a visit reads of a node first: the fields up to its children.
+constexpr std::size_t kHotBytes = 3 * kCacheLine;
+}  // namespace
+
 void Life::destroy() {
     delete this;
 }
@@ -310,15 +316,26 @@ void Node::visit(DrawList& list, const Affine& parentToScreen, double parentAlph
     }
     const Affine toScreen = parentToScreen * toParent();
     const double passedOn = _passesOpacity ? alpha : parentAlpha;
-    auto child = children().begin();
-    for (; child != _children.end() && (*child)->_depth < 0; ++child) {
-        (*child)->visit(list, toScreen, passedOn);
+    const std::vector<Node*>& all = children();
+    const auto visitChild = [&](std::size_t i) {
+        // The next sibling is fetched while this one is visited: the walk waits on memory.
+        if (i + 1 < all.size()) {
+            const char* next = reinterpret_cast<const char*>(all[i + 1]);
+            for (std::size_t line = 0; line < kHotBytes; line += kCacheLine) {
+                __builtin_prefetch(next + line);
+            }
+        }
+        all[i]->visit(list, toScreen, passedOn);
+    };
+    std::size_t child = 0;
+    for (; child < all.size() && all[child]->_depth < 0; ++child) {
+        visitChild(child);
     }
     if (alpha > 0) {
         draw(list, toScreen, std::min(alpha, 1.0));
     }
-    for (; child != _children.end(); ++child) {
-        (*child)->visit(list, toScreen, passedOn);
+    for (; child < all.size(); ++child) {
+        visitChild(child);
     }
 }
 

@@ -28,7 +28,8 @@ void Sprite::display(std::string_view path) {
 
 Sprite& Sprite::setPicture(std::shared_ptr<Picture> picture) {
     _picture = std::move(picture);
-    return contentSize(pictureSize());
+    _pictureSize = _picture ? _picture->size() : Size{};
+    return contentSize(_pictureSize);
 }
 
 const std::string& Sprite::imagePath() const {
@@ -36,7 +37,7 @@ const std::string& Sprite::imagePath() const {
 }
 
 Size Sprite::pictureSize() const {
-    return _picture ? _picture->size() : Size{};
+    return _pictureSize;
 }
 
 bool Sprite::isOpaqueAt(Point local) const {
@@ -86,12 +87,12 @@ void Sprite::draw(DrawList& list, const Affine& toScreen, double alpha) {
     if (!_picture) {
         return;
     }
-    const Affine transform = flipped(toScreen, _picture->size());
-    if (_shading) {
+    const Affine transform = flipped(toScreen, _pictureSize);
+    if (!_shading) {
+        list.picture(*_picture, _pictureSize, transform, Pixel::of(color(), alpha));
+    } else if (list.sees(transform, {0, 0, _pictureSize.width, _pictureSize.height})) {
         list.shaded(*_picture, transform, Pixel::of(color(), programFloat(kOpacityUniform, alpha)),
                     *_shading);
-    } else {
-        list.picture(*_picture, transform, Pixel::of(color(), alpha));
     }
 }
 

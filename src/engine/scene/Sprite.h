@@ -54,6 +54,8 @@ protected:
 
 private:
     std::shared_ptr<Picture> _picture;
+    /// The picture's, kept here so that a sprite out of view is passed over without reading it.
+    Size _pictureSize;
     std::unique_ptr<Shading> _shading;
 };
 
