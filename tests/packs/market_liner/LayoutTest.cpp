@@ -57,29 +57,40 @@ protected:
     LinerLayout() : PlayTest("liner") {}
 };
 
+/// The counts of `Shape`, side by side, so that a table of them can be compared at once.
+struct Counts {
+    std::vector<int> rowsByLevel;
+    int staticRows, staticClasses, dynamicRows, dynamicTypes;
+    int staticInStatic, dynamicInStatic, dynamicInDynamic, staticInDynamic;
+
+    bool operator==(const Counts&) const = default;
+    friend void PrintTo(const Counts& counts, std::ostream* out) {
+        *out << ::testing::PrintToString(counts.rowsByLevel) << " static " << counts.staticRows
+             << "/" << counts.staticClasses << " dynamic " << counts.dynamicRows << "/"
+             << counts.dynamicTypes << " nested " << counts.staticInStatic << " "
+             << counts.dynamicInStatic << " " << counts.dynamicInDynamic << " "
+             << counts.staticInDynamic;
+    }
+};
+
+Counts countsOf(const Shape& shape) {
+    return {shape.rowsByLevel,
+            shape.staticRows,
+            static_cast<int>(shape.staticClasses.size()),
+            shape.dynamicRows,
+            static_cast<int>(shape.dynamicTypes.size()),
+            shape.staticInStatic,
+            shape.dynamicInStatic,
+            shape.dynamicInDynamic,
+            shape.staticInDynamic};
+}
+
 // A row lost or put under the wrong holder in an edit shows up here first.
 TEST_F(LinerLayout, BothFloorsHoldEveryRowUnderItsHolder) {
-    const Shape quay = shapeOf("Config1");
-    EXPECT_THAT(quay.rowsByLevel, ElementsAre(3, 55, 95, 36, 10, 5));
-    EXPECT_EQ(quay.staticRows, 74);
-    EXPECT_EQ(quay.staticClasses.size(), 46);
-    EXPECT_EQ(quay.dynamicRows, 130);
-    EXPECT_EQ(quay.dynamicTypes.size(), 34);
-    EXPECT_EQ(quay.staticInStatic, 71);
-    EXPECT_EQ(quay.dynamicInStatic, 68);
-    EXPECT_EQ(quay.dynamicInDynamic, 62);
-    EXPECT_EQ(quay.staticInDynamic, 0);
-
-    const Shape interior = shapeOf("Config2");
-    EXPECT_THAT(interior.rowsByLevel, ElementsAre(1, 1, 41, 68, 15));
-    EXPECT_EQ(interior.staticRows, 52);
-    EXPECT_EQ(interior.staticClasses.size(), 42);
-    EXPECT_EQ(interior.dynamicRows, 74);
-    EXPECT_EQ(interior.dynamicTypes.size(), 34);
-    EXPECT_EQ(interior.staticInStatic, 51);
-    EXPECT_EQ(interior.dynamicInStatic, 64);
-    EXPECT_EQ(interior.dynamicInDynamic, 10);
-    EXPECT_EQ(interior.staticInDynamic, 0);
+    EXPECT_EQ(countsOf(shapeOf("Config1")),
+              (Counts{{3, 55, 95, 36, 10, 5}, 74, 46, 130, 34, 71, 68, 62, 0}));
+    EXPECT_EQ(countsOf(shapeOf("Config2")),
+              (Counts{{1, 1, 41, 68, 15}, 52, 42, 74, 34, 51, 64, 10, 0}));
 }
 
 // The helm radar must be the first screen, and the buttons are found by their order.
