@@ -106,7 +106,7 @@ std::vector<Node*> TouchRouter::candidatesAt(Point point) const {
         return !item || item->isSolidAt(point);
     });
     // What is drawn under the finger, and does something with it, is reached through the clear
-    // parts of the fixed pictures before it (a sun seen behind the empty corner of a fishing rod),
+    // parts of the fixed pictures before it (a lamp seen through the empty corner of a frame),
     // but not through a touch area that shows nothing, nor past a role or loose thing: its grip.
     const auto shows = [](Node* node) {
         const auto* sprite = node->as<Sprite>();
