@@ -20,8 +20,11 @@ struct Pixel {
 
     /// `alpha` runs from 0 to 1.
     static constexpr Pixel of(Color color, double alpha = 1) {
+        if (alpha >= 1) {
+            return {color.r, color.g, color.b, 255};
+        }
         // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is not constexpr
-        const unsigned level = alpha >= 1 ? 255 : alpha > 0 ? unsigned(alpha * 255 + 0.5) : 0;
+        const unsigned level = alpha > 0 ? unsigned(alpha * 255 + 0.5) : 0;
         const auto scaled = [level](unsigned channel) {
             return static_cast<std::uint8_t>((channel * level + 127) / 255);
         };

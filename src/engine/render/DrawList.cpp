@@ -46,6 +46,15 @@ DrawList::Edges DrawList::Edges::around(const Affine& toScreen, const Edges& loc
     return {center.x - reachX, center.y - reachY, center.x + reachX, center.y + reachY};
 }
 
+DrawList::Edges DrawList::Edges::aroundUpright(const Affine& toScreen, const Edges& local) {
+    const double left = toScreen.a * local.left + toScreen.tx;
+    const double right = toScreen.a * local.right + toScreen.tx;
+    const double bottom = toScreen.d * local.bottom + toScreen.ty;
+    const double top = toScreen.d * local.top + toScreen.ty;
+    return {std::min(left, right), std::min(bottom, top), std::max(left, right),
+            std::max(bottom, top)};
+}
+
 DrawList::Edges DrawList::Edges::around(std::span<const Quad> quads) {
     Edges edges{kEndless, kEndless, -kEndless, -kEndless};
     for (const Quad& quad : quads) {
@@ -82,9 +91,13 @@ Rect DrawList::view() const {
     return {_view.left, _view.bottom, _view.right - _view.left, _view.top - _view.bottom};
 }
 
-void DrawList::picture(Picture& picture, Size size, const Affine& toScreen, Pixel color) {
+// Every sprite of every frame comes this way, so what it calls is built into it.
+[[gnu::flatten]] void DrawList::picture(Picture& picture, Size size, const Affine& toScreen,
+                                        Pixel color) {
     const Edges whole{0, 0, size.width, size.height};
-    const double area = Edges::around(toScreen, whole).within(_view).area();
+    const Edges bounds = isUpright(toScreen) ? Edges::aroundUpright(toScreen, whole)
+                                             : Edges::around(toScreen, whole);
+    const double area = bounds.within(_view).area();
     if (area == 0 || color == Pixel{}) {
         return;
     }
@@ -196,18 +209,19 @@ void DrawList::addPicture(Picture& picture, const Edges& part, const Affine& fro
         return;
     }
     Style style{.place = _atlas.place(picture), .color = color};
-    const auto add = [&](const PixelBox& box) {
+    const auto blockOf = [&](const PixelBox& box) {
         const Edges block{double(box.left), double(box.top), double(box.right), double(box.bottom)};
-        addBlock(block.within(part), fromPixels, style);
+        return block.within(part);
     };
     const double opaqueArea = areaOfWhole * coverage.opaqueArea / picture.box().area();
     // Turned blocks would not meet exactly, and hairlines would show between them.
     if (!isUpright(fromPixels)) {
         style.blended = color.a < 255 || !coverage.blended.empty() || coverage.opaque.size() > 1 ||
                         !skipsBlending(style.place.texture, opaqueArea);
-        add(coverage.bounds);
+        addBlock(blockOf(coverage.bounds), fromPixels, style);
         return;
     }
+    const auto add = [&](const PixelBox& box) { addUprightBlock(blockOf(box), fromPixels, style); };
     // Tiles with a soft part would take two calls each.
     const bool splits =
         coverage.blended.empty() ||
@@ -252,6 +266,34 @@ void DrawList::addBlock(const Edges& block, const Affine& toScreen, const Style&
     }
     addQuad({vertex(shown.left, shown.bottom), vertex(shown.right, shown.bottom),
              vertex(shown.right, shown.top), vertex(shown.left, shown.top)},
+            style);
+}
+
+void DrawList::addUprightBlock(const Edges& block, const Affine& toScreen, const Style& style) {
+    if (block.empty()) {
+        return;
+    }
+    const Edges bounds = Edges::aroundUpright(toScreen, block);
+    const Edges seen = bounds.within(_view);
+    if (seen.empty() || !std::isnormal(toScreen.a * toScreen.d)) {
+        return;
+    }
+    _filled += seen.area();
+    const Edges shown = seen.area() < bounds.area()
+                            ? Edges::around(toScreen.inverse(), _view).within(block)
+                            : block;
+    const float left = narrow(toScreen.a * shown.left + toScreen.tx);
+    const float right = narrow(toScreen.a * shown.right + toScreen.tx);
+    const float bottom = narrow(toScreen.d * shown.bottom + toScreen.ty);
+    const float top = narrow(toScreen.d * shown.top + toScreen.ty);
+    const Atlas::Place& place = style.place;
+    const float u0 = place.u + narrow(shown.left) * place.uPerPixel;
+    const float u1 = place.u + narrow(shown.right) * place.uPerPixel;
+    const float v0 = place.v + narrow(shown.bottom) * place.vPerPixel;
+    const float v1 = place.v + narrow(shown.top) * place.vPerPixel;
+    const Pixel color = style.color;
+    addQuad({Vertex{left, bottom, u0, v0, color}, Vertex{right, bottom, u1, v0, color},
+             Vertex{right, top, u1, v1, color}, Vertex{left, top, u0, v1, color}},
             style);
 }
 

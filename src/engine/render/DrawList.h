@@ -130,6 +130,8 @@ private:
         double area() const { return empty() ? 0 : (right - left) * (top - bottom); }
         Edges within(const Edges& limit) const;
         static Edges around(const Affine& toScreen, const Edges& local);
+        /// The same, quicker, for a transform that neither turns nor skews.
+        static Edges aroundUpright(const Affine& toScreen, const Edges& local);
         static Edges around(std::span<const Quad> quads);
     };
     struct Style {
@@ -152,6 +154,7 @@ private:
     void addPicture(Picture& picture, const Edges& part, const Affine& fromPixels, Pixel color,
                     double areaOfWhole);
     void addBlock(const Edges& block, const Affine& toScreen, const Style& style);
+    void addUprightBlock(const Edges& block, const Affine& toScreen, const Style& style);
     void addQuad(const Quad& quad, const Style& style);
     bool skipsBlending(int texture, double area) const;
     int currentTexture() const { return _batches.empty() ? -1 : _batches.back().texture; }

@@ -215,6 +215,16 @@ void Node::display(std::string_view path) {
 
 Affine Node::toParent() const {
     if (std::exchange(_shapeChanged, false)) {
+        if (_rotation == 0 && _skewing == Point{}) {
+            // The product below, without its multiplications by zero.
+            _shape = {_scaling.x,
+                      0,
+                      0,
+                      _scaling.y,
+                      _scaling.x * (-_pivot.x * cw()),
+                      _scaling.y * (-_pivot.y * ch())};
+            return {_shape.a, 0, 0, _shape.d, _shape.tx + _point.x, _shape.ty + _point.y};
+        }
         Affine shape{_scaling.x, 0, 0, _scaling.y};
         if (_rotation != 0) {
             const double sine = std::sin(radians(_rotation));
@@ -309,13 +319,21 @@ Node& Node::unbindTouch() {
     return *this;
 }
 
-void Node::visit(DrawList& list, const Affine& parentToScreen, double parentAlpha) {
+// Every node of every frame comes this way, so what it calls is built into it.
+[[gnu::flatten]] void Node::visit(DrawList& list, const Affine& parentToScreen,
+                                  double parentAlpha) {
     const double alpha = parentAlpha * _alpha * (1.0 / 255);
     if (!_shown || (alpha <= 0 && (_passesOpacity || _children.empty()))) {
         return;
     }
     const Affine toScreen = parentToScreen * toParent();
     const double passedOn = _passesOpacity ? alpha : parentAlpha;
+    if (_children.empty()) {
+        if (alpha > 0) {
+            draw(list, toScreen, std::min(alpha, 1.0));
+        }
+        return;
+    }
     const std::vector<Node*>& all = children();
     const auto visitChild = [&](std::size_t i) {
         // The next sibling is fetched while this one is visited: the walk waits on memory.
