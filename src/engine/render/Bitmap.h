@@ -25,6 +25,10 @@ struct Pixel {
         }
         // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is not constexpr
         const unsigned level = alpha > 0 ? unsigned(alpha * 255 + 0.5) : 0;
+        if (color == Color{}) {
+            const auto same = static_cast<std::uint8_t>(level);
+            return {same, same, same, same};
+        }
         const auto scaled = [level](unsigned channel) {
             return static_cast<std::uint8_t>((channel * level + 127) / 255);
         };

@@ -343,7 +343,10 @@ Node& Node::unbindTouch() {
                 __builtin_prefetch(next + line);
             }
         }
-        all[i]->visit(list, toScreen, passedOn);
+        // A hidden node draws nothing, whatever its kind; asking it would read more of it.
+        if (all[i]->_shown) {
+            all[i]->visit(list, toScreen, passedOn);
+        }
     };
     std::size_t child = 0;
     for (; child < all.size() && all[child]->_depth < 0; ++child) {
