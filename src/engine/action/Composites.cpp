@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "engine/action/Action.h"
 #include "engine/base/Error.h"
@@ -80,11 +81,16 @@ private:
 class Cycle final : public Cloneable<Cycle> {
 public:
     Cycle(const Step& lap, int times)
-        : Cloneable(times == kForever ? kEndless : lap.duration() * times),
-          _lap(lap),
-          _times(times) {}
+        : Cloneable(times == kForever ? kEndless : lap.duration() * times), _times(times) {
+        // A line, the usual lap, is kept in place, so that each step reaches its parts directly.
+        if (const auto* line = dynamic_cast<const Line*>(&lap.action())) {
+            _line.emplace(*line);
+        } else {
+            _other.emplace(lap);
+        }
+    }
 
-    Step reversed() const override { return A::cycle({_lap->reversed()}, _times); }
+    Step reversed() const override { return A::cycle({lap().reversed()}, _times); }
 
     void start(Node&) override {
         _laps = 0;
@@ -92,14 +98,14 @@ public:
     }
 
     void seek(Run& run, double time, bool last) override {
-        const double length = _lap->duration();
+        const double length = lap().duration();
         const bool oncePerStep = _times == kForever && length < kShortestLap;
         while ((_times == kForever || _laps < _times) && !run.stopped) {
             const double inLap = _laps == 0 ? time : time - static_cast<double>(_laps) * length;
             if (!std::exchange(_begun, true)) {
-                _lap->start(*run.node);
+                startLap(*run.node);
             }
-            if (!_lap.seek(run, inLap, last || oncePerStep)) {
+            if (!seekLap(run, inLap, last || oncePerStep)) {
                 return;
             }
             _begun = false;
@@ -112,7 +118,33 @@ public:
     }
 
 private:
-    Inner _lap;
+    const Action& lap() const {
+        if (_line) {
+            return *_line;
+        }
+        return *_other->operator->();
+    }
+
+    void startLap(Node& node) {
+        if (_line) {
+            _line->start(node);
+        } else {
+            (*_other)->start(node);
+        }
+    }
+
+    /// As `Inner::seek`.
+    bool seekLap(Run& run, double time, bool last) {
+        if (!_line) {
+            return _other->seek(run, time, last);
+        }
+        last = last || time >= _line->duration() - kTimeTolerance;
+        _line->seek(run, last ? _line->duration() : time, last);
+        return last;
+    }
+
+    std::optional<Line> _line;
+    std::optional<Inner> _other;
     int _times;
     bool _begun = false;
     std::int64_t _laps = 0;
