@@ -27,6 +27,10 @@ Affine fromPixels(const Affine& toScreen, double height) {
     return {toScreen.a, toScreen.b, -toScreen.c, -toScreen.d, top.x, top.y};
 }
 
+bool isWhole(float number) {
+    return std::floor(number) == number;
+}
+
 bool sameShading(const Shading* one, const Shading* other) {
     return one == other || (one && other && *one == *other);
 }
@@ -292,21 +296,26 @@ void DrawList::addUprightBlock(const Edges& block, const Affine& toScreen, const
     const float v0 = place.v + narrow(shown.bottom) * place.vPerPixel;
     const float v1 = place.v + narrow(shown.top) * place.vPerPixel;
     const Pixel color = style.color;
+    Style exact = style;
+    exact.exact = std::abs(toScreen.a) == 1 && std::abs(toScreen.d) == 1 && isWhole(left) &&
+                  isWhole(right) && isWhole(bottom) && isWhole(top);
     addQuad({Vertex{left, bottom, u0, v0, color}, Vertex{right, bottom, u1, v0, color},
              Vertex{right, top, u1, v1, color}, Vertex{left, top, u0, v1, color}},
-            style);
+            exact);
 }
 
 void DrawList::addQuad(const Quad& quad, const Style& style) {
     const bool inStencil = _stencil.use != Stencil::Use::Test;
     const bool blended = style.blended || inStencil;
     const Shading* shading = inStencil ? nullptr : style.shading;
+    const bool exact = style.exact && !shading && !inStencil;
     const Batch* last = _batches.empty() ? nullptr : &_batches.back();
+    // An exact quad may join a filtered call, as filtering shows its texels unchanged.
     if (!last || last->texture != style.place.texture || last->blended != blended ||
         last->stencil != _stencil || !sameShading(last->shading, shading) ||
-        last->quadCount == kMostQuadsInBatch) {
-        _batches.push_back(
-            {style.place.texture, blended, shading, _stencil, static_cast<int>(_quads.size())});
+        (last->exact && !exact) || last->quadCount == kMostQuadsInBatch) {
+        _batches.push_back({style.place.texture, blended, exact, shading, _stencil,
+                            static_cast<int>(_quads.size())});
     }
     ++_batches.back().quadCount;
     _quads.push_back(quad);

@@ -42,6 +42,8 @@ public:
     struct Batch {
         int texture = -1;  ///< In the atlas; -1 for plain colours.
         bool blended = true;
+        /// Every quad shows its texels one to a pixel, on whole pixels, so needs no filtering.
+        bool exact = false;
         const Shading* shading = nullptr;
         Stencil stencil;
         int firstQuad = 0;
@@ -139,6 +141,7 @@ private:
         Pixel color;
         bool blended = true;
         const Shading* shading = nullptr;
+        bool exact = false;
     };
     /// What to go back to after clipping.
     struct Clip {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -127,6 +128,9 @@ private:
     void beginFrame(Size screen) {
         const Rect shown = _window.viewport(screen);
         glViewport(GLint(shown.x), GLint(shown.y), GLsizei(shown.width), GLsizei(shown.height));
+        // Only then does a whole screen point fall on a whole pixel.
+        _pixelForPixel = shown.width == screen.width && shown.height == screen.height &&
+                         shown.x == std::floor(shown.x) && shown.y == std::floor(shown.y);
         applyStencil({});
         glStencilMask(0xff);
         glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
@@ -146,7 +150,7 @@ private:
     void drawBatch(const DrawList::Batch& batch, Size screen) {
         useProgramFor(batch, screen);
         if (batch.texture >= 0) {
-            _textures.bind(batch.texture);
+            _textures.bind(batch.texture, batch.exact && _pixelForPixel);
         }
         enable(GL_BLEND, batch.blended && batch.stencil.use == Stencil::Use::Test);
         applyStencil(batch.stencil);
@@ -192,6 +196,7 @@ private:
     GLuint _vertices = 0;
     GLuint _indices = 0;
     std::weak_ptr<const void> _era;
+    bool _pixelForPixel = false;
     Stats _stats;
 };
 

@@ -49,6 +49,17 @@ void Textures::bind(int texture) const {
     glBindTexture(GL_TEXTURE_2D, _made[texture].name);
 }
 
+void Textures::bind(int texture, bool nearest) {
+    Made& made = _made[texture];
+    glBindTexture(GL_TEXTURE_2D, made.name);
+    if (made.nearest != nearest) {
+        made.nearest = nearest;
+        const GLint filter = nearest ? GL_NEAREST : GL_LINEAR;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    }
+}
+
 void Textures::make(Made& made, const Atlas::Texture& plan) {
     made.serial = plan.serial;
     glGenTextures(1, &made.name);

@@ -17,11 +17,14 @@ public:
     /// Makes, fills and frees textures until they match the plan.
     void follow(Atlas& atlas);
     void bind(int texture) const;
+    /// The same, sampling the nearest texel, or filtering between texels.
+    void bind(int texture, bool nearest);
 
 private:
     struct Made {
         unsigned name = 0;
         unsigned serial = 0;
+        bool nearest = false;
     };
 
     static void make(Made& made, const Atlas::Texture& plan);

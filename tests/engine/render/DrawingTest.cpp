@@ -124,6 +124,46 @@ TEST_F(Drawing, ABigPictureSkipsItsEmptyPartsAndBlendsOnlyItsSoftOnes) {
     }
 }
 
+TEST_F(Drawing, PicturesOnWholePixelsShowEveryTexelAndTheRestAreFiltered) {
+    const std::string checks =
+        picture(8, 8, [](int x, int y) { return Pixel::of((x + y) % 2 == 0 ? kRed : kBlue); });
+    Sprite& exact = put(checks, {10, 10});
+    Sprite& between = put(checks, {30.5, 10});
+    Sprite& mirrored = put(checks, {50, 10}).flipX(true);
+    Sprite& later = put(checks, {70, 10});
+    DrawList list;
+    const auto batchesOf = [&](std::initializer_list<Sprite*> sprites) {
+        list.begin(kScreen);
+        for (Sprite* sprite : sprites) {
+            sprite->visit(list, {}, 1);
+        }
+        std::vector<std::pair<int, bool>> batches;
+        for (const DrawList::Batch& batch : list.batches()) {
+            batches.emplace_back(batch.quadCount, batch.exact);
+        }
+        return batches;
+    };
+    using Batches = std::vector<std::pair<int, bool>>;
+    // A filtered call may take exact quads after it; an exact one takes no filtered quad.
+    EXPECT_EQ(batchesOf({&exact, &mirrored, &between, &later}), (Batches{{2, true}, {2, false}}));
+    EXPECT_EQ(batchesOf({&between, &exact}), (Batches{{2, false}}));
+
+    draw();
+    for (const double left : {10, 50, 70}) {
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                const int texel = left == 50 ? 7 - x : x;
+                ASSERT_TRUE(shows(int(left) + x, 10 + y, (texel + y) % 2 == 0 ? kRed : kBlue, 0));
+            }
+        }
+    }
+    EXPECT_TRUE(shows(33, 13, {128, 0, 128}, 3));
+
+    // Shrunk to half, each pixel falls between four texels.
+    draw({800, 600});
+    EXPECT_TRUE(shows(6, 6, {128, 0, 128}, 3));
+}
+
 TEST_F(Drawing, AScreenOfAnotherShapeGetsBars) {
     box({-500, -500, 1000, 1000}, kRed).to(stage.root());
     box({0, 0, 10, 10}, kGreen).to(stage.root());
