@@ -343,8 +343,10 @@ Node& Node::unbindTouch() {
                 __builtin_prefetch(next + line);
             }
         }
-        // A hidden node draws nothing, whatever its kind; asking it would read more of it.
-        if (all[i]->_shown) {
+        // A hidden or clear node draws nothing, whatever its kind; asking it would read more of it.
+        const Node& next = *all[i];
+        if (next._shown &&
+            (next._alpha * passedOn > 0 || !next._children.empty() || next._drawsWhenClear)) {
             all[i]->visit(list, toScreen, passedOn);
         }
     };

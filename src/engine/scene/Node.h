@@ -201,6 +201,8 @@ public:
 protected:
     /// Adds the node's own look to the frame; `alpha` is above 0 and at most 1.
     virtual void draw(DrawList&, const Affine& /*toScreen*/, double /*alpha*/) {}
+    /// For a kind whose `visit` may show something even at opacity 0.
+    void drawWhenClear(bool draws) { _drawsWhenClear = draws; }
 
 private:
     friend class Scheduler;
@@ -222,6 +224,7 @@ private:
     bool _mirroredY = false;
     bool _touchBound = false;
     bool _leaving = false;
+    bool _drawsWhenClear = false;
     mutable bool _shapeChanged = true;
     mutable bool _orderChanged = false;
     mutable Affine _shape;  ///< `toParent` without the position.

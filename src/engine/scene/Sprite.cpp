@@ -47,11 +47,13 @@ bool Sprite::isOpaqueAt(Point local) const {
 
 Sprite& Sprite::setShader(std::string_view name) {
     _shading = std::make_unique<Shading>(Shading{.name = std::string(name)});
+    drawWhenClear(true);
     return *this;
 }
 
 Sprite& Sprite::clearShader() {
     _shading.reset();
+    drawWhenClear(false);
     return *this;
 }
 
