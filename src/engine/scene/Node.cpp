@@ -9,8 +9,8 @@ namespace daytrip {
 
 namespace {
 constexpr std::size_t kCacheLine = 64;
-/// What a visit reads of a node first: the fields up to its children.
-constexpr std::size_t kHotBytes = 3 * kCacheLine;
+/// What a visit reads of a node: the fields up to its children, and those of a sprite after them.
+constexpr std::size_t kHotBytes = 5 * kCacheLine;
 }  // namespace
 
 void Life::destroy() {
