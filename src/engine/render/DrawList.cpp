@@ -27,7 +27,7 @@ Affine fromPixels(const Affine& toScreen, double height) {
     return {toScreen.a, toScreen.b, -toScreen.c, -toScreen.d, top.x, top.y};
 }
 
-bool isWhole(float number) {
+bool isWhole(double number) {
     return std::floor(number) == number;
 }
 
@@ -296,9 +296,12 @@ void DrawList::addUprightBlock(const Edges& block, const Affine& toScreen, const
     const float v0 = place.v + narrow(shown.bottom) * place.vPerPixel;
     const float v1 = place.v + narrow(shown.top) * place.vPerPixel;
     const Pixel color = style.color;
+    // Edges on whole pixels are not enough: trimmed at the view, they may be, while the texels
+    // between them still fall between pixels.
     Style exact = style;
     exact.exact = std::abs(toScreen.a) == 1 && std::abs(toScreen.d) == 1 && isWhole(left) &&
-                  isWhole(right) && isWhole(bottom) && isWhole(top);
+                  isWhole(right) && isWhole(bottom) && isWhole(top) && isWhole(shown.left) &&
+                  isWhole(shown.right) && isWhole(shown.bottom) && isWhole(shown.top);
     addQuad({Vertex{left, bottom, u0, v0, color}, Vertex{right, bottom, u1, v0, color},
              Vertex{right, top, u1, v1, color}, Vertex{left, top, u0, v1, color}},
             exact);

@@ -164,6 +164,22 @@ TEST_F(Drawing, PicturesOnWholePixelsShowEveryTexelAndTheRestAreFiltered) {
     EXPECT_TRUE(shows(6, 6, {128, 0, 128}, 3));
 }
 
+TEST_F(Drawing, APictureTrimmedAtBothEdgesOfTheScreenIsStillFilteredBetweenTexels) {
+    // Wider and taller than the screen, half a pixel off: the trimmed edges fall on whole pixels,
+    // but every pixel still lies between two texels.
+    put(picture(420, 320, [](int x, int) { return Pixel::of(x % 2 == 0 ? kRed : kBlue); }),
+        {-10.5, -10});
+    put(picture(8, 320, [](int, int y) { return Pixel::of(y % 2 == 0 ? kRed : kBlue); }),
+        {200, -10.5});
+    draw();
+    for (const int x : {0, 101, 150, 399}) {
+        EXPECT_TRUE(shows(x, 150, {128, 0, 128}, 3)) << x;
+    }
+    for (const int y : {0, 151, 299}) {
+        EXPECT_TRUE(shows(204, y, {128, 0, 128}, 3)) << y;
+    }
+}
+
 TEST_F(Drawing, AScreenOfAnotherShapeGetsBars) {
     box({-500, -500, 1000, 1000}, kRed).to(stage.root());
     box({0, 0, 10, 10}, kGreen).to(stage.root());
