@@ -35,8 +35,10 @@ void askForContext() {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
+    // Frames that clip draw off the screen, with a stencil of their own (see Offscreen): software
+    // drivers are much quicker on a window without one.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 }
 
 /// The driver stays until the process ends: it is slow to load, and leaks when it is unloaded.

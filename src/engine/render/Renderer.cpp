@@ -13,6 +13,7 @@
 #include "engine/files/Files.h"
 #include "engine/platform/Window.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Offscreen.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/Program.h"
 #include "engine/render/Textures.h"
@@ -97,9 +98,17 @@ public:
     void draw(Node& root, Size screen) {
         buildList(root, screen);
         _textures.follow(_list.atlas());
+        const bool offscreen =
+            std::ranges::any_of(_list.batches(), [](const DrawList::Batch& batch) {
+                return batch.stencil.bits != 0;
+            }) &&
+            _offscreen.begin(_window.pixelSize());
         beginFrame(screen);
         for (const DrawList::Batch& batch : _list.batches()) {
             drawBatch(batch, screen);
+        }
+        if (offscreen) {
+            _offscreen.end();
         }
     }
 
@@ -192,6 +201,7 @@ private:
     Program _color{"color", kColorSource};
     Program _outline{"outline", kOutlineSource};
     Shading _outlineValues;
+    Offscreen _offscreen;
     std::map<std::string, std::optional<Program>> _shaders;
     GLuint _vertices = 0;
     GLuint _indices = 0;
