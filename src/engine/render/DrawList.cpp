@@ -71,12 +71,14 @@ DrawList::Edges DrawList::Edges::around(std::span<const Quad> quads) {
     return edges;
 }
 
-DrawList::DrawList(int longestSide) : _atlas(longestSide) {}
+DrawList::DrawList(int longestSide, bool masks) : _atlas(longestSide), _makesMasks(masks) {}
 
 void DrawList::begin(Size screen) {
     _atlas.tidy();
     _quads.clear();
     _batches.clear();
+    _masks.clear();
+    _mask = -1;
     _surveyed.reset();
     _view = {0, 0, screen.width, screen.height};
     _stencil = {};
@@ -311,13 +313,15 @@ void DrawList::addQuad(const Quad& quad, const Style& style) {
     const bool inStencil = _stencil.use != Stencil::Use::Test;
     const bool blended = style.blended || inStencil;
     const Shading* shading = inStencil ? nullptr : style.shading;
-    const bool exact = style.exact && !shading && !inStencil;
+    const int mask = inStencil ? -1 : _mask;
+    // A mask may share the texture, which then must be filtered.
+    const bool exact = style.exact && !shading && !inStencil && mask < 0;
     const Batch* last = _batches.empty() ? nullptr : &_batches.back();
     // An exact quad may join a filtered call, as filtering shows its texels unchanged.
     if (!last || last->texture != style.place.texture || last->blended != blended ||
-        last->stencil != _stencil || !sameShading(last->shading, shading) ||
+        last->stencil != _stencil || last->mask != mask || !sameShading(last->shading, shading) ||
         (last->exact && !exact) || last->quadCount == kMostQuadsInBatch) {
-        _batches.push_back({style.place.texture, blended, exact, shading, _stencil,
+        _batches.push_back({style.place.texture, blended, exact, shading, _stencil, mask,
                             static_cast<int>(_quads.size())});
     }
     ++_batches.back().quadCount;
@@ -331,6 +335,116 @@ DrawList::Clip DrawList::beginStencil(double threshold) {
                 .threshold = narrow(threshold)};
     ++_clipLevel;
     return clip;
+}
+
+namespace {
+/// The affine map that takes each corner's position to `point(corner)`, from three of them.
+std::optional<Affine> mapOf(const DrawList::Quad& quad, auto&& point) {
+    const DrawList::Vertex& origin = quad[0];
+    const double ax = quad[1].x - origin.x;
+    const double ay = quad[1].y - origin.y;
+    const double bx = quad[3].x - origin.x;
+    const double by = quad[3].y - origin.y;
+    const double determinant = ax * by - ay * bx;
+    if (determinant == 0) {
+        return std::nullopt;
+    }
+    const Point p0 = point(0);
+    const Point p1 = point(1);
+    const Point p3 = point(3);
+    // What one step along each side does, then undone for one step in x and in y.
+    const Affine sides{p1.x - p0.x, p1.y - p0.y, p3.x - p0.x, p3.y - p0.y, p0.x, p0.y};
+    const Affine steps{by / determinant,  -ay / determinant, -bx / determinant,
+                       ax / determinant,  0,                 0};
+    Affine map = sides * steps;
+    const Point shift = map.apply({origin.x, origin.y});
+    map.tx += p0.x - shift.x;
+    map.ty += p0.y - shift.y;
+    return map;
+}
+}  // namespace
+
+std::optional<DrawList::Mask> DrawList::maskOf(const Clip& clip) const {
+    const std::span<const Quad> outline = quads().subspan(clip.quads);
+    if (!_makesMasks || _mask >= 0 || outline.empty() ||
+        std::ranges::any_of(batches().subspan(clip.batches), [&](const Batch& batch) {
+            return batch.texture != _batches[clip.batches].texture;
+        })) {
+        return std::nullopt;
+    }
+    const Quad& first = outline.front();
+    // Small plain boxes show one white texel.
+    const bool plain = _batches[clip.batches].texture < 0 ||
+                       std::ranges::all_of(outline, [&](const Quad& quad) {
+                           return std::ranges::all_of(quad, [&](const Vertex& corner) {
+                               return corner.u == first[0].u && corner.v == first[0].v;
+                           });
+                       });
+    const int texture = plain ? -1 : _batches[clip.batches].texture;
+    if (plain && outline.size() > 1) {
+        return std::nullopt;
+    }
+    // A plain shape spans 0 to 1 between its corners.
+    constexpr std::array<Point, 4> kPlainCorners{Point{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const auto sourceOf = [&](const Quad& quad, std::size_t corner) {
+        return plain ? kPlainCorners.at(corner) : Point{quad.at(corner).u, quad.at(corner).v};
+    };
+    const std::optional<Affine> map =
+        mapOf(first, [&](std::size_t corner) { return sourceOf(first, corner); });
+    if (!map || map->a * map->d - map->b * map->c == 0) {
+        return std::nullopt;
+    }
+    // Within a hundredth of a texel, or of the plain shape.
+    const Atlas::Texture* page = plain ? nullptr : &_atlas.textures()[std::size_t(texture)];
+    const Size texels = page ? Size{double(page->width), double(page->height)} : Size{1, 1};
+    Mask mask{.texture = texture,
+              .fromScreen = *map,
+              .alpha = float(first[0].color.a) / 255,
+              .threshold = _stencil.threshold};
+    Edges bounds{kEndless, kEndless, -kEndless, -kEndless};
+    for (const Quad& quad : outline) {
+        for (std::size_t corner = 0; corner < quad.size(); ++corner) {
+            const Point source = sourceOf(quad, corner);
+            const Point mapped = map->apply({quad.at(corner).x, quad.at(corner).y});
+            if (std::abs(mapped.x - source.x) * texels.width > 0.01 ||
+                std::abs(mapped.y - source.y) * texels.height > 0.01 ||
+                quad.at(corner).color.a != first[0].color.a) {
+                return std::nullopt;
+            }
+            bounds = {std::min(bounds.left, source.x), std::min(bounds.bottom, source.y),
+                      std::max(bounds.right, source.x), std::max(bounds.top, source.y)};
+        }
+    }
+    mask.left = narrow(bounds.left);
+    mask.bottom = narrow(bounds.bottom);
+    mask.right = narrow(bounds.right);
+    mask.top = narrow(bounds.top);
+    return mask;
+}
+
+bool DrawList::beginMask(Clip& clip, bool inverted) {
+    std::optional<Mask> mask = maskOf(clip);
+    if (!mask) {
+        return false;
+    }
+    clip.outline = Edges::around(quads().subspan(clip.quads)).within(_view);
+    _quads.resize(clip.quads);
+    _batches.resize(clip.batches);
+    _filled = clip.filled;
+    _stencil = clip.stencil;
+    --_clipLevel;
+    mask->inverted = inverted;
+    if (!inverted) {
+        _view = clip.outline;
+    }
+    _mask = static_cast<int>(_masks.size());
+    _masks.push_back(*mask);
+    return true;
+}
+
+void DrawList::endMask(const Clip& clip) {
+    _mask = -1;
+    _view = clip.view;
 }
 
 bool DrawList::beginContent(Clip& clip, bool inverted) {

@@ -38,6 +38,24 @@ public:
         bool operator==(const Stencil&) const = default;
     };
 
+    /// A clip whose outline is one picture, or one plain shape, is tested while drawing what it
+    /// clips, and needs no stencil.
+    struct Mask {
+        int texture = -1;  ///< In the atlas; -1 for a plain shape.
+        /// From a screen point to the point of the outline: in the texture, or in the plain shape,
+        /// which spans 0 to 1 both ways.
+        Affine fromScreen;
+        /// Nothing outside these bounds belongs to the outline.
+        float left = 0;
+        float bottom = 0;
+        float right = 0;
+        float top = 0;
+        /// The outline's alpha is its texture's, times this.
+        float alpha = 1;
+        float threshold = 0;
+        bool inverted = false;
+    };
+
     /// One draw call.
     struct Batch {
         int texture = -1;  ///< In the atlas; -1 for plain colours.
@@ -46,6 +64,7 @@ public:
         bool exact = false;
         const Shading* shading = nullptr;
         Stencil stencil;
+        int mask = -1;  ///< Of `masks()`.
         int firstQuad = 0;
         int quadCount = 0;
     };
@@ -61,8 +80,9 @@ public:
     static constexpr int kMostQuadsInBatch = 16384;
     static constexpr int kMostClipLevels = 8;
 
-    /// `longestSide` limits the atlas pages; with 0 each picture is its own texture.
-    explicit DrawList(int longestSide = Atlas::kPageWidth);
+    /// `longestSide` limits the atlas pages; with 0 each picture is its own texture. With `masks`,
+    /// clips become masks where they can.
+    explicit DrawList(int longestSide = Atlas::kPageWidth, bool masks = false);
 
     /// Starts a frame that shows (0, 0) to `screen`.
     void begin(Size screen);
@@ -107,6 +127,11 @@ public:
         }
         Clip clip = beginStencil(threshold);
         drawStencil();
+        if (beginMask(clip, inverted)) {
+            drawContent();
+            endMask(clip);
+            return;
+        }
         if (beginContent(clip, inverted)) {
             drawContent();
         }
@@ -115,6 +140,7 @@ public:
 
     std::span<const Quad> quads() const { return _quads; }
     std::span<const Batch> batches() const { return _batches; }
+    std::span<const Mask> masks() const { return _masks; }
     Atlas& atlas() { return _atlas; }
     int drawCalls() const { return static_cast<int>(_batches.size()); }
     /// The pixels covered, over the screen's area.
@@ -163,12 +189,20 @@ private:
     int currentTexture() const { return _batches.empty() ? -1 : _batches.back().texture; }
 
     Clip beginStencil(double threshold);
+    /// Turns the outline just drawn into a mask, if it can; then the content follows.
+    bool beginMask(Clip& clip, bool inverted);
+    void endMask(const Clip& clip);
+    /// The mask that the outline's quads make, if they make one.
+    std::optional<Mask> maskOf(const Clip& clip) const;
     bool beginContent(Clip& clip, bool inverted);
     void endClip(const Clip& clip);
 
     Atlas _atlas;
     std::vector<Quad> _quads;
     std::vector<Batch> _batches;
+    std::vector<Mask> _masks;
+    bool _makesMasks = false;
+    int _mask = -1;
     std::optional<std::vector<std::weak_ptr<Picture>>> _surveyed;
     Edges _view;
     Stencil _stencil;

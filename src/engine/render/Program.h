@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,13 +19,19 @@ public:
 
     /// Throws an Error with the compiler's message.
     Program(std::string_view name, std::string_view fragmentSource);
+    /// The source of a shader that draws what `fragmentSource` does, only where the mask that
+    /// `setMask` gives lets it.
+    static std::string masked(std::string_view fragmentSource);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
     void use(Size screen);
-    /// Sets every uniform that the source declares.
+    /// Sets every uniform that the source declares, but the mask's.
     void setUniforms(const Shading& shading, double clock) const;
+    /// `fromWindow` takes a pixel of the window to the mask's texture, or to its plain shape.
+    void setMask(const Affine& fromWindow, const std::array<float, 4>& bounds, float alpha,
+                 float threshold, bool plain, bool inverted) const;
 
 private:
     struct Uniform {
@@ -38,6 +45,7 @@ private:
     unsigned _id = 0;
     Size _screen;
     std::vector<Uniform> _uniforms;
+    std::array<int, 4> _maskUniforms{-1, -1, -1, -1};
 };
 
 }  // namespace daytrip

@@ -76,7 +76,7 @@ void pointAtQuad(int quad) {
 
 class Renderer::Device {
 public:
-    explicit Device(Window& window) : _window(window), _list(longestTextureSide()) {
+    explicit Device(Window& window) : _window(window), _list(longestTextureSide(), true) {
         std::vector<GLushort> indices;
         for (int quad = 0; quad < DrawList::kMostQuadsInBatch; ++quad) {
             for (const GLushort corner : kQuadCorners) {
@@ -104,6 +104,7 @@ public:
             }) &&
             _offscreen.begin(_window.pixelSize());
         beginFrame(screen);
+        _shown = _window.viewport(screen);
         for (const DrawList::Batch& batch : _list.batches()) {
             drawBatch(batch, screen);
         }
@@ -169,26 +170,52 @@ private:
     }
 
     void useProgramFor(const DrawList::Batch& batch, Size screen) {
+        const bool masked = batch.mask >= 0;
+        Program* program = nullptr;
         if (batch.stencil.use == Stencil::Use::Set) {
             _outlineValues.set("u_threshold", {batch.stencil.threshold});
             _outlineValues.set("u_plain", {batch.texture < 0 ? 1.0F : 0.0F});
             _outline.use(screen);
             _outline.setUniforms(_outlineValues, 0);
-        } else if (Program* program = batch.shading ? shader(batch.shading->name) : nullptr) {
+            return;
+        }
+        if (batch.shading && (program = shader(batch.shading->name, masked))) {
             program->use(screen);
             program->setUniforms(*batch.shading, Stage::current().time());
         } else {
-            (batch.texture < 0 ? _color : _picture).use(screen);
+            program = &(batch.texture < 0 ? (masked ? _maskedColor : _color)
+                                          : (masked ? _maskedPicture : _picture));
+            program->use(screen);
+        }
+        if (masked) {
+            applyMask(*program, _list.masks()[std::size_t(batch.mask)], screen);
+        }
+    }
+
+    void applyMask(const Program& program, const DrawList::Mask& mask, Size screen) {
+        const double zoomX = screen.width / _shown.width;
+        const double zoomY = screen.height / _shown.height;
+        const Affine windowToScreen{zoomX, 0, 0, zoomY, -_shown.x * zoomX, -_shown.y * zoomY};
+        program.setMask(mask.fromScreen * windowToScreen,
+                        {mask.left, mask.bottom, mask.right, mask.top}, mask.alpha,
+                        mask.threshold, mask.texture < 0, mask.inverted);
+        if (mask.texture >= 0) {
+            glActiveTexture(GL_TEXTURE1);
+            _textures.bind(mask.texture, false);
+            glActiveTexture(GL_TEXTURE0);
         }
     }
 
     /// Null for a shader that is missing or broken; that is reported once.
-    Program* shader(const std::string& name) {
-        const auto [entry, isNew] = _shaders.try_emplace(name);
+    Program* shader(const std::string& name, bool masked) {
+        auto& shaders = masked ? _maskedShaders : _shaders;
+        const auto [entry, isNew] = shaders.try_emplace(name);
         if (isNew) {
             Stage& stage = Stage::current();
             if (const auto source = stage.files().read("shaders/" + name + ".frag")) {
-                stage.guarded([&, &program = entry->second] { program.emplace(name, *source); });
+                stage.guarded([&, &program = entry->second] {
+                    program.emplace(name, masked ? Program::masked(*source) : *source);
+                });
             }
         }
         return entry->second ? &*entry->second : nullptr;
@@ -200,13 +227,17 @@ private:
     Program _picture{"picture", kPictureSource};
     Program _color{"color", kColorSource};
     Program _outline{"outline", kOutlineSource};
+    Program _maskedPicture{"masked picture", Program::masked(kPictureSource)};
+    Program _maskedColor{"masked colour", Program::masked(kColorSource)};
     Shading _outlineValues;
     Offscreen _offscreen;
     std::map<std::string, std::optional<Program>> _shaders;
+    std::map<std::string, std::optional<Program>> _maskedShaders;
     GLuint _vertices = 0;
     GLuint _indices = 0;
     std::weak_ptr<const void> _era;
     bool _pixelForPixel = false;
+    Rect _shown;
     Stats _stats;
 };
 

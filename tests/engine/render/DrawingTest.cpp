@@ -266,6 +266,36 @@ TEST_F(Drawing, ClipsNestAndLeaveNothingBehindForTheNext) {
     EXPECT_TRUE(shows(225, 5, kBlack));
 }
 
+TEST_F(Drawing, AnOutlineOfOnePictureMasksWithoutAStencilAndOneOfMoreUsesTheStencil) {
+    // A turned bar with soft ends: what it clips is cut where a stencil would cut it.
+    const std::string bar = picture(80, 10, [](int x, int) {
+        return Pixel::of(kWhite, std::clamp(std::min(x, 79 - x) / 4.0, 0.0, 1.0));
+    });
+    Sprite& outline = put(bar).anchor(0.5, 0.5).p(100, 150).rotate(30);
+    box({0, 0, 400, 300}, kRed).to(clip(stage.root(), outline, 0.5));
+    EXPECT_EQ(draw().drawCalls, 1);
+    EXPECT_TRUE(shows(100, 150, kRed));
+    EXPECT_TRUE(shows(126, 135, kRed));
+    EXPECT_TRUE(shows(126, 165, kBlack));
+    EXPECT_TRUE(shows(100, 160, kBlack));
+    EXPECT_TRUE(shows(130, 132, kRed));
+    EXPECT_TRUE(shows(135, 130, kBlack));
+    // A small box, which shows a white texel.
+    box({290, 90, 30, 30}, kBlue).to(clip(stage.root(), box({300, 100, 10, 10})));
+    EXPECT_EQ(draw().drawCalls, 2);
+    EXPECT_TRUE(shows(305, 105, kBlue));
+    EXPECT_TRUE(shows(295, 95, kBlack));
+    // Two boxes: set, drawn through, cleared.
+    ColorBox& pair = box({200, 0, 20, 20});
+    box({40, 0, 20, 20}).to(pair);
+    box({150, 0, 200, 40}, kGreen).to(clip(stage.root(), pair));
+    EXPECT_EQ(draw().drawCalls, 5);
+    EXPECT_TRUE(shows(210, 10, kGreen));
+    EXPECT_TRUE(shows(230, 10, kBlack));
+    EXPECT_TRUE(shows(250, 10, kGreen));
+    EXPECT_TRUE(shows(210, 30, kBlack));
+}
+
 TEST_F(Drawing, MissingAndDamagedPicturesShowNothing) {
     const std::string whole = *files.read(corners());
     Files::writeAtomically(folder + "/cut.png", whole.substr(0, 50));
