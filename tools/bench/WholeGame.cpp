@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "bench/Gauges.h"
 #include "bench/ScratchGame.h"
@@ -14,6 +15,9 @@ namespace {
 
 /// Caches are full once every scene has been seen this many times.
 constexpr int kWarmUpRounds = 3;
+/// The memory of single rounds differs by a few percent: growth shows between the medians of the
+/// first and the last rounds.
+constexpr std::size_t kRoundsCompared = 5;
 constexpr double kPlaySeconds = 60;
 
 /// Shows every scene once, and answers how many there are and the most memory that one took.
@@ -37,25 +41,31 @@ std::string measureWholeGame(int placeChanges) {
         millisecondsOf([&game] { game.emplace().driver.wait(kStepSeconds, true); });
     Driver& driver = game->driver;
 
-    double before = 0;
     for (int round = 0; round < kWarmUpRounds; ++round) {
-        before = std::max(before, visitAll(driver).second);
+        visitAll(driver);
     }
-    double after = before;
+    std::vector<double> rounds;
     int changes = 0;
-    while (changes < placeChanges) {
+    while (changes < placeChanges || rounds.size() < 2 * kRoundsCompared) {
         const auto [scenes, memory] = visitAll(driver);
         changes += scenes;
-        after = memory;
+        rounds.push_back(memory);
     }
+    const auto medianOf = [](std::vector<double> some) {
+        std::ranges::nth_element(some, some.begin() + std::ssize(some) / 2);
+        return some[some.size() / 2];
+    };
+    const double before = medianOf({rounds.begin(), rounds.begin() + kRoundsCompared});
+    const double after = medianOf({rounds.end() - kRoundsCompared, rounds.end()});
 
     driver.enter(allPacks().front()->place);
     const int saves = driver.host().store().transactions();
     driver.monkey(kPlaySeconds);
     return fmt::format(
-        "start to picker: {:.0f} ms\nmemory over {} place changes: {:.0f} MB to {:.0f} MB "
-        "({:+.1f}%)\nsave transactions in random play: {:.2f} a second",
-        toPicker, changes, before, after, (after / before - 1) * 100,
+        "start to picker: {:.0f} ms\nmemory over {} place changes, median of the first and of the "
+        "last {} rounds through all scenes: {:.0f} MB to {:.0f} MB ({:+.1f}%)\nsave transactions "
+        "in random play: {:.2f} a second",
+        toPicker, changes, kRoundsCompared, before, after, (after / before - 1) * 100,
         (driver.host().store().transactions() - saves) / kPlaySeconds);
 }
 
