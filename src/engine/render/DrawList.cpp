@@ -321,10 +321,14 @@ void DrawList::addQuad(const Quad& quad, const Style& style) {
     if (!last || last->texture != style.place.texture || last->blended != blended ||
         last->stencil != _stencil || last->mask != mask || !sameShading(last->shading, shading) ||
         (last->exact && !exact) || last->quadCount == kMostQuadsInBatch) {
-        _batches.push_back({style.place.texture, blended, exact, shading, _stencil, mask,
+        _batches.push_back({style.place.texture, blended, exact, false, shading, _stencil, mask,
                             static_cast<int>(_quads.size())});
     }
-    ++_batches.back().quadCount;
+    Batch& batch = _batches.back();
+    batch.tinted = batch.tinted || std::ranges::any_of(quad, [](const Vertex& corner) {
+                       return corner.color != Pixel::of(kWhite);
+                   });
+    ++batch.quadCount;
     _quads.push_back(quad);
 }
 

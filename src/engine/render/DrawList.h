@@ -62,6 +62,8 @@ public:
         bool blended = true;
         /// Every quad shows its texels one to a pixel, on whole pixels, so needs no filtering.
         bool exact = false;
+        /// Some quad's colour is not opaque white.
+        bool tinted = false;
         const Shading* shading = nullptr;
         Stencil stencil;
         int mask = -1;  ///< Of `masks()`.

@@ -27,6 +27,9 @@ using Vertex = DrawList::Vertex;
 
 constexpr std::string_view kPictureSource =
     "void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * v_color; }";
+/// Software drivers are quicker without the multiplication.
+constexpr std::string_view kUntintedSource =
+    "void main() { gl_FragColor = texture2D(u_texture, v_texCoord); }";
 constexpr std::string_view kColorSource = "void main() { gl_FragColor = v_color; }";
 constexpr std::string_view kOutlineSource = R"(
 uniform float u_threshold;
@@ -184,7 +187,9 @@ private:
             program->setUniforms(*batch.shading, Stage::current().time());
         } else {
             program = &(batch.texture < 0 ? (masked ? _maskedColor : _color)
-                                          : (masked ? _maskedPicture : _picture));
+                        : masked          ? _maskedPicture
+                        : batch.tinted    ? _picture
+                                          : _untinted);
             program->use(screen);
         }
         if (masked) {
@@ -225,6 +230,7 @@ private:
     DrawList _list;
     Textures _textures;
     Program _picture{"picture", kPictureSource};
+    Program _untinted{"untinted picture", kUntintedSource};
     Program _color{"color", kColorSource};
     Program _outline{"outline", kOutlineSource};
     Program _maskedPicture{"masked picture", Program::masked(kPictureSource)};
