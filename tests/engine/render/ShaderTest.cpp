@@ -1,4 +1,5 @@
 #include "engine/render/Studio.h"
+#include "engine/scene/ClippingNode.h"
 
 namespace daytrip {
 namespace {
@@ -44,6 +45,15 @@ TEST_F(Shader, EqualUniformsShareACallAndNoneLeaksToTheNextSprite) {
     EXPECT_EQ(draw().drawCalls, 2);
     EXPECT_TRUE(shows(25, 5, {76, 76, 76}));
     EXPECT_TRUE(shows(45, 5, kRed));
+}
+
+TEST_F(Shader, AClipMasksAShaderAndItsUniforms) {
+    const std::string path = picture(40, 10, kRed);
+    auto& clip = make<ClippingNode>(put(picture(20, 10, kWhite))).to(stage.root());
+    put(path).setShader("grey").setProgramFloat("u_amount", 1).to(clip);
+    draw();
+    EXPECT_TRUE(shows(5, 5, {76, 76, 76}));
+    EXPECT_TRUE(shows(30, 5, kBlack));
 }
 
 TEST_F(Shader, TheRadarTrailsHalfATurnBehindItsEdge) {
