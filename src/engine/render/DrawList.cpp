@@ -358,8 +358,8 @@ std::optional<Affine> mapOf(const DrawList::Quad& quad, auto&& point) {
     const Point p3 = point(3);
     // What one step along each side does, then undone for one step in x and in y.
     const Affine sides{p1.x - p0.x, p1.y - p0.y, p3.x - p0.x, p3.y - p0.y, p0.x, p0.y};
-    const Affine steps{by / determinant,  -ay / determinant, -bx / determinant,
-                       ax / determinant,  0,                 0};
+    const Affine steps{
+        by / determinant, -ay / determinant, -bx / determinant, ax / determinant, 0, 0};
     Affine map = sides * steps;
     const Point shift = map.apply({origin.x, origin.y});
     map.tx += p0.x - shift.x;
@@ -378,12 +378,12 @@ std::optional<DrawList::Mask> DrawList::maskOf(const Clip& clip) const {
     }
     const Quad& first = outline.front();
     // Small plain boxes show one white texel.
-    const bool plain = _batches[clip.batches].texture < 0 ||
-                       std::ranges::all_of(outline, [&](const Quad& quad) {
-                           return std::ranges::all_of(quad, [&](const Vertex& corner) {
-                               return corner.u == first[0].u && corner.v == first[0].v;
-                           });
-                       });
+    const bool plain =
+        _batches[clip.batches].texture < 0 || std::ranges::all_of(outline, [&](const Quad& quad) {
+            return std::ranges::all_of(quad, [&](const Vertex& corner) {
+                return corner.u == first[0].u && corner.v == first[0].v;
+            });
+        });
     const int texture = plain ? -1 : _batches[clip.batches].texture;
     if (plain && outline.size() > 1) {
         return std::nullopt;

@@ -65,6 +65,11 @@ void applyStencil(const Stencil& stencil) {
     }
 }
 
+bool usesStencil(const DrawList& list) {
+    return std::ranges::any_of(
+        list.batches(), [](const DrawList::Batch& batch) { return batch.stencil.bits != 0; });
+}
+
 void pointAtQuad(int quad) {
     const auto point = [&](GLuint attribute, GLint count, GLenum type, std::size_t offset) {
         // With a buffer bound, the "pointer" is an offset into it.
@@ -101,11 +106,7 @@ public:
     void draw(Node& root, Size screen) {
         buildList(root, screen);
         _textures.follow(_list.atlas());
-        const bool offscreen =
-            std::ranges::any_of(_list.batches(), [](const DrawList::Batch& batch) {
-                return batch.stencil.bits != 0;
-            }) &&
-            _offscreen.begin(_window.pixelSize());
+        const bool offscreen = usesStencil(_list) && _offscreen.begin(_window.pixelSize());
         beginFrame(screen);
         _shown = _window.viewport(screen);
         for (const DrawList::Batch& batch : _list.batches()) {
@@ -202,8 +203,8 @@ private:
         const double zoomY = screen.height / _shown.height;
         const Affine windowToScreen{zoomX, 0, 0, zoomY, -_shown.x * zoomX, -_shown.y * zoomY};
         program.setMask(mask.fromScreen * windowToScreen,
-                        {mask.left, mask.bottom, mask.right, mask.top}, mask.alpha,
-                        mask.threshold, mask.texture < 0, mask.inverted);
+                        {mask.left, mask.bottom, mask.right, mask.top}, mask.alpha, mask.threshold,
+                        mask.texture < 0, mask.inverted);
         if (mask.texture >= 0) {
             glActiveTexture(GL_TEXTURE1);
             _textures.bind(mask.texture, false);
