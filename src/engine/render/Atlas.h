@@ -33,6 +33,7 @@ public:
         float v = 0;
         float uPerPixel = 0;
         float vPerPixel = 0;
+        bool operator==(const Place&) const = default;
     };
 
     /// A part of a picture to copy to (x, y) of a page, with its edges repeated once all around.

@@ -81,6 +81,7 @@ void DrawList::begin(Size screen) {
     _mask = -1;
     _surveyed.reset();
     _view = {0, 0, screen.width, screen.height};
+    _screen = _view;
     _stencil = {};
     _clipLevel = 0;
     _screenArea = _view.area();
@@ -324,6 +325,10 @@ void DrawList::addQuad(const Quad& quad, const Style& style) {
         _batches.push_back({style.place.texture, blended, exact, false, shading, _stencil, mask,
                             static_cast<int>(_quads.size())});
     }
+    if (inStencil && _stencil.use == Stencil::Use::Set) {
+        _outlineMixed = _outlineMixed || (_outlinePlace && *_outlinePlace != style.place);
+        _outlinePlace = style.place;
+    }
     Batch& batch = _batches.back();
     batch.tinted = batch.tinted || std::ranges::any_of(quad, [](const Vertex& corner) {
                        return corner.color != Pixel::of(kWhite);
@@ -338,6 +343,8 @@ DrawList::Clip DrawList::beginStencil(double threshold) {
                 .bits = static_cast<std::uint8_t>(1U << _clipLevel),
                 .threshold = narrow(threshold)};
     ++_clipLevel;
+    _outlinePlace.reset();
+    _outlineMixed = false;
     return clip;
 }
 
@@ -370,7 +377,8 @@ std::optional<Affine> mapOf(const DrawList::Quad& quad, auto&& point) {
 
 std::optional<DrawList::Mask> DrawList::maskOf(const Clip& clip) const {
     const std::span<const Quad> outline = quads().subspan(clip.quads);
-    if (!_makesMasks || _mask >= 0 || outline.empty() ||
+    // Pictures side by side in the atlas may fit one map, with their borders between them.
+    if (!_makesMasks || _mask >= 0 || _outlineMixed || outline.empty() ||
         std::ranges::any_of(batches().subspan(clip.batches), [&](const Batch& batch) {
             return batch.texture != _batches[clip.batches].texture;
         })) {
@@ -453,7 +461,9 @@ void DrawList::endMask(const Clip& clip) {
 
 bool DrawList::beginContent(Clip& clip, bool inverted) {
     const std::uint8_t bit = _stencil.bits;
-    clip.outline = Edges::around(quads().subspan(clip.quads)).within(_view);
+    // A turned picture is not trimmed to the view, and may set bits outside it.
+    clip.set = Edges::around(quads().subspan(clip.quads)).within(_screen);
+    clip.outline = clip.set.within(_view);
     clip.quadsBeforeContent = _quads.size();
     _stencil = clip.stencil;
     if (clip.outline.empty()) {
@@ -474,10 +484,12 @@ void DrawList::endClip(const Clip& clip) {
         _quads.resize(clip.quads);
         _batches.resize(clip.batches);
         _filled = clip.filled;
-    } else if (!clip.outline.empty()) {
+    } else if (!clip.set.empty()) {
         _stencil = {.use = Stencil::Use::Clear,
                     .bits = static_cast<std::uint8_t>(1U << _clipLevel)};
-        addBlock(clip.outline, {}, {.color = Pixel::of(kWhite)});
+        _view = _screen;
+        addBlock(clip.set, {}, {.color = Pixel::of(kWhite)});
+        _view = clip.view;
     }
     _stencil = clip.stencil;
 }

@@ -178,6 +178,8 @@ private:
         std::size_t quads = 0;
         std::size_t batches = 0;
         double filled = 0;
+        /// Where the outline set bits, and the part of that which can be seen.
+        Edges set;
         Edges outline;
         std::size_t quadsBeforeContent = 0;
     };
@@ -207,6 +209,11 @@ private:
     int _mask = -1;
     std::optional<std::vector<std::weak_ptr<Picture>>> _surveyed;
     Edges _view;
+    Edges _screen;
+    /// Of the outline being drawn: where in the atlas its first picture is, and whether another
+    /// picture followed.
+    std::optional<Atlas::Place> _outlinePlace;
+    bool _outlineMixed = false;
     Stencil _stencil;
     int _clipLevel = 0;
     double _screenArea = 0;

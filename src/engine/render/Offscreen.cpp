@@ -67,6 +67,8 @@ bool Offscreen::begin(Size pixels) {
     }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, GLsizei(pixels.width), GLsizei(pixels.height), 0,
                  GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    // No picture drawn into it may read it.
+    glBindTexture(GL_TEXTURE_2D, 0);
     glGenFramebuffers(1, &_framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _color, 0);
@@ -98,6 +100,7 @@ void Offscreen::end() {
     glVertexAttribPointer(Program::Position, 2, GL_FLOAT, GL_FALSE, 0, corners.data());
     glVertexAttribPointer(Program::TexCoord, 2, GL_FLOAT, GL_FALSE, 0, texels.data());
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 }  // namespace daytrip

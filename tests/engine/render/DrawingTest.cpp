@@ -296,6 +296,58 @@ TEST_F(Drawing, AnOutlineOfOnePictureMasksWithoutAStencilAndOneOfMoreUsesTheSten
     EXPECT_TRUE(shows(210, 30, kBlack));
 }
 
+TEST_F(Drawing, MasksFollowTheWindowsZoomAndBars) {
+    const std::string square = picture(100, 100, kWhite);
+    box({0, 0, 1000, 600}, kRed).to(clip(stage.root(), put(square, {500, 300})));
+    // 0.4 window pixels a point, under a bar 30 high.
+    draw({1000, 600});
+    EXPECT_TRUE(shows(220, 170, kRed));
+    for (const auto& [x, y] : {std::pair{195, 170}, {245, 170}, {220, 145}, {220, 195}}) {
+        EXPECT_TRUE(shows(x, y, kBlack));
+    }
+    // A pixel a point, right of a bar 100 wide.
+    stage.root().removeAllChildren();
+    box({0, 0, 200, 300}, kRed).to(clip(stage.root(), put(square, {50, 50})));
+    draw({200, 300});
+    EXPECT_TRUE(shows(200, 100, kRed));
+    EXPECT_TRUE(shows(145, 100, kBlack));
+    EXPECT_TRUE(shows(255, 100, kBlack));
+}
+
+TEST_F(Drawing, AMaskInsideAStencilShowsOnlyWhereBothLetItThrough) {
+    ColorBox& pair = box({0, 0, 100, 100});
+    box({150, 0, 100, 100}).to(pair);
+    ClippingNode& outer = clip(stage.root(), pair);
+    box({0, 0, 400, 300}, kGreen).to(clip(outer, put(picture(200, 50, kWhite), {50, 25})));
+    draw();
+    EXPECT_TRUE(shows(75, 50, kGreen));
+    EXPECT_TRUE(shows(175, 50, kGreen));
+    for (const auto& [x, y] : {std::pair{125, 50}, {25, 50}, {75, 90}, {275, 50}}) {
+        EXPECT_TRUE(shows(x, y, kBlack));
+    }
+}
+
+TEST_F(Drawing, OutlinesOfSeveralPicturesAreNeverTakenForOneNorLeaveBitsBehind) {
+    // Two pictures, side by side in the atlas, with their borders between them.
+    Node& both = make<Node>();
+    put(picture(10, 10, kWhite), {50, 50}).to(both);
+    put(picture(10, 10, kWhite), {62, 50}).to(both);
+    box({0, 0, 100, 100}, kRed).to(clip(stage.root(), both));
+    // A turned outline inside another clip sets bits outside it, which must not stay.
+    Sprite& bar = put(picture(80, 10, kWhite)).anchor(0.5, 0.5).p(200, 50).rotate(90);
+    box({0, 0, 400, 300}, kBlue).to(clip(clip(stage.root(), box({100, 0, 100, 100})), bar));
+    ColorBox& pair = box({300, 200, 10, 10});
+    box({20, 0, 10, 10}).to(pair);
+    box({200, 0, 10, 100}, kGreen).to(clip(stage.root(), pair, 0, true));
+    draw();
+    EXPECT_TRUE(shows(55, 55, kRed));
+    EXPECT_TRUE(shows(65, 55, kRed));
+    EXPECT_TRUE(shows(60, 55, kBlack));
+    EXPECT_TRUE(shows(61, 55, kBlack));
+    EXPECT_TRUE(shows(198, 50, kBlue));
+    EXPECT_TRUE(shows(202, 50, kGreen));
+}
+
 TEST_F(Drawing, MissingAndDamagedPicturesShowNothing) {
     const std::string whole = *files.read(corners());
     Files::writeAtomically(folder + "/cut.png", whole.substr(0, 50));
