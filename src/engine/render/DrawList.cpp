@@ -330,9 +330,8 @@ void DrawList::addQuad(const Quad& quad, const Style& style) {
         _outlinePlace = style.place;
     }
     Batch& batch = _batches.back();
-    batch.tinted = batch.tinted || std::ranges::any_of(quad, [](const Vertex& corner) {
-                       return corner.color != Pixel::of(kWhite);
-                   });
+    // Free shapes, whose corners have colours of their own, have no colour in their style.
+    batch.tinted = batch.tinted || style.color != Pixel::of(kWhite);
     ++batch.quadCount;
     _quads.push_back(quad);
 }
