@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <numeric>
 #include <vector>
 
 #include "bench/Gauges.h"
@@ -15,9 +16,24 @@ namespace {
 
 /// Caches are full once every scene has been seen this many times.
 constexpr int kWarmUpRounds = 3;
-/// The memory of single rounds differs by a few percent: growth shows between the medians of the
-/// first and the last rounds.
-constexpr std::size_t kRoundsCompared = 5;
+/// The memory of single rounds differs by a few percent, so growth is the trend of them all.
+constexpr std::size_t kFewestRounds = 10;
+
+/// The straight line nearest to the rounds' memory: where it starts and where it ends.
+std::pair<double, double> trendOf(const std::vector<double>& rounds) {
+    const auto count = static_cast<double>(rounds.size());
+    const double meanRound = (count - 1) / 2;
+    const double meanMemory = std::reduce(rounds.begin(), rounds.end()) / count;
+    double covariance = 0;
+    double variance = 0;
+    for (std::size_t round = 0; round < rounds.size(); ++round) {
+        const double offset = static_cast<double>(round) - meanRound;
+        covariance += offset * (rounds[round] - meanMemory);
+        variance += offset * offset;
+    }
+    const double slope = variance > 0 ? covariance / variance : 0;
+    return {meanMemory - slope * meanRound, meanMemory + slope * meanRound};
+}
 constexpr double kPlaySeconds = 60;
 
 /// Shows every scene once, and answers how many there are and the most memory that one took.
@@ -46,26 +62,21 @@ std::string measureWholeGame(int placeChanges) {
     }
     std::vector<double> rounds;
     int changes = 0;
-    while (changes < placeChanges || rounds.size() < 2 * kRoundsCompared) {
+    while (changes < placeChanges || rounds.size() < kFewestRounds) {
         const auto [scenes, memory] = visitAll(driver);
         changes += scenes;
         rounds.push_back(memory);
     }
-    const auto medianOf = [](std::vector<double> some) {
-        std::ranges::nth_element(some, some.begin() + std::ssize(some) / 2);
-        return some[some.size() / 2];
-    };
-    const double before = medianOf({rounds.begin(), rounds.begin() + kRoundsCompared});
-    const double after = medianOf({rounds.end() - kRoundsCompared, rounds.end()});
+    const auto [before, after] = trendOf(rounds);
 
     driver.enter(allPacks().front()->place);
     const int saves = driver.host().store().transactions();
     driver.monkey(kPlaySeconds);
     return fmt::format(
-        "start to picker: {:.0f} ms\nmemory over {} place changes, median of the first and of the "
-        "last {} rounds through all scenes: {:.0f} MB to {:.0f} MB ({:+.1f}%)\nsave transactions "
-        "in random play: {:.2f} a second",
-        toPicker, changes, kRoundsCompared, before, after, (after / before - 1) * 100,
+        "start to picker: {:.0f} ms\nmemory over {} place changes, the trend of the most that each "
+        "round through all scenes took: {:.0f} MB to {:.0f} MB ({:+.1f}%)\nsave transactions in "
+        "random play: {:.2f} a second",
+        toPicker, changes, before, after, (after / before - 1) * 100,
         (driver.host().store().transactions() - saves) / kPlaySeconds);
 }
 
