@@ -274,12 +274,16 @@ TEST_F(Drawing, AnOutlineOfOnePictureMasksWithoutAStencilAndOneOfMoreUsesTheSten
     Sprite& outline = put(bar).anchor(0.5, 0.5).p(100, 150).rotate(30);
     box({0, 0, 400, 300}, kRed).to(clip(stage.root(), outline, 0.5));
     EXPECT_EQ(draw().drawCalls, 1);
-    EXPECT_TRUE(shows(100, 150, kRed));
-    EXPECT_TRUE(shows(126, 135, kRed));
-    EXPECT_TRUE(shows(126, 165, kBlack));
-    EXPECT_TRUE(shows(100, 160, kBlack));
-    EXPECT_TRUE(shows(130, 132, kRed));
-    EXPECT_TRUE(shows(135, 130, kBlack));
+    // Along the bar, beside it, near its end and past it.
+    for (const auto& [x, y, color] :
+         std::initializer_list<std::tuple<int, int, Color>>{{100, 150, kRed},
+                                                            {126, 135, kRed},
+                                                            {126, 165, kBlack},
+                                                            {100, 160, kBlack},
+                                                            {130, 132, kRed},
+                                                            {135, 130, kBlack}}) {
+        EXPECT_TRUE(shows(x, y, color));
+    }
     // A small box, which shows a white texel.
     box({290, 90, 30, 30}, kBlue).to(clip(stage.root(), box({300, 100, 10, 10})));
     EXPECT_EQ(draw().drawCalls, 2);
@@ -290,10 +294,10 @@ TEST_F(Drawing, AnOutlineOfOnePictureMasksWithoutAStencilAndOneOfMoreUsesTheSten
     box({40, 0, 20, 20}).to(pair);
     box({150, 0, 200, 40}, kGreen).to(clip(stage.root(), pair));
     EXPECT_EQ(draw().drawCalls, 5);
-    EXPECT_TRUE(shows(210, 10, kGreen));
-    EXPECT_TRUE(shows(230, 10, kBlack));
-    EXPECT_TRUE(shows(250, 10, kGreen));
-    EXPECT_TRUE(shows(210, 30, kBlack));
+    for (const auto& [x, y, color] : std::initializer_list<std::tuple<int, int, Color>>{
+             {210, 10, kGreen}, {230, 10, kBlack}, {250, 10, kGreen}, {210, 30, kBlack}}) {
+        EXPECT_TRUE(shows(x, y, color));
+    }
 }
 
 TEST_F(Drawing, MasksFollowTheWindowsZoomAndBars) {
@@ -340,12 +344,15 @@ TEST_F(Drawing, OutlinesOfSeveralPicturesAreNeverTakenForOneNorLeaveBitsBehind) 
     box({20, 0, 10, 10}).to(pair);
     box({200, 0, 10, 100}, kGreen).to(clip(stage.root(), pair, 0, true));
     draw();
-    EXPECT_TRUE(shows(55, 55, kRed));
-    EXPECT_TRUE(shows(65, 55, kRed));
-    EXPECT_TRUE(shows(60, 55, kBlack));
-    EXPECT_TRUE(shows(61, 55, kBlack));
-    EXPECT_TRUE(shows(198, 50, kBlue));
-    EXPECT_TRUE(shows(202, 50, kGreen));
+    for (const auto& [x, y, color] :
+         std::initializer_list<std::tuple<int, int, Color>>{{55, 55, kRed},
+                                                            {65, 55, kRed},
+                                                            {60, 55, kBlack},
+                                                            {61, 55, kBlack},
+                                                            {198, 50, kBlue},
+                                                            {202, 50, kGreen}}) {
+        EXPECT_TRUE(shows(x, y, color));
+    }
 }
 
 TEST_F(Drawing, MissingAndDamagedPicturesShowNothing) {
