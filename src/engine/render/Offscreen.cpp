@@ -6,13 +6,11 @@
 #include <array>
 
 #include "engine/base/Error.h"
+#include "engine/render/Program.h"
 
 namespace daytrip {
 
 namespace {
-constexpr std::string_view kCopySource =
-    "void main() { gl_FragColor = texture2D(u_texture, v_texCoord); }";
-
 bool complete() {
     return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
@@ -32,8 +30,6 @@ bool attachStencil(GLuint renderbuffer, Size size) {
     return complete();
 }
 }  // namespace
-
-Offscreen::Offscreen() : _copy("copy", kCopySource) {}
 
 Offscreen::~Offscreen() {
     release();
@@ -83,7 +79,7 @@ bool Offscreen::begin(Size pixels) {
     return true;
 }
 
-void Offscreen::end() {
+void Offscreen::end(Program& copy) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, GLsizei(_size.width), GLsizei(_size.height));
     glDisable(GL_STENCIL_TEST);
@@ -92,7 +88,7 @@ void Offscreen::end() {
     glBindTexture(GL_TEXTURE_2D, _color);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glDisableVertexAttribArray(Program::Tint);
-    _copy.use(_size);
+    copy.use(_size);
     const auto width = static_cast<float>(_size.width);
     const auto height = static_cast<float>(_size.height);
     const std::array<float, 8> corners{0, 0, width, 0, 0, height, width, height};

@@ -27,7 +27,7 @@ using Vertex = DrawList::Vertex;
 
 constexpr std::string_view kPictureSource =
     "void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * v_color; }";
-/// Software drivers are quicker without the multiplication.
+/// Software drivers are quicker without the multiplication. It also copies the off-screen picture.
 constexpr std::string_view kUntintedSource =
     "void main() { gl_FragColor = texture2D(u_texture, v_texCoord); }";
 constexpr std::string_view kColorSource = "void main() { gl_FragColor = v_color; }";
@@ -113,7 +113,7 @@ public:
             drawBatch(batch, screen);
         }
         if (offscreen) {
-            _offscreen.end();
+            _offscreen.end(_untinted);
         }
     }
 

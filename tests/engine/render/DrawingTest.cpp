@@ -23,6 +23,12 @@ protected:
     ClippingNode& clip(Node& parent, Node& stencil, double threshold = 0, bool inverted = false) {
         return make<ClippingNode>(stencil, threshold, inverted).to(parent);
     }
+    /// Each (x, y) shows its colour.
+    void expectShows(std::initializer_list<std::tuple<int, int, Color>> pixels) {
+        for (const auto& [x, y, color] : pixels) {
+            EXPECT_TRUE(shows(x, y, color));
+        }
+    }
     ColorBox& box(Rect rect, Color color = kWhite) {
         return make<ColorBox>(Size{rect.width, rect.height}, color).anchor(0, 0).p(rect.origin());
     }
@@ -275,15 +281,12 @@ TEST_F(Drawing, AnOutlineOfOnePictureMasksWithoutAStencilAndOneOfMoreUsesTheSten
     box({0, 0, 400, 300}, kRed).to(clip(stage.root(), outline, 0.5));
     EXPECT_EQ(draw().drawCalls, 1);
     // Along the bar, beside it, near its end and past it.
-    for (const auto& [x, y, color] :
-         std::initializer_list<std::tuple<int, int, Color>>{{100, 150, kRed},
-                                                            {126, 135, kRed},
-                                                            {126, 165, kBlack},
-                                                            {100, 160, kBlack},
-                                                            {130, 132, kRed},
-                                                            {135, 130, kBlack}}) {
-        EXPECT_TRUE(shows(x, y, color));
-    }
+    expectShows({{100, 150, kRed},
+                 {126, 135, kRed},
+                 {126, 165, kBlack},
+                 {100, 160, kBlack},
+                 {130, 132, kRed},
+                 {135, 130, kBlack}});
     // A small box, which shows a white texel.
     box({290, 90, 30, 30}, kBlue).to(clip(stage.root(), box({300, 100, 10, 10})));
     EXPECT_EQ(draw().drawCalls, 2);
@@ -294,10 +297,7 @@ TEST_F(Drawing, AnOutlineOfOnePictureMasksWithoutAStencilAndOneOfMoreUsesTheSten
     box({40, 0, 20, 20}).to(pair);
     box({150, 0, 200, 40}, kGreen).to(clip(stage.root(), pair));
     EXPECT_EQ(draw().drawCalls, 5);
-    for (const auto& [x, y, color] : std::initializer_list<std::tuple<int, int, Color>>{
-             {210, 10, kGreen}, {230, 10, kBlack}, {250, 10, kGreen}, {210, 30, kBlack}}) {
-        EXPECT_TRUE(shows(x, y, color));
-    }
+    expectShows({{210, 10, kGreen}, {230, 10, kBlack}, {250, 10, kGreen}, {210, 30, kBlack}});
 }
 
 TEST_F(Drawing, MasksFollowTheWindowsZoomAndBars) {
@@ -344,15 +344,12 @@ TEST_F(Drawing, OutlinesOfSeveralPicturesAreNeverTakenForOneNorLeaveBitsBehind) 
     box({20, 0, 10, 10}).to(pair);
     box({200, 0, 10, 100}, kGreen).to(clip(stage.root(), pair, 0, true));
     draw();
-    for (const auto& [x, y, color] :
-         std::initializer_list<std::tuple<int, int, Color>>{{55, 55, kRed},
-                                                            {65, 55, kRed},
-                                                            {60, 55, kBlack},
-                                                            {61, 55, kBlack},
-                                                            {198, 50, kBlue},
-                                                            {202, 50, kGreen}}) {
-        EXPECT_TRUE(shows(x, y, color));
-    }
+    expectShows({{55, 55, kRed},
+                 {65, 55, kRed},
+                 {60, 55, kBlack},
+                 {61, 55, kBlack},
+                 {198, 50, kBlue},
+                 {202, 50, kGreen}});
 }
 
 TEST_F(Drawing, MissingAndDamagedPicturesShowNothing) {
