@@ -1,6 +1,12 @@
 // Random play in every scene. DAYTRIP_SOAK makes it longer and DAYTRIP_SEED makes it different.
 
+#include <fmt/format.h>
+
+#include <cstring>
+
 #include "drive/Commands.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/Stage.h"
 #include "game/Census.h"
 #include "host/shell/Director.h"
 #include "host/store/Store.h"
@@ -125,6 +131,57 @@ TEST_P(EveryScene, PlaysTheSameFromTheSameSeed) {
     }
     EXPECT_TRUE(trees[0] == trees[1]);
     EXPECT_FALSE(trees[0] == trees[2]);
+}
+
+/// Where two frames first differ, or nothing when they are the same.
+std::string firstDifference(const DrawList& one, const DrawList& other) {
+    const auto sameQuads = [](std::span<const DrawList::Quad> a,
+                              std::span<const DrawList::Quad> b) {
+        return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size_bytes()) == 0;
+    };
+    if (one.batches().size() != other.batches().size()) {
+        return fmt::format("{} calls, not {}", one.batches().size(), other.batches().size());
+    }
+    for (std::size_t i = 0; i < one.batches().size(); ++i) {
+        const DrawList::Batch& a = one.batches()[i];
+        const DrawList::Batch& b = other.batches()[i];
+        if (a.texture != b.texture || a.blended != b.blended || a.exact != b.exact ||
+            a.tinted != b.tinted || a.shading != b.shading || !(a.stencil == b.stencil) ||
+            a.mask != b.mask ||
+            !sameQuads(one.quads().subspan(std::size_t(a.firstQuad), std::size_t(a.quadCount)),
+                       other.quads().subspan(std::size_t(b.firstQuad), std::size_t(b.quadCount)))) {
+            return fmt::format("call {} of {}", i, one.batches().size());
+        }
+    }
+    if (one.masks().size() != other.masks().size()) {
+        return "the masks";
+    }
+    return {};
+}
+
+TEST_P(EveryScene, DrawsTheSameWhenPassingOverWhatLayOffTheScreen) {
+    DrawList passing(Atlas::kPageWidth, true);
+    DrawList walkingAll(Atlas::kPageWidth, true);
+    walkingAll.setCulling(false);
+    int steps = 0;
+    game.afterEachStep([&] {
+        if (++steps % 3 != 0 || HasFailure()) {
+            return;
+        }
+        Node& root = game.host().stage().root();
+        for (DrawList* list : {&passing, &walkingAll}) {
+            list->begin(V::fullSize());
+            root.visit(*list, {}, 1);
+        }
+        EXPECT_EQ(firstDifference(passing, walkingAll), "") << "after " << steps << " steps";
+    });
+    for (double left = kMonkeySeconds * soakFactor() / 2; left > 0 && !HasFailure();) {
+        const double seconds = random.real(1, 20);
+        left -= seconds;
+        game.monkey(seconds);
+        enterAnywhere();
+    }
+    game.afterEachStep({});
 }
 
 TEST_P(EveryScene, DrawsWithinItsBudgetOnEveryScreenByDayAndNight) {

@@ -99,6 +99,9 @@ void Driver::leave() {
 void Driver::wait(double seconds, bool draw) {
     for (long steps = std::lround(seconds / kStepSeconds); steps > 0; --steps) {
         _host->step();
+        if (_afterEachStep) {
+            _afterEachStep();
+        }
         if (draw) {
             this->draw();
             _renderer->finish();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,8 @@ public:
     void enter(std::string_view place, const SceneParams& params = {});
     void leave();
     void wait(double seconds, bool draw = false);
+    /// Runs `check` after every step of `wait` from now on; an empty one stops that.
+    void afterEachStep(std::function<void()> check) { _afterEachStep = std::move(check); }
 
     // Single touch events, at screen points
 
@@ -93,6 +96,7 @@ private:
     std::unique_ptr<Window> _window;
     std::unique_ptr<Renderer> _renderer;
     std::vector<int> _played;
+    std::function<void()> _afterEachStep;
 };
 
 }  // namespace daytrip

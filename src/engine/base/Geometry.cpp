@@ -26,7 +26,7 @@ Rect Affine::bounds(const Rect& rect) const {
 
 Affine Affine::inverse() const {
     const double det = a * d - b * c;
-    if (std::abs(det) < 1e-12) {
+    if (std::abs(det) < kFlatDeterminant) {
         return {1, 0, 0, 1, -tx, -ty};
     }
     return {d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det, (b * tx - a * ty) / det};

@@ -97,6 +97,9 @@ constexpr Color kBlack{0, 0, 0};
 
 /// x' = a x + c y + tx, y' = b x + d y + ty.
 struct Affine {
+    /// Below this a transform counts as collapsed to a line or a point.
+    static constexpr double kFlatDeterminant = 1e-12;
+
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
     constexpr Point apply(Point p) const {

@@ -86,12 +86,13 @@ void DrawList::begin(Size screen) {
     _clipLevel = 0;
     _screenArea = _view.area();
     _filled = 0;
+    _asked = {};
 }
 
-bool DrawList::sees(const Affine& toScreen, const Rect& rect) const {
-    return !Edges::around(toScreen, {rect.x, rect.y, rect.right(), rect.top()})
-                .within(_view)
-                .empty();
+bool DrawList::sees(const Affine& toScreen, const Rect& rect) {
+    const Edges bounds = Edges::around(toScreen, {rect.x, rect.y, rect.right(), rect.top()});
+    ask(bounds);
+    return !bounds.within(_view).empty();
 }
 
 Rect DrawList::view() const {
@@ -104,6 +105,7 @@ Rect DrawList::view() const {
     const Edges whole{0, 0, size.width, size.height};
     const Edges bounds = isUpright(toScreen) ? Edges::aroundUpright(toScreen, whole)
                                              : Edges::around(toScreen, whole);
+    ask(bounds);
     const double area = bounds.within(_view).area();
     if (area == 0 || color == Pixel{}) {
         return;
@@ -130,7 +132,9 @@ void DrawList::part(Picture& picture, const Rect& part, const Affine& toScreen, 
     const double height = picture.height();
     const Edges pixels{part.x, height - part.top(), part.right(), height - part.y};
     const Affine transform = fromPixels(toScreen, height);
-    const double area = Edges::around(transform, pixels).within(_view).area();
+    const Edges bounds = Edges::around(transform, pixels);
+    ask(bounds);
+    const double area = bounds.within(_view).area();
     if (area > 0 && color != Pixel{} && !picture.empty()) {
         addPicture(picture, pixels, transform, color, area);
     }
@@ -139,7 +143,9 @@ void DrawList::part(Picture& picture, const Rect& part, const Affine& toScreen, 
 void DrawList::tiles(Picture& picture, Size area, const Affine& toScreen, Pixel color) {
     const Edges whole{0, 0, area.width, area.height};
     const Affine transform = fromPixels(toScreen, area.height);
-    const double seenArea = Edges::around(transform, whole).within(_view).area();
+    const Edges bounds = Edges::around(transform, whole);
+    ask(bounds);
+    const double seenArea = bounds.within(_view).area();
     if (picture.empty() || color == Pixel{} || seenArea == 0) {
         return;
     }
@@ -169,7 +175,9 @@ void DrawList::tiles(Picture& picture, Size area, const Affine& toScreen, Pixel 
 
 void DrawList::fill(const Rect& rect, const Affine& toScreen, Pixel color) {
     const Edges block{rect.x, rect.y, rect.right(), rect.top()};
-    const double area = Edges::around(toScreen, block).within(_view).area();
+    const Edges bounds = Edges::around(toScreen, block);
+    ask(bounds);
+    const double area = bounds.within(_view).area();
     if (area == 0 || color == Pixel{}) {
         return;
     }
@@ -190,6 +198,7 @@ void DrawList::shape(Picture* picture, const Corners& corners) {
         quad[i] = {.x = narrow(here.x), .y = narrow(here.y), .color = corners[i].color};
     }
     const Edges bounds = Edges::around({&quad, 1});
+    ask(bounds);
     const double seen = bounds.within(_view).area();
     if (seen == 0 || !std::isfinite(twiceArea) || (picture && picture->empty())) {
         return;

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -88,6 +89,10 @@ public:
 
     /// Starts a frame that shows (0, 0) to `screen`.
     void begin(Size screen);
+    /// Whether the scene may pass over what lay wholly off the screen when last drawn and has not
+    /// changed since. On unless turned off, which only comparisons need.
+    bool culls() const { return _culls; }
+    void setCulling(bool culls) { _culls = culls; }
 
     /// The plain pictures that `drawAll()` shows, found without decoding them. The list is of no
     /// use afterwards, until the next `begin`.
@@ -98,10 +103,25 @@ public:
         return std::move(*_surveyed);
     }
 
-    /// Whether any of the rectangle could be seen.
-    bool sees(const Affine& toScreen, const Rect& rect) const;
+    /// Whether any of the rectangle could be seen. Asking counts as drawing there for `extentOf`.
+    bool sees(const Affine& toScreen, const Rect& rect);
     /// The part of the screen that can be drawn to now.
     Rect view() const;
+
+    /// The box on the screen around all that `drawAll()` asks to draw, seen or not, and one pixel
+    /// more each way; empty when it asks for nothing. The boxes that `sees` was asked about count
+    /// too.
+    Rect extentOf(auto&& drawAll) {
+        const Edges outer = std::exchange(_asked, {});
+        drawAll();
+        const Edges asked = std::exchange(_asked, outer);
+        ask(asked);
+        if (asked.empty()) {
+            return {};
+        }
+        return {asked.left - 1, asked.bottom - 1, asked.right - asked.left + 2,
+                asked.top - asked.bottom + 2};
+    }
 
     /// A picture with its lower left corner at the origin, multiplied by `color`. A colour with
     /// more light than alpha adds to what is behind it.
@@ -184,6 +204,16 @@ private:
         std::size_t quadsBeforeContent = 0;
     };
 
+    /// Widens the box around what has been asked for.
+    void ask(const Edges& box) {
+        if (box.empty()) {
+            return;
+        }
+        _asked = _asked.empty()
+                     ? box
+                     : Edges{std::min(_asked.left, box.left), std::min(_asked.bottom, box.bottom),
+                             std::max(_asked.right, box.right), std::max(_asked.top, box.top)};
+    }
     void addPicture(Picture& picture, const Edges& part, const Affine& fromPixels, Pixel color,
                     double areaOfWhole);
     void addBlock(const Edges& block, const Affine& toScreen, const Style& style);
@@ -206,10 +236,12 @@ private:
     std::vector<Batch> _batches;
     std::vector<Mask> _masks;
     bool _makesMasks = false;
+    bool _culls = true;
     int _mask = -1;
     std::optional<std::vector<std::weak_ptr<Picture>>> _surveyed;
     Edges _view;
     Edges _screen;
+    Edges _asked;
     /// Of the outline being drawn: where in the atlas its first picture is, and whether another
     /// picture followed.
     std::optional<Atlas::Place> _outlinePlace;

@@ -33,10 +33,7 @@ void ClippingNode::visit(DrawList& list, const Affine& parentToScreen, double pa
         drawContent();
         return;
     }
-    const auto drawStencil = [&] {
-        _stencil->show().visit(list, parentToScreen * toParent(), 1);
-        _stencil->hide();
-    };
+    const auto drawStencil = [&] { visitHidden(*_stencil, list, parentToScreen * toParent(), 1); };
     list.clip(_threshold, _inverted, drawStencil, drawContent);
 }
 

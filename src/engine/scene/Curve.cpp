@@ -17,6 +17,7 @@ Curve::Curve(std::string_view path, double strokeScale)
 
 Curve& Curve::setPaths(const std::vector<Point>& points) {
     _points = points;
+    forgetExtent();
     return *this;
 }
 

@@ -43,11 +43,13 @@ void drawCapsule(DrawList& list, const Affine& toScreen, const DrawNode::Segment
 
 DrawNode& DrawNode::clear() {
     _segments.clear();
+    forgetExtent();
     return *this;
 }
 
 DrawNode& DrawNode::drawSegment(Point from, Point to, double radius, Color color, double alpha) {
     _segments.push_back({from, to, radius, color, alpha});
+    forgetExtent();
     return *this;
 }
 

@@ -1,8 +1,11 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "engine/base/Error.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/Stage.h"
 
 namespace daytrip {
@@ -49,6 +52,7 @@ Node& Node::to(Node& parent) {
     _arrival = Stage::current().nextNumber();
     parent._children.push_back(this);
     parent._orderChanged = true;
+    forgetExtent();
     return *this;
 }
 
@@ -69,6 +73,7 @@ Node& Node::changeParent(Node& parent, double z) {
 
 void Node::detach() {
     if (_parent) {
+        _parent->forgetExtent();
         std::erase(_parent->_children, this);
         _parent = nullptr;
     }
@@ -148,40 +153,51 @@ Node& Node::z(double depth) {
 Node& Node::anchor(Point fraction) {
     _pivot = fraction;
     _shapeChanged = true;
+    forgetExtent();
     return *this;
 }
 
 Node& Node::scale(double x, double y) {
     _scaling = {x, y};
     _shapeChanged = true;
+    forgetExtent();
     return *this;
 }
 
 Node& Node::rotate(double angle) {
     _rotation = angle;
     _shapeChanged = true;
+    forgetExtent();
     return *this;
 }
 
 Node& Node::skew(double x, double y) {
     _skewing = {x, y};
     _shapeChanged = true;
+    forgetExtent();
     return *this;
 }
 
 Node& Node::contentSize(Size size) {
     _content = size;
     _shapeChanged = true;
+    forgetExtent();
     return *this;
 }
 
 Node& Node::opacity(double value) {
-    _alpha = std::clamp(value, 0.0, 255.0);
+    const double before = std::exchange(_alpha, std::clamp(value, 0.0, 255.0));
+    // Only what is clear is passed over, so the extent holds while the node stays seen.
+    if ((before > 0) != (_alpha > 0)) {
+        forgetExtent();
+    }
     return *this;
 }
 
 Node& Node::cascadeOpacity(bool passOn) {
-    _passesOpacity = passOn;
+    if (std::exchange(_passesOpacity, passOn) != passOn) {
+        forgetExtent();
+    }
     return *this;
 }
 
@@ -191,18 +207,37 @@ Node& Node::color(Color tint) {
 }
 
 Node& Node::flipX(bool mirrored) {
-    _mirroredX = mirrored;
+    if (std::exchange(_mirroredX, mirrored) != mirrored) {
+        forgetExtent();
+    }
     return *this;
 }
 
 Node& Node::flipY(bool mirrored) {
-    _mirroredY = mirrored;
+    if (std::exchange(_mirroredY, mirrored) != mirrored) {
+        forgetExtent();
+    }
     return *this;
 }
 
 Node& Node::visible(bool shown) {
-    _shown = shown;
+    if (std::exchange(_shown, shown) != shown) {
+        forgetExtent();
+    }
     return *this;
+}
+
+void Node::drawWhenClear(bool draws) {
+    if (std::exchange(_drawsWhenClear, draws) != draws) {
+        forgetExtent();
+    }
+}
+
+void Node::visitHidden(Node& node, DrawList& list, const Affine& parentToScreen,
+                       double parentAlpha) {
+    const bool shown = std::exchange(node._shown, true);
+    node.visit(list, parentToScreen, parentAlpha);
+    node._shown = shown;
 }
 
 bool Node::isShown() const {
@@ -335,6 +370,13 @@ Node& Node::unbindTouch() {
         return;
     }
     const std::vector<Node*>& all = children();
+    const bool culls = list.culls();
+    // From the screen back to this node's space, for the children's extents; none when flat, as
+    // the inverse then is no inverse.
+    const double determinant = toScreen.a * toScreen.d - toScreen.b * toScreen.c;
+    const bool keepsExtents = culls && passedOn > 0 && std::isfinite(determinant) &&
+                              std::abs(determinant) >= Affine::kFlatDeterminant;
+    std::optional<Affine> fromScreen;
     const auto visitChild = [&](std::size_t i) {
         // The next sibling is fetched while this one is visited: the walk waits on memory.
         if (i + 1 < all.size()) {
@@ -344,10 +386,29 @@ Node& Node::unbindTouch() {
             }
         }
         // A hidden or clear node draws nothing, whatever its kind; asking it would read more of it.
-        const Node& next = *all[i];
-        if (next._shown &&
-            (next._alpha * passedOn > 0 || !next._children.empty() || next._drawsWhenClear)) {
-            all[i]->visit(list, toScreen, passedOn);
+        Node& next = *all[i];
+        if (!next._shown ||
+            !(next._alpha * passedOn > 0 || !next._children.empty() || next._drawsWhenClear)) {
+            return;
+        }
+        // A node without children decides as quickly by itself whether it can be seen.
+        if (!culls || next._children.empty()) {
+            next.visit(list, toScreen, passedOn);
+        } else if (next._extentKnown) {
+            // Unchanged since it was last walked: wholly off the screen, it has nothing to add.
+            if (list.sees(toScreen, next._extent)) {
+                next.visit(list, toScreen, passedOn);
+            }
+        } else {
+            const Rect drawn = list.extentOf([&] { next.visit(list, toScreen, passedOn); });
+            if (keepsExtents) {
+                if (!fromScreen) {
+                    fromScreen = toScreen.inverse();
+                }
+                next._extent = fromScreen->bounds(drawn);
+                next._extentKnown = true;
+                ++_extentsMeasured;
+            }
         }
     };
     std::size_t child = 0;

@@ -77,7 +77,10 @@ public:
     // Place and shape
 
     Node& p(Point position) {
-        _point = position;
+        if (_point != position) {
+            _point = position;
+            forgetExtent();
+        }
         return *this;
     }
     Node& p(double x, double y) { return p({x, y}); }
@@ -202,7 +205,23 @@ protected:
     /// Adds the node's own look to the frame; `alpha` is above 0 and at most 1.
     virtual void draw(DrawList&, const Affine& /*toScreen*/, double /*alpha*/) {}
     /// For a kind whose `visit` may show something even at opacity 0.
-    void drawWhenClear(bool draws) { _drawsWhenClear = draws; }
+    void drawWhenClear(bool draws);
+    /// A kind calls this whenever it comes to draw elsewhere, or more or less, than before, by
+    /// anything but the setters here, which call it themselves. A frame passes over a node whose
+    /// whole drawing lay off the screen and that has not been changed since.
+    void forgetExtent() {
+        _extentKnown = false;
+        _forgottenAfter = _extentsMeasured;
+        // An ancestor forgotten since the last measuring had all its own ancestors forgotten then.
+        for (Node* node = _parent; node && node->_forgottenAfter != _extentsMeasured;
+             node = node->_parent) {
+            node->_extentKnown = false;
+            node->_forgottenAfter = _extentsMeasured;
+        }
+    }
+    /// Draws a hidden node as if it were shown, such as a clip's outline.
+    static void visitHidden(Node& node, DrawList& list, const Affine& parentToScreen,
+                            double parentAlpha);
 
 private:
     friend class Scheduler;
@@ -225,10 +244,16 @@ private:
     bool _touchBound = false;
     bool _leaving = false;
     bool _drawsWhenClear = false;
+    bool _extentKnown = false;
     mutable bool _shapeChanged = true;
     mutable bool _orderChanged = false;
     mutable Affine _shape;  ///< `toParent` without the position.
     double _depth = 0;
+    /// In the parent's space: around all that the node and its children drew when last walked.
+    Rect _extent;
+    /// How many extents had been measured, in all nodes, when this one was last forgotten.
+    std::uint64_t _forgottenAfter = 0;
+    inline static std::uint64_t _extentsMeasured = 1;
     mutable std::vector<Node*> _children;
     Size _content;
     Point _pivot;

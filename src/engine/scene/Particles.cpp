@@ -143,6 +143,7 @@ Particles& Particles::setTexture(std::string_view path) {
     if (!_swarms.empty()) {
         _swarms.front().picture = Stage::current().pictures().get(path);
     }
+    forgetExtent();
     return *this;
 }
 
@@ -152,11 +153,13 @@ const std::string& Particles::texturePath() const {
 
 Particles& Particles::setPositionType(PositionType type) {
     _positionType = type;
+    forgetExtent();
     return *this;
 }
 
 Particles& Particles::setFreeSpace(Node& space) {
     _freeSpace = space;
+    forgetExtent();
     return *this;
 }
 
@@ -170,6 +173,8 @@ Affine Particles::freeSpaceToScreen() const {
 }
 
 void Particles::advance(double seconds) {
+    // Particles move every step.
+    forgetExtent();
     if (_active) {
         emit(seconds);
     }

@@ -11,6 +11,7 @@ ProgressBar::ProgressBar(std::string_view path, Grows direction)
 
 ProgressBar& ProgressBar::setPercentage(double percentage) {
     _percentage = std::clamp(percentage, 0.0, 100.0);
+    forgetExtent();
     return *this;
 }
 

@@ -61,6 +61,10 @@ void Movable::visit(DrawList& list, const Affine& parentToScreen, double parentA
     Affine lifted = parentToScreen;
     if (_hopHeight != 0 && _hop.running()) {
         lifted.ty += _hopHeight;
+    } else if (_hopHeight != 0) {
+        // A hop cut short by stopping the actions lands at once.
+        _hopHeight = 0;
+        forgetExtent();
     }
     Item::visit(list, lifted, parentAlpha);
 }
@@ -263,9 +267,11 @@ void Movable::placeNode(Node& parent, const Placing& placing) {
     }
     _hop.stop();
     _hopHeight = 0;
+    forgetExtent();
     if (placing.high > 0) {
         _hop = line({tween(kHopSeconds, [this, high = placing.high](double t) {
             _hopHeight = high * 4 * t * (1 - t);
+            forgetExtent();
         })});
     }
     onPlaced();

@@ -107,6 +107,78 @@ TEST_F(Drawing, HundredsOfPicturesShareADrawCallAndWhatIsUnseenCostsNothing) {
     }
 }
 
+TEST_F(Drawing, WhatComesIntoViewIsDrawnThoughTheFrameBeforePassedItOver) {
+    const std::string path = picture(20, 20, kRed);
+    // Each builds, in a group just off the right of the screen, something that draws nothing on
+    // the screen, and then changes it so that it does.
+    struct Case {
+        const char* change;
+        std::function<Node&(Node& group)> build;
+        std::function<void(Node&)> bringIntoView;
+    };
+    const auto sprite = [&](Node& group) -> Node& { return put(path).to(group); };
+    const auto leftOfGroup = [&](Node& group) -> Node& { return put(path, {-100, 0}).to(group); };
+    const std::vector<Case> cases{
+        {"moved", sprite, [](Node& node) { node.p(-100, 0); }},
+        {"anchored", sprite, [](Node& node) { node.anchor(1, 0); }},
+        {"turned", sprite, [](Node& node) { node.rotate(180); }},
+        {"mirrored by its scale", sprite, [](Node& node) { node.scale(-1, 1); }},
+        {"skewed", sprite, [](Node& node) { node.skew(-45, 0); }},
+        {"grown",
+         [](Node& group) -> Node& { return make<ColorBox>(Size{}).anchor(1, 0).to(group); },
+         [](Node& node) {
+             node.contentSize({30, 10});
+         }},
+        {"shown", [&](Node& group) -> Node& { return leftOfGroup(group).hide(); },
+         [](Node& node) { node.show(); }},
+        {"no longer clear", [&](Node& group) -> Node& { return leftOfGroup(group).opacity(0); },
+         [](Node& node) { node.opacity(255); }},
+        {"given a child", [](Node& group) -> Node& { return group; },
+         [&](Node& node) {
+             put(path, {-100, 0}).to(node);
+         }},
+        {"given a picture",
+         [](Node& group) -> Node& { return make<Sprite>().anchor(1, 0).to(group); },
+         [&](Node& node) { node.display(path); }},
+        {"lined", [](Node& group) -> Node& { return make<DrawNode>().to(group); },
+         [](Node& node) {
+             dynamic_cast<DrawNode&>(node).drawSegment({-100, 10}, {-50, 10}, 5, kRed);
+         }},
+        {"curved", [&](Node& group) -> Node& { return make<Curve>(path).to(group); },
+         [](Node& node) {
+             dynamic_cast<Curve&>(node).setPaths({{-100, 10}, {-50, 10}});
+         }},
+        {"filled up",
+         [&](Node& group) -> Node& {
+             return make<ProgressBar>(path).anchor(1, 0).to(group).setPercentage(0);
+         },
+         [](Node& node) { dynamic_cast<ProgressBar&>(node).setPercentage(100); }},
+    };
+    DrawList passing;
+    DrawList walkingAll;
+    walkingAll.setCulling(false);
+    const auto frame = [&] {
+        for (DrawList* list : {&passing, &walkingAll}) {
+            list->begin(kScreen);
+            stage.root().visit(*list, {}, 1);
+        }
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.change);
+        Node& group = make<Node>().to(stage.root()).p(kScreen.width + 10, 100);
+        Node& node = test.build(group);
+        frame();
+        frame();
+        EXPECT_TRUE(walkingAll.quads().empty());
+        test.bringIntoView(node);
+        frame();
+        EXPECT_FALSE(walkingAll.quads().empty());
+        EXPECT_EQ(passing.quads().size(), walkingAll.quads().size());
+        group.remove();
+        stage.step();
+    }
+}
+
 TEST_F(Drawing, ABigPictureSkipsItsEmptyPartsAndBlendsOnlyItsSoftOnes) {
     // A hill with a soft upper edge, under an empty sky.
     const auto alphaAt = [](int x, int y) { return std::clamp((100 + x / 4 - y) / 8.0, 0.0, 1.0); };
