@@ -10,6 +10,8 @@ namespace {
 constexpr double kWorthACall = 0.06;
 /// Once a frame has this many calls, none is spent on filling quicker.
 constexpr int kCallsToSpend = 56;
+/// The share of the screen from which pictures on whole pixels get a call of their own.
+constexpr double kWorthExactCall = 0.02;
 constexpr double kMostTiles = 20'000;
 constexpr double kEndless = std::numeric_limits<double>::infinity();
 
@@ -86,6 +88,8 @@ void DrawList::begin(Size screen) {
     _clipLevel = 0;
     _screenArea = _view.area();
     _filled = 0;
+    _filledBeforeBatch = 0;
+    _filledAfterQuad = 0;
     _asked = {};
 }
 
@@ -285,9 +289,17 @@ void DrawList::addBlock(const Edges& block, const Affine& toScreen, const Style&
             style);
 }
 
-void DrawList::addUprightBlock(const Edges& block, const Affine& toScreen, const Style& style) {
+void DrawList::addUprightBlock(const Edges& block, const Affine& given, const Style& style) {
     if (block.empty()) {
         return;
+    }
+    // A picture at its own size goes on whole pixels, where its texels show as they are instead of
+    // blurred between two pixels, and need no filtering. Halves round up, so that the blocks and
+    // tiles of one picture still meet.
+    Affine toScreen = given;
+    if (std::abs(toScreen.a) == 1 && std::abs(toScreen.d) == 1) {
+        toScreen.tx = std::floor(toScreen.tx + 0.5);
+        toScreen.ty = std::floor(toScreen.ty + 0.5);
     }
     const Edges bounds = Edges::aroundUpright(toScreen, block);
     const Edges seen = bounds.within(_view);
@@ -326,13 +338,32 @@ void DrawList::addQuad(const Quad& quad, const Style& style) {
     const int mask = inStencil ? -1 : _mask;
     // A mask may share the texture, which then must be filtered.
     const bool exact = style.exact && !shading && !inStencil && mask < 0;
-    const Batch* last = _batches.empty() ? nullptr : &_batches.back();
-    // An exact quad may join a filtered call, as filtering shows its texels unchanged.
-    if (!last || last->texture != style.place.texture || last->blended != blended ||
-        last->stencil != _stencil || last->mask != mask || !sameShading(last->shading, shading) ||
-        (last->exact && !exact) || last->quadCount == kMostQuadsInBatch) {
+    const auto joins = [&](const Batch& batch) {
+        return batch.texture == style.place.texture && batch.blended == blended &&
+               batch.stencil == _stencil && batch.mask == mask &&
+               sameShading(batch.shading, shading);
+    };
+    Batch* last = _batches.empty() ? nullptr : &_batches.back();
+    // Exact quads get calls of their own, as they are quicker to draw unfiltered, unless too few
+    // pixels would be drawn so; then they join the filtered call, which shows their texels as well.
+    if (last && last->exact && !exact && joins(*last) &&
+        _filled - _filledBeforeBatch < kWorthExactCall * _screenArea) {
+        last->exact = false;
+        if (_batches.size() > 1) {
+            Batch& before = _batches[_batches.size() - 2];
+            if (!before.exact && joins(before) &&
+                before.quadCount + last->quadCount < kMostQuadsInBatch) {
+                before.quadCount += last->quadCount;
+                before.tinted = before.tinted || last->tinted;
+                _batches.pop_back();
+                last = &before;
+            }
+        }
+    }
+    if (!last || !joins(*last) || last->exact != exact || last->quadCount == kMostQuadsInBatch) {
         _batches.push_back({style.place.texture, blended, exact, false, shading, _stencil, mask,
                             static_cast<int>(_quads.size())});
+        _filledBeforeBatch = _filledAfterQuad;
     }
     if (inStencil && _stencil.use == Stencil::Use::Set) {
         _outlineMixed = _outlineMixed || (_outlinePlace && *_outlinePlace != style.place);
@@ -343,6 +374,7 @@ void DrawList::addQuad(const Quad& quad, const Style& style) {
     batch.tinted = batch.tinted || style.color != Pixel::of(kWhite);
     ++batch.quadCount;
     _quads.push_back(quad);
+    _filledAfterQuad = _filled;
 }
 
 DrawList::Clip DrawList::beginStencil(double threshold) {

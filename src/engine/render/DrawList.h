@@ -250,6 +250,9 @@ private:
     int _clipLevel = 0;
     double _screenArea = 0;
     double _filled = 0;
+    /// Of `_filled`: before the last call's first quad, and after the last quad.
+    double _filledBeforeBatch = 0;
+    double _filledAfterQuad = 0;
 };
 
 }  // namespace daytrip

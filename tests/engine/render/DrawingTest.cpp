@@ -202,13 +202,15 @@ TEST_F(Drawing, ABigPictureSkipsItsEmptyPartsAndBlendsOnlyItsSoftOnes) {
     }
 }
 
-TEST_F(Drawing, PicturesOnWholePixelsShowEveryTexelAndTheRestAreFiltered) {
+TEST_F(Drawing, PicturesAtTheirOwnSizeGoOnWholePixelsAndShowEveryTexelAndTheRestAreFiltered) {
     const std::string checks =
         picture(8, 8, [](int x, int y) { return Pixel::of((x + y) % 2 == 0 ? kRed : kBlue); });
     Sprite& exact = put(checks, {10, 10});
-    Sprite& between = put(checks, {30.5, 10});
+    Sprite& between = put(checks, {30.5, 10.5});
     Sprite& mirrored = put(checks, {50, 10}).flipX(true);
-    Sprite& later = put(checks, {70, 10});
+    Sprite& later = put(checks, {70, 9.7});
+    Sprite& scaled = put(checks, {90, 10}).scale(1.5);
+    Sprite& big = put(picture(100, 100, kRed), {100, 100});
     DrawList list;
     const auto batchesOf = [&](std::initializer_list<Sprite*> sprites) {
         list.begin(kScreen);
@@ -222,40 +224,49 @@ TEST_F(Drawing, PicturesOnWholePixelsShowEveryTexelAndTheRestAreFiltered) {
         return batches;
     };
     using Batches = std::vector<std::pair<int, bool>>;
-    // A filtered call may take exact quads after it; an exact one takes no filtered quad.
-    EXPECT_EQ(batchesOf({&exact, &mirrored, &between, &later}), (Batches{{2, true}, {2, false}}));
-    EXPECT_EQ(batchesOf({&between, &exact}), (Batches{{2, false}}));
+    // Exact quads get a call of their own only when they cover enough of the screen; a filtered
+    // call shows them just as well.
+    EXPECT_EQ(batchesOf({&exact, &mirrored, &between, &later}), (Batches{{4, true}}));
+    EXPECT_EQ(batchesOf({&exact, &scaled, &later}), (Batches{{2, false}, {1, true}}));
+    EXPECT_EQ(batchesOf({&scaled, &exact, &between, &scaled}), (Batches{{4, false}}));
+    EXPECT_EQ(batchesOf({&big, &scaled}), (Batches{{1, true}, {1, false}}));
 
     draw();
-    for (const double left : {10, 50, 70}) {
+    for (const auto& [left, bottom] : {std::pair{10, 10}, {31, 11}, {50, 10}, {70, 10}}) {
         for (int y = 0; y < 8; ++y) {
             for (int x = 0; x < 8; ++x) {
                 const int texel = left == 50 ? 7 - x : x;
-                ASSERT_TRUE(shows(int(left) + x, 10 + y, (texel + y) % 2 == 0 ? kRed : kBlue, 0));
+                ASSERT_TRUE(shows(left + x, bottom + y, (texel + y) % 2 == 0 ? kRed : kBlue, 0));
             }
         }
     }
-    EXPECT_TRUE(shows(33, 13, {128, 0, 128}, 3));
+    // At one and a half, this pixel lies where four texels meet.
+    EXPECT_TRUE(shows(91, 11, {128, 0, 128}, 3));
 
     // Shrunk to half, each pixel falls between four texels.
     draw({800, 600});
     EXPECT_TRUE(shows(6, 6, {128, 0, 128}, 3));
 }
 
-TEST_F(Drawing, APictureTrimmedAtBothEdgesOfTheScreenIsStillFilteredBetweenTexels) {
-    // Wider and taller than the screen, half a pixel off: the trimmed edges fall on whole pixels,
-    // but every pixel still lies between two texels.
-    put(picture(420, 320, [](int x, int) { return Pixel::of(x % 2 == 0 ? kRed : kBlue); }),
-        {-10.5, -10});
-    put(picture(8, 320, [](int, int y) { return Pixel::of(y % 2 == 0 ? kRed : kBlue); }),
-        {200, -10.5});
+TEST_F(Drawing, PicturesAndTilesHalfAPixelOffStillMeetOnWholePixels) {
+    const std::string green = picture(33, 20, kGreen);
+    for (int i = 0; i < 13; ++i) {
+        put(green, {33 * i - 0.5, 0.5});
+    }
+    make<TiledSprite>(picture(8, 20, kGreen), Size{420, 20})
+        .to(stage.root())
+        .anchor(0, 0)
+        .p(-0.5, 20.5);
+    put(picture(420, 20, [](int x, int) { return Pixel::of(x % 2 == 0 ? kRed : kBlue); }),
+        {-10.5, 40.5});
     draw();
-    for (const int x : {0, 101, 150, 399}) {
-        EXPECT_TRUE(shows(x, 150, {128, 0, 128}, 3)) << x;
+    for (int x = 0; x < 400; ++x) {
+        ASSERT_TRUE(shows(x, 10, kGreen, 0)) << x;
+        ASSERT_TRUE(shows(x, 30, kGreen, 0)) << x;
+        ASSERT_TRUE(shows(x, 50, x % 2 == 0 ? kRed : kBlue, 0)) << x;
     }
-    for (const int y : {0, 151, 299}) {
-        EXPECT_TRUE(shows(204, y, {128, 0, 128}, 3)) << y;
-    }
+    EXPECT_TRUE(shows(10, 0, kBlack, 0));
+    EXPECT_TRUE(shows(10, 1, kGreen, 0));
 }
 
 TEST_F(Drawing, AScreenOfAnotherShapeGetsBars) {
