@@ -8,6 +8,7 @@ namespace daytrip {
 namespace {
 /// The share of the screen from which a quicker way to fill it is worth a draw call of its own.
 constexpr double kWorthACall = 0.06;
+constexpr std::size_t kCacheLine = 64;
 /// Once a frame has this many calls, none is spent on filling quicker.
 constexpr int kCallsToSpend = 56;
 /// The share of the screen from which pictures on whole pixels get a call of their own.
@@ -76,6 +77,14 @@ DrawList::Edges DrawList::Edges::around(std::span<const Quad> quads) {
 DrawList::DrawList(int longestSide, bool masks) : _atlas(longestSide), _makesMasks(masks) {}
 
 void DrawList::begin(Size screen) {
+    std::swap(_lastRead, _read);
+    _read.clear();
+    // Fetching memory that has since been freed does no harm.
+    for (const Read& read : _lastRead) {
+        for (std::size_t line = 0; line < read.bytes; line += kCacheLine) {
+            __builtin_prefetch(read.start + line);
+        }
+    }
     _atlas.tidy();
     _quads.clear();
     _batches.clear();

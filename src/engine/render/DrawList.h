@@ -103,6 +103,12 @@ public:
         return std::move(*_surveyed);
     }
 
+    /// Memory that this frame's walk reads. The next frame fetches it all into the cache at once
+    /// before walking, as the walk would otherwise wait on it a piece at a time.
+    void willRead(const void* start, std::size_t bytes) {
+        _read.push_back({static_cast<const char*>(start), bytes});
+    }
+
     /// Whether any of the rectangle could be seen. Asking counts as drawing there for `extentOf`.
     bool sees(const Affine& toScreen, const Rect& rect);
     /// The part of the screen that can be drawn to now.
@@ -242,6 +248,13 @@ private:
     Edges _view;
     Edges _screen;
     Edges _asked;
+    struct Read {
+        const char* start;
+        std::size_t bytes;
+    };
+    /// By the last frame's walk, and by this one's.
+    std::vector<Read> _lastRead;
+    std::vector<Read> _read;
     /// Of the outline being drawn: where in the atlas its first picture is, and whether another
     /// picture followed.
     std::optional<Atlas::Place> _outlinePlace;

@@ -361,6 +361,7 @@ Node& Node::unbindTouch() {
     if (!_shown || (alpha <= 0 && (_passesOpacity || _children.empty()))) {
         return;
     }
+    list.willRead(this, kHotBytes);
     const Affine toScreen = parentToScreen * toParent();
     const double passedOn = _passesOpacity ? alpha : parentAlpha;
     if (_children.empty()) {
@@ -370,6 +371,7 @@ Node& Node::unbindTouch() {
         return;
     }
     const std::vector<Node*>& all = children();
+    list.willRead(all.data(), all.size() * sizeof(Node*));
     const bool culls = list.culls();
     // From the screen back to this node's space, for the children's extents; none when flat, as
     // the inverse then is no inverse.
