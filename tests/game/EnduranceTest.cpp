@@ -164,6 +164,11 @@ TEST_P(EveryScene, DrawsTheSameWhenPassingOverWhatLayOffTheScreen) {
     DrawList walkingAll(Atlas::kPageWidth, true);
     walkingAll.setCulling(false);
     int steps = 0;
+    // However the test ends, the checks stop with the lists they use.
+    struct StopChecking {
+        Driver& driver;
+        ~StopChecking() { driver.afterEachStep({}); }
+    } stopChecking{game};
     game.afterEachStep([&] {
         if (++steps % 3 != 0 || HasFailure()) {
             return;
@@ -181,7 +186,6 @@ TEST_P(EveryScene, DrawsTheSameWhenPassingOverWhatLayOffTheScreen) {
         game.monkey(seconds);
         enterAnywhere();
     }
-    game.afterEachStep({});
 }
 
 TEST_P(EveryScene, DrawsWithinItsBudgetOnEveryScreenByDayAndNight) {

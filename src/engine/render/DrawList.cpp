@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 namespace daytrip {
@@ -81,8 +82,9 @@ void DrawList::begin(Size screen) {
     _read.clear();
     // Fetching memory that has since been freed does no harm.
     for (const Read& read : _lastRead) {
+        const auto start = reinterpret_cast<std::uintptr_t>(read.start);
         for (std::size_t line = 0; line < read.bytes; line += kCacheLine) {
-            __builtin_prefetch(read.start + line);
+            __builtin_prefetch(reinterpret_cast<const void*>(start + line));
         }
     }
     _atlas.tidy();
@@ -303,12 +305,14 @@ void DrawList::addUprightBlock(const Edges& block, const Affine& given, const St
         return;
     }
     // A picture at its own size goes on whole pixels, where its texels show as they are instead of
-    // blurred between two pixels, and need no filtering. Halves round up, so that the blocks and
-    // tiles of one picture still meet.
+    // blurred between two pixels, and need no filtering. Halves round up, and what falls a hair
+    // short of a half counts as one, so that the blocks and tiles of one picture, and pictures
+    // placed whole pixels apart, still meet.
+    constexpr double kHair = 1e-6;
     Affine toScreen = given;
     if (std::abs(toScreen.a) == 1 && std::abs(toScreen.d) == 1) {
-        toScreen.tx = std::floor(toScreen.tx + 0.5);
-        toScreen.ty = std::floor(toScreen.ty + 0.5);
+        toScreen.tx = std::floor(toScreen.tx + 0.5 + kHair);
+        toScreen.ty = std::floor(toScreen.ty + 0.5 + kHair);
     }
     const Edges bounds = Edges::aroundUpright(toScreen, block);
     const Edges seen = bounds.within(_view);
@@ -356,7 +360,7 @@ void DrawList::addQuad(const Quad& quad, const Style& style) {
     // Exact quads get calls of their own, as they are quicker to draw unfiltered, unless too few
     // pixels would be drawn so; then they join the filtered call, which shows their texels as well.
     if (last && last->exact && !exact && joins(*last) &&
-        _filled - _filledBeforeBatch < kWorthExactCall * _screenArea) {
+        _filledAfterQuad - _filledBeforeBatch < kWorthExactCall * _screenArea) {
         last->exact = false;
         if (_batches.size() > 1) {
             Batch& before = _batches[_batches.size() - 2];

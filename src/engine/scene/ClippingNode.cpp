@@ -1,5 +1,7 @@
 #include "engine/scene/ClippingNode.h"
 
+#include <utility>
+
 #include "engine/render/DrawList.h"
 
 namespace daytrip {
@@ -23,7 +25,10 @@ ClippingNode& ClippingNode::setAlphaThreshold(double threshold) {
 }
 
 ClippingNode& ClippingNode::setInverted(bool inverted) {
-    _inverted = inverted;
+    // Turned inside out, a clip shows what it hid, which may lie elsewhere.
+    if (std::exchange(_inverted, inverted) != inverted) {
+        forgetExtent();
+    }
     return *this;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "engine/base/Error.h"
@@ -382,9 +383,9 @@ Node& Node::unbindTouch() {
     const auto visitChild = [&](std::size_t i) {
         // The next sibling is fetched while this one is visited: the walk waits on memory.
         if (i + 1 < all.size()) {
-            const char* next = reinterpret_cast<const char*>(all[i + 1]);
+            const auto next = reinterpret_cast<std::uintptr_t>(all[i + 1]);
             for (std::size_t line = 0; line < kHotBytes; line += kCacheLine) {
-                __builtin_prefetch(next + line);
+                __builtin_prefetch(reinterpret_cast<const void*>(next + line));
             }
         }
         // A hidden or clear node draws nothing, whatever its kind; asking it would read more of it.

@@ -1,5 +1,6 @@
 #include "host/world/Movable.h"
 
+#include "engine/render/DrawList.h"
 #include "engine/scene/Stage.h"
 #include "host/bridge/NV.h"
 #include "host/role/Role.h"
@@ -58,15 +59,21 @@ void Movable::onDestructor() {
 }
 
 void Movable::visit(DrawList& list, const Affine& parentToScreen, double parentAlpha) {
-    Affine lifted = parentToScreen;
     if (_hopHeight != 0 && _hop.running()) {
+        Affine lifted = parentToScreen;
         lifted.ty += _hopHeight;
-    } else if (_hopHeight != 0) {
-        // A hop cut short by stopping the actions lands at once.
+        const Rect drawn = list.extentOf([&] { Item::visit(list, lifted, parentAlpha); });
+        // A hop may be cut short, and the item then lands where a frame that passes over it
+        // would not see: its extent reaches down there too.
+        list.sees(Affine{.ty = -_hopHeight}, drawn);
+        return;
+    }
+    if (_hopHeight != 0) {
+        // Cut short by stopping the actions, the hop lands at once.
         _hopHeight = 0;
         forgetExtent();
     }
-    Item::visit(list, lifted, parentAlpha);
+    Item::visit(list, parentToScreen, parentAlpha);
 }
 
 // Dragging

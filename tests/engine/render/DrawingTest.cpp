@@ -133,7 +133,11 @@ TEST_F(Drawing, WhatComesIntoViewIsDrawnThoughTheFrameBeforePassedItOver) {
          [](Node& node) { node.show(); }},
         {"no longer clear", [&](Node& group) -> Node& { return leftOfGroup(group).opacity(0); },
          [](Node& node) { node.opacity(255); }},
-        {"given a child", [](Node& group) -> Node& { return group; },
+        {"given a child",
+         [&](Node& group) -> Node& {
+             leftOfGroup(group).hide();
+             return group;
+         },
          [&](Node& node) {
              put(path, {-100, 0}).to(node);
          }},
@@ -148,6 +152,13 @@ TEST_F(Drawing, WhatComesIntoViewIsDrawnThoughTheFrameBeforePassedItOver) {
          [](Node& node) {
              dynamic_cast<Curve&>(node).setPaths({{-100, 10}, {-50, 10}});
          }},
+        {"turned inside out",
+         [&](Node& group) -> Node& {
+             ClippingNode& clip = make<ClippingNode>(put(path)).to(group);
+             put(path, {-100, 0}).to(clip);
+             return clip;
+         },
+         [](Node& node) { dynamic_cast<ClippingNode&>(node).setInverted(true); }},
         {"filled up",
          [&](Node& group) -> Node& {
              return make<ProgressBar>(path).anchor(1, 0).to(group).setPercentage(0);
@@ -211,6 +222,7 @@ TEST_F(Drawing, PicturesAtTheirOwnSizeGoOnWholePixelsAndShowEveryTexelAndTheRest
     Sprite& later = put(checks, {70, 9.7});
     Sprite& scaled = put(checks, {90, 10}).scale(1.5);
     Sprite& big = put(picture(100, 100, kRed), {100, 100});
+    Sprite& bigScaled = put(picture(100, 100, kRed), {150, 150}).scale(1.5).opacity(200);
     DrawList list;
     const auto batchesOf = [&](std::initializer_list<Sprite*> sprites) {
         list.begin(kScreen);
@@ -230,6 +242,7 @@ TEST_F(Drawing, PicturesAtTheirOwnSizeGoOnWholePixelsAndShowEveryTexelAndTheRest
     EXPECT_EQ(batchesOf({&exact, &scaled, &later}), (Batches{{2, false}, {1, true}}));
     EXPECT_EQ(batchesOf({&scaled, &exact, &between, &scaled}), (Batches{{4, false}}));
     EXPECT_EQ(batchesOf({&big, &scaled}), (Batches{{1, true}, {1, false}}));
+    EXPECT_EQ(batchesOf({&exact, &bigScaled}), (Batches{{2, false}}));
 
     draw();
     for (const auto& [left, bottom] : {std::pair{10, 10}, {31, 11}, {50, 10}, {70, 10}}) {
@@ -253,7 +266,11 @@ TEST_F(Drawing, PicturesAndTilesHalfAPixelOffStillMeetOnWholePixels) {
     for (int i = 0; i < 13; ++i) {
         put(green, {33 * i - 0.5, 0.5});
     }
-    make<TiledSprite>(picture(8, 20, kGreen), Size{420, 20})
+    // Columns that differ, so that the tiles are repeated rather than stretched.
+    const Color nearlyGreen{0, 254, 0};
+    make<TiledSprite>(
+        picture(8, 20, [&](int x, int) { return Pixel::of(x % 2 == 0 ? kGreen : nearlyGreen); }),
+        Size{420, 20})
         .to(stage.root())
         .anchor(0, 0)
         .p(-0.5, 20.5);
@@ -261,12 +278,14 @@ TEST_F(Drawing, PicturesAndTilesHalfAPixelOffStillMeetOnWholePixels) {
         {-10.5, 40.5});
     draw();
     for (int x = 0; x < 400; ++x) {
-        ASSERT_TRUE(shows(x, 10, kGreen, 0)) << x;
-        ASSERT_TRUE(shows(x, 30, kGreen, 0)) << x;
-        ASSERT_TRUE(shows(x, 50, x % 2 == 0 ? kRed : kBlue, 0)) << x;
+        ASSERT_TRUE(shows(x, 0, kBlack, 0)) << x;
+        for (int y = 1; y <= 40; ++y) {
+            ASSERT_TRUE(shows(x, y, kGreen, 1)) << x << ", " << y;
+        }
+        for (int y = 41; y <= 60; ++y) {
+            ASSERT_TRUE(shows(x, y, x % 2 == 0 ? kRed : kBlue, 0)) << x << ", " << y;
+        }
     }
-    EXPECT_TRUE(shows(10, 0, kBlack, 0));
-    EXPECT_TRUE(shows(10, 1, kGreen, 0));
 }
 
 TEST_F(Drawing, AScreenOfAnotherShapeGetsBars) {
