@@ -25,6 +25,21 @@ bool isUpright(const Affine& transform) {
     return transform.b == 0 && transform.c == 0;
 }
 
+/// A transform at the picture's own size, moved onto whole pixels, where texels show as they are
+/// instead of blurred between two pixels. Halves round up, and what falls a hair short of a half
+/// counts as one, so that the blocks and tiles of one picture, and pieces placed whole pixels
+/// apart, still meet.
+Affine onWholePixels(const Affine& transform) {
+    if (!isUpright(transform) || std::abs(transform.a) != 1 || std::abs(transform.d) != 1) {
+        return transform;
+    }
+    constexpr double kHair = 1e-6;
+    Affine snapped = transform;
+    snapped.tx = std::floor(transform.tx + 0.5 + kHair);
+    snapped.ty = std::floor(transform.ty + 0.5 + kHair);
+    return snapped;
+}
+
 /// Makes a transform start from pixel coordinates, which count down from `height`.
 Affine fromPixels(const Affine& toScreen, double height) {
     const Point top = toScreen.apply({0, height});
@@ -157,7 +172,8 @@ void DrawList::part(Picture& picture, const Rect& part, const Affine& toScreen, 
 
 void DrawList::tiles(Picture& picture, Size area, const Affine& toScreen, Pixel color) {
     const Edges whole{0, 0, area.width, area.height};
-    const Affine transform = fromPixels(toScreen, area.height);
+    // Once for all tiles, stretched or not, so that they meet each other and the pictures around.
+    const Affine transform = onWholePixels(fromPixels(toScreen, area.height));
     const Edges bounds = Edges::around(transform, whole);
     ask(bounds);
     const double seenArea = bounds.within(_view).area();
@@ -188,7 +204,9 @@ void DrawList::tiles(Picture& picture, Size area, const Affine& toScreen, Pixel 
     }
 }
 
-void DrawList::fill(const Rect& rect, const Affine& toScreen, Pixel color) {
+void DrawList::fill(const Rect& rect, const Affine& given, Pixel color) {
+    // On the same pixels as pictures next to it.
+    const Affine toScreen = onWholePixels(given);
     const Edges block{rect.x, rect.y, rect.right(), rect.top()};
     const Edges bounds = Edges::around(toScreen, block);
     ask(bounds);
@@ -304,16 +322,8 @@ void DrawList::addUprightBlock(const Edges& block, const Affine& given, const St
     if (block.empty()) {
         return;
     }
-    // A picture at its own size goes on whole pixels, where its texels show as they are instead of
-    // blurred between two pixels, and need no filtering. Halves round up, and what falls a hair
-    // short of a half counts as one, so that the blocks and tiles of one picture, and pictures
-    // placed whole pixels apart, still meet.
-    constexpr double kHair = 1e-6;
-    Affine toScreen = given;
-    if (std::abs(toScreen.a) == 1 && std::abs(toScreen.d) == 1) {
-        toScreen.tx = std::floor(toScreen.tx + 0.5 + kHair);
-        toScreen.ty = std::floor(toScreen.ty + 0.5 + kHair);
-    }
+    // Such pixels need no filtering either.
+    const Affine toScreen = onWholePixels(given);
     const Edges bounds = Edges::aroundUpright(toScreen, block);
     const Edges seen = bounds.within(_view);
     if (seen.empty() || !std::isnormal(toScreen.a * toScreen.d)) {

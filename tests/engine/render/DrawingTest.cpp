@@ -266,14 +266,18 @@ TEST_F(Drawing, PicturesAndTilesHalfAPixelOffStillMeetOnWholePixels) {
     for (int i = 0; i < 13; ++i) {
         put(green, {33 * i - 0.5, 0.5});
     }
-    // Columns that differ, so that the tiles are repeated rather than stretched.
+    // Repeated at 8 wide, and stretched from 8 wide, which all columns alike allow.
     const Color nearlyGreen{0, 254, 0};
     make<TiledSprite>(
-        picture(8, 20, [&](int x, int) { return Pixel::of(x % 2 == 0 ? kGreen : nearlyGreen); }),
-        Size{420, 20})
+        picture(8, 10, [&](int x, int) { return Pixel::of(x % 2 == 0 ? kGreen : nearlyGreen); }),
+        Size{420, 10})
         .to(stage.root())
         .anchor(0, 0)
         .p(-0.5, 20.5);
+    make<TiledSprite>(picture(8, 10, kGreen), Size{420, 10})
+        .to(stage.root())
+        .anchor(0, 0)
+        .p(-0.5, 30.5);
     put(picture(420, 20, [](int x, int) { return Pixel::of(x % 2 == 0 ? kRed : kBlue); }),
         {-10.5, 40.5});
     draw();
