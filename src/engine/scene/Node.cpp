@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "engine/base/Error.h"
 #include "engine/render/DrawList.h"
@@ -372,7 +373,7 @@ Node& Node::unbindTouch() {
         return;
     }
     const std::vector<Node*>& all = children();
-    list.willRead(all.data(), all.size() * sizeof(Node*));
+    list.willRead(all.data(), std::span(all).size_bytes());
     const bool culls = list.culls();
     // From the screen back to this node's space, for the children's extents; none when flat, as
     // the inverse then is no inverse.
