@@ -97,9 +97,8 @@ void DrawList::begin(Size screen) {
     _read.clear();
     // Fetching memory that has since been freed does no harm.
     for (const Read& read : _lastRead) {
-        const auto start = reinterpret_cast<std::uintptr_t>(read.start);
         for (std::size_t line = 0; line < read.bytes; line += kCacheLine) {
-            __builtin_prefetch(reinterpret_cast<const void*>(start + line));
+            __builtin_prefetch(reinterpret_cast<const void*>(read.start + line));
         }
     }
     _atlas.tidy();

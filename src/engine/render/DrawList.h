@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <utility>
@@ -106,7 +107,7 @@ public:
     /// Memory that this frame's walk reads. The next frame fetches it all into the cache at once
     /// before walking, as the walk would otherwise wait on it a piece at a time.
     void willRead(const void* start, std::size_t bytes) {
-        _read.push_back({static_cast<const char*>(start), bytes});
+        _read.push_back({reinterpret_cast<std::uintptr_t>(start), bytes});
     }
 
     /// Whether any of the rectangle could be seen. Asking counts as drawing there for `extentOf`.
@@ -248,8 +249,10 @@ private:
     Edges _view;
     Edges _screen;
     Edges _asked;
+    /// Kept as a number, not a pointer: by the next frame the memory may be freed, and it is only
+    /// ever fetched, never read.
     struct Read {
-        const char* start;
+        std::uintptr_t start;
         std::size_t bytes;
     };
     /// By the last frame's walk, and by this one's.
