@@ -25,6 +25,15 @@ constexpr const char* kSchema = R"(
     PRAGMA user_version = 1;
     COMMIT;)";
 
+// Made only when first needed, so that the files of earlier games, and those games, are as they
+// were.
+constexpr const char* kSetAsideSchema = R"(
+    CREATE TABLE IF NOT EXISTS set_aside (id INTEGER, scene INTEGER, floor INTEGER, node TEXT,
+                                          origin TEXT, holder TEXT, sequence INTEGER, params TEXT))";
+constexpr const char* kSetAside =
+    "INSERT INTO set_aside SELECT id, scene, floor, node, origin, holder, sequence, params FROM "
+    "records WHERE id = ?";
+
 constexpr int kMostSalvageTries = 2000;
 constexpr std::int64_t kWidestIdGap = 1'000'000;
 
@@ -145,6 +154,13 @@ bool succeeds(const auto& reading) {
     }
 }
 
+/// Zero when nothing was ever set aside.
+std::int64_t highestSetAsideId(sqlite3* database) {
+    std::int64_t highest = 0;
+    succeeds([&] { highest = askNumber(database, "SELECT max(id) FROM set_aside"); });
+    return highest;
+}
+
 /// What can still be read of a damaged file.
 SaveFile::Contents salvage(sqlite3* database) {
     SaveFile::Contents contents;
@@ -159,6 +175,7 @@ SaveFile::Contents salvage(sqlite3* database) {
             1;
     }
     succeeds([&] { readValues(database, contents.values); });
+    contents.highestSetAsideId = highestSetAsideId(database);
     // Without the host's marks, the places make anew those of their loose items that were lost.
     std::erase_if(contents.values, [](const auto& entry) { return entry.first.first == "host"; });
     return contents;
@@ -221,6 +238,7 @@ SaveFile::Reading SaveFile::open() {
         }
         readRecords(_database, 0, _contents.records);
         readValues(_database, _contents.values);
+        _contents.highestSetAsideId = highestSetAsideId(_database);
         execute(_database, "PRAGMA synchronous = NORMAL");
         sqlite3_db_config(_database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         return Reading::Sound;
@@ -235,7 +253,7 @@ SaveFile::Reading SaveFile::open() {
 void SaveFile::startAnew() {
     Contents rescued = salvage(_database);
     const std::string aside = setAside();
-    if (open() == Reading::Damaged || !write(rescued, {}).empty()) {
+    if (open() == Reading::Damaged || !write(rescued, {}, {}).empty()) {
         throw Error(fmt::format("cannot make a new save in {}", _folder));
     }
     logLine(fmt::format("The save was damaged. It is kept as {}; the game starts afresh{}.", aside,
@@ -261,12 +279,21 @@ std::string SaveFile::setAside() {
     return aside;
 }
 
-std::string SaveFile::write(const Contents& changed, const std::vector<std::int64_t>& erased) {
+std::string SaveFile::write(const Contents& changed, const std::vector<std::int64_t>& erased,
+                            const std::vector<std::int64_t>& setAside) {
     try {
         execute(_database, "BEGIN IMMEDIATE");
         Statement erase(_database, "DELETE FROM records WHERE id = ?");
         for (const std::int64_t id : erased) {
             erase.run(id);
+        }
+        if (!setAside.empty()) {
+            execute(_database, kSetAsideSchema);
+            Statement keep(_database, kSetAside);
+            for (const std::int64_t id : setAside) {
+                keep.run(id);
+                erase.run(id);
+            }
         }
         Statement put(_database, "INSERT OR REPLACE INTO records VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
         for (const Record& record : changed.records) {

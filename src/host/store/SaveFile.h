@@ -22,6 +22,9 @@ public:
     struct Contents {
         std::vector<Record> records;
         Values values;
+        /// The ids of records that were set aside stay taken, as what they held may still name
+        /// them.
+        std::int64_t highestSetAsideId = 0;
     };
 
     /// Opens or makes the save, and keeps other copies of the game out of the folder. A damaged
@@ -35,8 +38,10 @@ public:
 
     /// What the file held when it was opened; answered once.
     Contents takeContents() { return std::move(_contents); }
-    /// All or nothing. Answers why it failed, or an empty text.
-    std::string write(const Contents& changed, const std::vector<std::int64_t>& erased);
+    /// All or nothing: files what has changed, deletes the erased records and moves those that are
+    /// set aside to where the game no longer reads them. Answers why it failed, or an empty text.
+    std::string write(const Contents& changed, const std::vector<std::int64_t>& erased,
+                      const std::vector<std::int64_t>& setAside);
 
 private:
     enum class Reading { Sound, Damaged };

@@ -1,5 +1,7 @@
 #include "host/store/Store.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 
 #include "engine/base/Error.h"
@@ -22,6 +24,9 @@ std::pair<std::string, std::string> nameOf(Store::Area area, std::string_view ke
 Store::Store(const std::string& folder) : _file(folder) {
     SaveFile::Contents contents = _file.takeContents();
     _values = std::move(contents.values);
+    if (contents.highestSetAsideId <= kLargestCount) {
+        _lastId = std::max<std::int64_t>(contents.highestSetAsideId, 0);
+    }
     for (Record& record : contents.records) {
         if (record.id <= 0 || record.id > kLargestCount) {
             continue;
@@ -31,6 +36,34 @@ Store::Store(const std::string& folder) : _file(folder) {
         _lastOrder = std::max(_lastOrder, record.order);
         _entries[record.id] = {std::make_shared<Record>(record), record};
     }
+    setAsideRivals();
+}
+
+// Two records of one origin would bring one thing, or one member of the cast, into the world twice.
+// The one filed last wins, and of two filed at once the newer, which has the higher id. The others
+// are kept in the file for whoever looks.
+void Store::setAsideRivals() {
+    std::map<std::string_view, std::int64_t> winners;
+    for (const auto& [id, entry] : _entries) {
+        const Record& record = *entry.live;
+        if (record.origin.empty()) {
+            continue;
+        }
+        const auto [winner, first] = winners.try_emplace(record.origin, id);
+        if (!first) {
+            const bool later = record.order >= _entries.at(winner->second).live->order;
+            _setAside.insert(later ? std::exchange(winner->second, id) : id);
+        }
+    }
+    if (_setAside.empty()) {
+        return;
+    }
+    for (const std::int64_t id : _setAside) {
+        _entries.erase(id);
+    }
+    logLine(fmt::format("Records of things that the save held twice are kept aside in it: {}.",
+                        fmt::join(_setAside, ", ")));
+    flush();
 }
 
 const Value& Store::value(Area area, std::string_view key) const {
@@ -100,10 +133,11 @@ void Store::flush() {
             }
         }
     }
-    if (changed.records.empty() && changed.values.empty() && _erased.empty()) {
+    if (changed.records.empty() && changed.values.empty() && _erased.empty() && _setAside.empty()) {
         return;
     }
-    const std::string failure = _file.write(changed, {_erased.begin(), _erased.end()});
+    const std::string failure = _file.write(changed, {_erased.begin(), _erased.end()},
+                                            {_setAside.begin(), _setAside.end()});
     if (!failure.empty()) {
         if (!std::exchange(_failing, true)) {
             logLine("The game cannot be saved (" + failure + "). Play goes on; it will try again.");
@@ -116,6 +150,7 @@ void Store::flush() {
     }
     _changedValues.clear();
     _erased.clear();
+    _setAside.clear();
     _failing = false;
     ++_transactions;
 }

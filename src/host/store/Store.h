@@ -13,7 +13,8 @@ class Store {
 public:
     enum class Area { Packs, Common, Host };
 
-    /// Throws as `SaveFile` does.
+    /// Throws as `SaveFile` does. Of the records of one origin, only the one filed last is kept;
+    /// the others are set aside in the file at once.
     explicit Store(const std::string& folder);
 
     const Value& value(Area area, std::string_view key) const;
@@ -41,9 +42,12 @@ private:
         Params rowParams;
     };
 
+    void setAsideRivals();
+
     SaveFile _file;
     std::map<std::int64_t, Entry> _entries;
     std::set<std::int64_t> _erased;
+    std::set<std::int64_t> _setAside;
     SaveFile::Values _values;
     SaveFile::Values _changedValues;
     std::int64_t _lastId = 0;

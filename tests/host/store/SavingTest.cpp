@@ -3,22 +3,49 @@
 
 #include <csignal>
 
+#include "engine/files/Files.h"
 #include "host/shell/Pack.h"
 #include "host/store/ST.h"
 #include "host/store/Store.h"
+#include "support/TestPlace.h"
 #include "support/YardTest.h"
 
 namespace daytrip {
 namespace {
 
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::ThrowsMessage;
+
+constexpr const char* kColumns = "id, scene, floor, node, origin, holder, sequence, params";
 
 void execute(const ScratchFolder& folder, const std::string& sql) {
     sqlite3* database = nullptr;
     sqlite3_open((folder / "save.db").c_str(), &database);
     EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
     sqlite3_close(database);
+}
+
+/// The rows that the query answers, each as its columns joined by '|'; or the error.
+std::vector<std::string> query(const ScratchFolder& folder, const std::string& sql) {
+    sqlite3* database = nullptr;
+    sqlite3_open((folder / "save.db").c_str(), &database);
+    sqlite3_stmt* statement = nullptr;
+    std::vector<std::string> rows;
+    if (sqlite3_prepare_v2(database, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+        rows.push_back(std::string("error: ") + sqlite3_errmsg(database));
+    }
+    while (statement && sqlite3_step(statement) == SQLITE_ROW) {
+        std::string& row = rows.emplace_back();
+        for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+            const unsigned char* text = sqlite3_column_text(statement, column);
+            row += (column > 0 ? "|" : "") +
+                   std::string(text ? reinterpret_cast<const char*>(text) : "");
+        }
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(database);
+    return rows;
 }
 
 void saveOneValue(const ScratchFolder& folder, int value) {
@@ -65,6 +92,25 @@ TEST(SaveFile, RecordsOnEitherSideOfARuinedPageSurvive) {
     }
     EXPECT_EQ(folder.read("save.db.damaged-1"), bytes);
     EXPECT_FALSE(folder.has("save.db.damaged-2"));
+}
+
+TEST(SaveFile, TheIdOfARecordSetAsideIsNotGivenAgain) {
+    const ScratchFolder folder;
+    {
+        Store store(folder.path());
+        const auto kept = std::make_shared<Record>(Record{.node = "D_cup", .origin = "901-1/3.1"});
+        store.file(kept);
+        store.file(std::make_shared<Record>(Record{.node = "D_cup", .origin = "901-1/3.1"}));
+        store.file(kept);
+        store.flush();
+    }
+    Store(folder.path()).flush();
+    Store store(folder.path());
+    ASSERT_EQ(store.records().size(), 1U);
+    EXPECT_EQ(store.records().front()->id, 1);
+    const auto fresh = std::make_shared<Record>(Record{.node = "D_ball"});
+    store.file(fresh);
+    EXPECT_EQ(fresh->id, 3);
 }
 
 TEST(SaveFile, ANewerOneIsRefusedAndLeftUntouched) {
@@ -160,6 +206,114 @@ TEST_F(Saving, TheTwoAreasAreApartAndFirstRunValuesStay) {
     EXPECT_EQ(ST::getNumber("NEW"), 1);
     EXPECT_EQ(ST::getNumber("NEVER"), std::nullopt);
 }
+
+/// A second record of one origin, as a damaged or a hand-edited save may hold.
+struct Rival {
+    const char* name;
+    bool elsewhere;      ///< In the other place, else in the original's.
+    const char* holder;  ///< Its holder there.
+    /// Added to the original's sequence. On a tie the copy wins, as its id is the higher.
+    int later;
+};
+
+std::string nameOf(const ::testing::TestParamInfo<Rival>& info) {
+    return info.param.name;
+}
+
+void PrintTo(const Rival& rival, std::ostream* out) {
+    *out << rival.name;
+}
+
+/// Copies a record as the rival says and starts the game on that save.
+template <class Place>
+class Doubled : public Place, public ::testing::WithParamInterface<Rival> {
+protected:
+    /// Expects that only the winner comes back, in the place `here` or `other`, at every start, and
+    /// that the loser stays, untouched, aside in the file.
+    void expectOneComesBack(std::string origin, std::string_view other, int otherScene) {
+        const Rival& rival = this->GetParam();
+        Driver& game = this->game;
+        const ScratchFolder& saves = this->saves;
+        const std::string original = std::to_string(game.host().store().findByOrigin(origin)->id);
+        game.leave();
+        execute(saves, fmt::format("INSERT INTO records (scene, floor, node, origin, holder, "
+                                   "sequence, params) SELECT scene, floor, node, origin, '{}', "
+                                   "sequence + {}, params FROM records WHERE id = {}",
+                                   rival.holder, rival.later, original));
+        const std::string copy = query(saves, "SELECT max(id) FROM records").at(0);
+        if (rival.elsewhere) {
+            execute(saves, fmt::format("UPDATE records SET scene = {}, floor = 1 WHERE id = {}",
+                                       otherScene, copy));
+        }
+        const bool copyWins = rival.later >= 0;
+        const std::string& winner = copyWins ? copy : original;
+        const std::vector<std::string> loser =
+            query(saves, fmt::format("SELECT {} FROM records WHERE id = {}", kColumns,
+                                     copyWins ? original : copy));
+        const std::vector<std::string> one{winner};
+        const std::vector<std::string> none;
+        for (int opening = 0; opening < 2; ++opening) {
+            this->restart();
+            EXPECT_EQ(idsOf(origin), copyWins && rival.elsewhere ? none : one);
+            game.enter(other);
+            game.wait(1);
+            EXPECT_EQ(idsOf(origin), copyWins && rival.elsewhere ? one : none);
+            game.leave();
+            EXPECT_EQ(
+                query(saves, fmt::format("SELECT id FROM records WHERE origin = '{}'", origin)),
+                one);
+            EXPECT_EQ(query(saves, fmt::format("SELECT {} FROM set_aside", kColumns)), loser);
+        }
+    }
+
+private:
+    std::vector<std::string> idsOf(const std::string& origin) const {
+        std::vector<std::string> ids;
+        for (Node* node : this->game.nodes()) {
+            if (auto* movable = node->as<Movable>();
+                movable && movable->_myInfo->origin == origin) {
+                ids.push_back(std::to_string(movable->_myInfo->id));
+            }
+        }
+        return ids;
+    }
+};
+
+using ADoubledLayoutThing = Doubled<YardTest>;
+
+TEST_P(ADoubledLayoutThing, ComesBackOnceAndTheOtherIsSetAside) {
+    expectOneComesBack(cup()._myInfo->origin, "attic", 902);
+}
+
+// The cup stands on the table, row 3; row 4 is the cupboard, and the attic has a holder in slot 7.
+INSTANTIATE_TEST_SUITE_P(Rivals, ADoubledLayoutThing,
+                         ::testing::Values(Rival{"LaterOnTheFloorBeside", false, "", 1},
+                                           Rival{"EarlierInAnotherHolder", false, "row:4", -1},
+                                           Rival{"EarlierInAnotherPlace", true, "slot:7", -1},
+                                           Rival{"AsLateInAnotherPlace", true, "slot:7", 0}),
+                         nameOf);
+
+constexpr TestPlace kBeach{.name = "seaside"};
+constexpr TestPlace kShed{.name = "shed", .sceneId = 903};
+
+/// The seaside's cast on a bare floor, and a bare place beside it.
+class Beach : public PlayTest {
+protected:
+    Beach() : PlayTest("seaside", {}, {.packs = {packOf<kBeach>(), packOf<kShed>()}}) {}
+};
+
+using ADoubledCastMember = Doubled<Beach>;
+
+TEST_P(ADoubledCastMember, ComesBackOnceAndTheOtherIsSetAside) {
+    expectOneComesBack(game.items("RoleNode").at(0)->_myInfo->origin, "shed", kShed.sceneId);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rivals, ADoubledCastMember,
+                         ::testing::Values(Rival{"LaterBeside", false, "", 1},
+                                           Rival{"EarlierBeside", false, "", -1},
+                                           Rival{"EarlierInAnotherPlace", true, "", -1},
+                                           Rival{"AsLateInAnotherPlace", true, "", 0}),
+                         nameOf);
 
 }  // namespace
 }  // namespace daytrip
