@@ -25,14 +25,14 @@ constexpr const char* kSchema = R"(
     PRAGMA user_version = 1;
     COMMIT;)";
 
+constexpr std::string_view kColumns = "id, scene, floor, node, origin, holder, sequence, params";
+
 // Made only when first needed, so that the files of earlier games, and those games, are as they
 // were.
-constexpr const char* kSetAsideSchema = R"(
-    CREATE TABLE IF NOT EXISTS set_aside (id INTEGER, scene INTEGER, floor INTEGER, node TEXT,
-                                          origin TEXT, holder TEXT, sequence INTEGER, params TEXT))";
-constexpr const char* kSetAside =
-    "INSERT INTO set_aside SELECT id, scene, floor, node, origin, holder, sequence, params FROM "
-    "records WHERE id = ?";
+constexpr std::string_view kSetAsideSchema =
+    "CREATE TABLE IF NOT EXISTS {} (id INTEGER, scene INTEGER, floor INTEGER, node TEXT, origin "
+    "TEXT, holder TEXT, sequence INTEGER, params TEXT)";
+constexpr std::string_view kSetAsideName = "set_aside";
 
 constexpr int kMostSalvageTries = 2000;
 constexpr std::int64_t kWidestIdGap = 1'000'000;
@@ -51,16 +51,16 @@ struct DatabaseError : std::runtime_error {
     int code;
 };
 
-void execute(sqlite3* database, const char* sql) {
-    if (sqlite3_exec(database, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+void execute(sqlite3* database, const std::string& sql) {
+    if (sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
         throw DatabaseError(database);
     }
 }
 
 class Statement {
 public:
-    Statement(sqlite3* database, const char* sql) : _database(database) {
-        if (sqlite3_prepare_v2(database, sql, -1, &_statement, nullptr) != SQLITE_OK) {
+    Statement(sqlite3* database, const std::string& sql) : _database(database) {
+        if (sqlite3_prepare_v2(database, sql.c_str(), -1, &_statement, nullptr) != SQLITE_OK) {
             throw DatabaseError(database);
         }
     }
@@ -109,7 +109,7 @@ private:
     sqlite3_stmt* _statement = nullptr;
 };
 
-std::int64_t askNumber(sqlite3* database, const char* sql) {
+std::int64_t askNumber(sqlite3* database, const std::string& sql) {
     Statement statement(database, sql);
     return statement.next() ? statement.integer(0) : 0;
 }
@@ -119,13 +119,14 @@ bool passesCheck(sqlite3* database) {
     return check.next() && check.text(0) == "ok";
 }
 
-void readRecords(sqlite3* database, std::int64_t afterId, std::vector<Record>& into) {
-    const std::string sql = fmt::format(
-        "SELECT id, scene, floor, node, origin, holder, sequence, params FROM records WHERE id > "
-        "{}",
-        afterId);
-    Statement records(database, sql.c_str());
+/// Reads the rows after `afterRow` in their order, and notes the last one read. In `records` the
+/// row is the id.
+void readRecords(sqlite3* database, const std::string& table, std::int64_t afterRow,
+                 std::vector<Record>& into, std::int64_t& lastRow) {
+    Statement records(database, fmt::format("SELECT {}, rowid FROM {} WHERE rowid > {}", kColumns,
+                                            table, afterRow));
     while (records.next()) {
+        lastRow = records.integer(8);
         into.push_back({
             .id = records.integer(0),
             .node = records.text(3),
@@ -154,28 +155,60 @@ bool succeeds(const auto& reading) {
     }
 }
 
-/// Zero when nothing was ever set aside.
-std::int64_t highestSetAsideId(sqlite3* database) {
-    std::int64_t highest = 0;
-    succeeds([&] { highest = askNumber(database, "SELECT max(id) FROM set_aside"); });
-    return highest;
+/// What the file holds by a name: nothing, a table of the set-aside's shape, or something else.
+enum class Holding { Nothing, SetAside, Other };
+
+Holding holdingOf(sqlite3* database, const std::string& name) {
+    Statement kind(database, fmt::format("SELECT type FROM sqlite_schema WHERE name = '{}' COLLATE "
+                                         "NOCASE",
+                                         name));
+    if (!kind.next()) {
+        return Holding::Nothing;
+    }
+    Statement columns(database, fmt::format("SELECT group_concat(name, ', ') FROM (SELECT name "
+                                            "FROM pragma_table_info('{}') ORDER BY cid)",
+                                            name));
+    return kind.text(0) == "table" && columns.next() && columns.text(0) == kColumns
+               ? Holding::SetAside
+               : Holding::Other;
+}
+
+/// The table of the records set aside, and whether the file has it yet. Something else of its name,
+/// which only a hand could have made, is left as it is, and a name with a number is taken instead.
+std::pair<std::string, bool> findSetAside(sqlite3* database) {
+    for (int number = 1;; ++number) {
+        std::string name =
+            number == 1 ? std::string(kSetAsideName) : fmt::format("{}_{}", kSetAsideName, number);
+        if (const Holding holding = holdingOf(database, name); holding != Holding::Other) {
+            return {std::move(name), holding == Holding::SetAside};
+        }
+    }
+}
+
+/// What can still be read of a damaged table of records.
+void salvageRecords(sqlite3* database, const std::string& table, std::vector<Record>& into) {
+    // Where the reading breaks off, it is taken up again one row further on.
+    std::int64_t afterRow = 0;
+    std::int64_t lastRow = 0;
+    for (int tries = 0; tries < kMostSalvageTries &&
+                        !succeeds([&] { readRecords(database, table, afterRow, into, lastRow); });
+         ++tries) {
+        afterRow = std::clamp(lastRow, afterRow, afterRow + kWidestIdGap) + 1;
+    }
 }
 
 /// What can still be read of a damaged file.
 SaveFile::Contents salvage(sqlite3* database) {
     SaveFile::Contents contents;
-    std::vector<Record>& records = contents.records;
-    // Where the reading breaks off, it is taken up again one id further on.
-    std::int64_t afterId = 0;
-    for (int tries = 0;
-         tries < kMostSalvageTries && !succeeds([&] { readRecords(database, afterId, records); });
-         ++tries) {
-        afterId =
-            std::clamp(records.empty() ? 0 : records.back().id, afterId, afterId + kWidestIdGap) +
-            1;
-    }
+    salvageRecords(database, "records", contents.records);
     succeeds([&] { readValues(database, contents.values); });
-    contents.highestSetAsideId = highestSetAsideId(database);
+    std::pair<std::string, bool> setAside;
+    if (succeeds([&] { setAside = findSetAside(database); }) && setAside.second) {
+        salvageRecords(database, setAside.first, contents.setAside);
+    }
+    for (const Record& record : contents.setAside) {
+        contents.highestSetAsideId = std::max(contents.highestSetAsideId, record.id);
+    }
     // Without the host's marks, the places make anew those of their loose items that were lost.
     std::erase_if(contents.values, [](const auto& entry) { return entry.first.first == "host"; });
     return contents;
@@ -236,9 +269,15 @@ SaveFile::Reading SaveFile::open() {
         } else if (version != kVersion || !passesCheck(_database)) {
             return Reading::Damaged;
         }
-        readRecords(_database, 0, _contents.records);
+        std::int64_t lastRow = 0;
+        readRecords(_database, "records", 0, _contents.records, lastRow);
         readValues(_database, _contents.values);
-        _contents.highestSetAsideId = highestSetAsideId(_database);
+        bool hasSetAside = false;
+        std::tie(_setAsideTable, hasSetAside) = findSetAside(_database);
+        if (hasSetAside) {
+            _contents.highestSetAsideId =
+                askNumber(_database, fmt::format("SELECT max(id) FROM {}", _setAsideTable));
+        }
         execute(_database, "PRAGMA synchronous = NORMAL");
         sqlite3_db_config(_database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         return Reading::Sound;
@@ -252,7 +291,7 @@ SaveFile::Reading SaveFile::open() {
 
 void SaveFile::startAnew() {
     Contents rescued = salvage(_database);
-    const std::string aside = setAside();
+    const std::string aside = setDamagedFileAside();
     if (open() == Reading::Damaged || !write(rescued, {}, {}).empty()) {
         throw Error(fmt::format("cannot make a new save in {}", _folder));
     }
@@ -261,7 +300,7 @@ void SaveFile::startAnew() {
     _contents = std::move(rescued);
 }
 
-std::string SaveFile::setAside() {
+std::string SaveFile::setDamagedFileAside() {
     close();
     std::error_code failure;
     std::string aside;
@@ -280,25 +319,35 @@ std::string SaveFile::setAside() {
 }
 
 std::string SaveFile::write(const Contents& changed, const std::vector<std::int64_t>& erased,
-                            const std::vector<std::int64_t>& setAside) {
+                            const std::vector<std::int64_t>& aside) {
+    const auto put = [](Statement& statement, const Record& record) {
+        statement.run(record.id, record.location.sceneId, record.location.nowIndex, record.node,
+                      record.origin, record.holder, record.order, record.params.dump());
+    };
     try {
         execute(_database, "BEGIN IMMEDIATE");
         Statement erase(_database, "DELETE FROM records WHERE id = ?");
         for (const std::int64_t id : erased) {
             erase.run(id);
         }
-        if (!setAside.empty()) {
-            execute(_database, kSetAsideSchema);
-            Statement keep(_database, kSetAside);
-            for (const std::int64_t id : setAside) {
+        if (!aside.empty() || !changed.setAside.empty()) {
+            execute(_database, fmt::format(kSetAsideSchema, _setAsideTable));
+            Statement keep(_database, fmt::format("INSERT INTO {} SELECT {} FROM records WHERE id "
+                                                  "= ?",
+                                                  _setAsideTable, kColumns));
+            for (const std::int64_t id : aside) {
                 keep.run(id);
                 erase.run(id);
             }
+            Statement add(_database, fmt::format("INSERT INTO {} VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                                                 _setAsideTable));
+            for (const Record& record : changed.setAside) {
+                put(add, record);
+            }
         }
-        Statement put(_database, "INSERT OR REPLACE INTO records VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+        Statement file(_database, "INSERT OR REPLACE INTO records VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
         for (const Record& record : changed.records) {
-            put.run(record.id, record.location.sceneId, record.location.nowIndex, record.node,
-                    record.origin, record.holder, record.order, record.params.dump());
+            put(file, record);
         }
         Statement set(_database, "INSERT OR REPLACE INTO settings VALUES (?, ?, ?)");
         for (const auto& [name, value] : changed.values) {

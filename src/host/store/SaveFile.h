@@ -22,6 +22,9 @@ public:
     struct Contents {
         std::vector<Record> records;
         Values values;
+        /// Records that the game no longer reads. Only a damaged file's are read, to go into the
+        /// new one.
+        std::vector<Record> setAside;
         /// The ids of records that were set aside stay taken, as what they held may still name
         /// them.
         std::int64_t highestSetAsideId = 0;
@@ -38,10 +41,10 @@ public:
 
     /// What the file held when it was opened; answered once.
     Contents takeContents() { return std::move(_contents); }
-    /// All or nothing: files what has changed, deletes the erased records and moves those that are
-    /// set aside to where the game no longer reads them. Answers why it failed, or an empty text.
+    /// All or nothing: files what has changed, deletes the erased records, and moves the records
+    /// `aside` to where the game no longer reads them. Answers why it failed, or an empty text.
     std::string write(const Contents& changed, const std::vector<std::int64_t>& erased,
-                      const std::vector<std::int64_t>& setAside);
+                      const std::vector<std::int64_t>& aside);
 
 private:
     enum class Reading { Sound, Damaged };
@@ -50,13 +53,15 @@ private:
     Reading open();
     void startAnew();
     /// Answers the file's new name.
-    std::string setAside();
+    std::string setDamagedFileAside();
     void close();
 
     std::string _folder;
     std::string _path;
     int _lock = -1;
     sqlite3* _database = nullptr;
+    /// Where records are set aside.
+    std::string _setAsideTable;
     Contents _contents;
 };
 

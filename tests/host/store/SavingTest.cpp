@@ -58,6 +58,24 @@ Value savedValue(const ScratchFolder& folder) {
     return Store(folder.path()).value(Store::Area::Packs, "KEY");
 }
 
+/// A save of two records of one origin, of which record 2, filed earlier, loses to record 1.
+void saveRivals(const ScratchFolder& folder) {
+    Store store(folder.path());
+    const auto kept = std::make_shared<Record>(Record{.node = "D_cup", .origin = "901-1/3.1"});
+    store.file(kept);
+    store.file(std::make_shared<Record>(Record{.node = "D_cup", .origin = "901-1/3.1"}));
+    store.file(kept);
+    store.flush();
+}
+
+/// The id that a new record gets at the next start.
+std::int64_t nextId(const ScratchFolder& folder) {
+    Store store(folder.path());
+    const auto fresh = std::make_shared<Record>(Record{.node = "D_ball"});
+    store.file(fresh);
+    return fresh->id;
+}
+
 TEST(SaveFile, ADamagedOneIsSetAsideAndNeverOverwritten) {
     const ScratchFolder folder;
     for (const char* aside : {"save.db.damaged-1", "save.db.damaged-2"}) {
@@ -96,21 +114,34 @@ TEST(SaveFile, RecordsOnEitherSideOfARuinedPageSurvive) {
 
 TEST(SaveFile, TheIdOfARecordSetAsideIsNotGivenAgain) {
     const ScratchFolder folder;
+    saveRivals(folder);
     {
-        Store store(folder.path());
-        const auto kept = std::make_shared<Record>(Record{.node = "D_cup", .origin = "901-1/3.1"});
-        store.file(kept);
-        store.file(std::make_shared<Record>(Record{.node = "D_cup", .origin = "901-1/3.1"}));
-        store.file(kept);
-        store.flush();
+        const Store store(folder.path());
+        ASSERT_EQ(store.records().size(), 1U);
+        EXPECT_EQ(store.records().front()->id, 1);
     }
-    Store(folder.path()).flush();
-    Store store(folder.path());
-    ASSERT_EQ(store.records().size(), 1U);
-    EXPECT_EQ(store.records().front()->id, 1);
-    const auto fresh = std::make_shared<Record>(Record{.node = "D_ball"});
-    store.file(fresh);
-    EXPECT_EQ(fresh->id, 3);
+    const std::vector<std::string> aside = query(folder, "SELECT * FROM set_aside");
+    ASSERT_EQ(aside.size(), 1U);
+    EXPECT_EQ(nextId(folder), 3);
+    // A file made anew from a damaged one keeps what was set aside.
+    execute(folder, "PRAGMA user_version = 0");
+    for (int opening = 0; opening < 2; ++opening) {
+        EXPECT_EQ(nextId(folder), 3);
+    }
+    EXPECT_TRUE(folder.has("save.db.damaged-1"));
+    EXPECT_EQ(query(folder, "SELECT * FROM set_aside"), aside);
+}
+
+TEST(SaveFile, ATableOfAnotherShapeNamedSetAsideIsLeftAlone) {
+    const ScratchFolder folder;
+    saveRivals(folder);
+    execute(folder, "CREATE TABLE set_aside (x); INSERT INTO set_aside VALUES ('mine')");
+    saveOneValue(folder, 5);
+    EXPECT_EQ(savedValue(folder), Value(5));
+    EXPECT_THAT(query(folder, "SELECT * FROM set_aside"), ElementsAre("mine"));
+    EXPECT_THAT(query(folder, "SELECT id FROM records"), ElementsAre("1"));
+    EXPECT_THAT(query(folder, "SELECT id FROM set_aside_2"), ElementsAre("2"));
+    EXPECT_EQ(nextId(folder), 3);
 }
 
 TEST(SaveFile, ANewerOneIsRefusedAndLeftUntouched) {
