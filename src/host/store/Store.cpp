@@ -19,6 +19,29 @@ std::pair<std::string, std::string> nameOf(Store::Area area, std::string_view ke
     return {kAreas[static_cast<int>(area)], std::string(key)};
 }
 
+/// Two records of one origin would bring one thing, or one member of the cast, into the world
+/// twice. The one filed last wins, by its sequence as it was saved, and of two filed at once the
+/// newer, which has the higher id. Answers each loser with its winner, the later losers first.
+std::vector<std::pair<std::int64_t, std::int64_t>> rivalsOf(const std::vector<Record>& records) {
+    std::vector<const Record*> ranked;
+    for (const Record& record : records) {
+        if (!record.origin.empty()) {
+            ranked.push_back(&record);
+        }
+    }
+    std::ranges::sort(ranked, std::greater{},
+                      [](const Record* record) { return std::pair(record->order, record->id); });
+    std::map<std::string_view, std::int64_t> winners;
+    std::vector<std::pair<std::int64_t, std::int64_t>> losers;
+    for (const Record* record : ranked) {
+        const auto [winner, first] = winners.try_emplace(record->origin, record->id);
+        if (!first) {
+            losers.emplace_back(record->id, winner->second);
+        }
+    }
+    return losers;
+}
+
 }  // namespace
 
 Store::Store(const std::string& folder) : _file(folder) {
@@ -27,43 +50,22 @@ Store::Store(const std::string& folder) : _file(folder) {
     if (contents.highestSetAsideId <= kLargestCount) {
         _lastId = std::max<std::int64_t>(contents.highestSetAsideId, 0);
     }
+    std::erase_if(contents.records,
+                  [](const Record& record) { return record.id <= 0 || record.id > kLargestCount; });
+    const auto losers = rivalsOf(contents.records);
     for (Record& record : contents.records) {
-        if (record.id <= 0 || record.id > kLargestCount) {
-            continue;
-        }
         record.order = std::clamp<std::int64_t>(record.order, 0, kLargestCount);
         _lastId = std::max(_lastId, record.id);
         _lastOrder = std::max(_lastOrder, record.order);
         _entries[record.id] = {std::make_shared<Record>(record), record};
     }
-    setAsideRivals();
-}
-
-// Two records of one origin would bring one thing, or one member of the cast, into the world twice.
-// The one filed last wins, and of two filed at once the newer, which has the higher id. The others
-// are kept in the file for whoever looks.
-void Store::setAsideRivals() {
-    std::map<std::string_view, std::int64_t> winners;
-    for (const auto& [id, entry] : _entries) {
-        const Record& record = *entry.live;
-        if (record.origin.empty()) {
-            continue;
-        }
-        const auto [winner, first] = winners.try_emplace(record.origin, id);
-        if (!first) {
-            const bool later = record.order >= _entries.at(winner->second).live->order;
-            _setAside.insert(later ? std::exchange(winner->second, id) : id);
-        }
+    for (const auto& [loser, winner] : losers) {
+        _entries.erase(loser);
+        _setAside.insert(loser);
     }
-    if (_setAside.empty()) {
-        return;
+    if (!_setAside.empty()) {
+        flush();
     }
-    for (const std::int64_t id : _setAside) {
-        _entries.erase(id);
-    }
-    logLine(fmt::format("Records of things that the save held twice are kept aside in it: {}.",
-                        fmt::join(_setAside, ", ")));
-    flush();
 }
 
 const Value& Store::value(Area area, std::string_view key) const {
@@ -147,6 +149,10 @@ void Store::flush() {
     for (const Record& record : changed.records) {
         Entry& entry = _entries[record.id];
         entry.written = *entry.live;
+    }
+    if (!_setAside.empty()) {
+        logLine(fmt::format("Records of things that the save held twice are kept aside in it: {}.",
+                            fmt::join(_setAside, ", ")));
     }
     _changedValues.clear();
     _erased.clear();

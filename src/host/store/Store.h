@@ -14,7 +14,7 @@ public:
     enum class Area { Packs, Common, Host };
 
     /// Throws as `SaveFile` does. Of the records of one origin, only the one filed last is kept;
-    /// the others are set aside in the file at once.
+    /// the others are set aside in the file by the first save that the disk takes.
     explicit Store(const std::string& folder);
 
     const Value& value(Area area, std::string_view key) const;
@@ -41,8 +41,6 @@ private:
         Record written;
         Params rowParams;
     };
-
-    void setAsideRivals();
 
     SaveFile _file;
     std::map<std::int64_t, Entry> _entries;

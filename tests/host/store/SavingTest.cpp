@@ -76,6 +76,23 @@ std::int64_t nextId(const ScratchFolder& folder) {
     return fresh->id;
 }
 
+/// While it lasts, no file grows beyond a few hundred bytes.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &_roomy);
+        const rlimit full{1000, _roomy.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_roomy); }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit _roomy{};
+};
+
 TEST(SaveFile, ADamagedOneIsSetAsideAndNeverOverwritten) {
     const ScratchFolder folder;
     for (const char* aside : {"save.db.damaged-1", "save.db.damaged-2"}) {
@@ -169,15 +186,12 @@ TEST(SaveFile, AFullDiskIsReportedOnceAndTriedAgain) {
     {
         Store store(folder.path());
         store.setValue(Store::Area::Packs, "KEY", 5);
-        rlimit roomy{};
-        getrlimit(RLIMIT_FSIZE, &roomy);
-        const rlimit full{1000, roomy.rlim_max};
-        std::signal(SIGXFSZ, SIG_IGN);
         ::testing::internal::CaptureStderr();
-        setrlimit(RLIMIT_FSIZE, &full);
-        store.flush();
-        store.flush();
-        setrlimit(RLIMIT_FSIZE, &roomy);
+        {
+            const FullDisk full;
+            store.flush();
+            store.flush();
+        }
         const std::string console = ::testing::internal::GetCapturedStderr();
         EXPECT_THAT(console, HasSubstr("cannot be saved"));
         EXPECT_EQ(std::ranges::count(console, '\n'), 1);
@@ -185,6 +199,51 @@ TEST(SaveFile, AFullDiskIsReportedOnceAndTriedAgain) {
         store.flush();
     }
     EXPECT_EQ(savedValue(folder), Value(5));
+}
+
+TEST(SaveFile, ARecordIsSetAsideOnceTheDiskTakesIt) {
+    const ScratchFolder folder;
+    saveRivals(folder);
+    // Open elsewhere, the save keeps its companion files, so that a full disk fails only writing.
+    sqlite3* elsewhere = nullptr;
+    sqlite3_open((folder / "save.db").c_str(), &elsewhere);
+    sqlite3_exec(elsewhere, "SELECT count(*) FROM records", nullptr, nullptr, nullptr);
+    std::optional<Store> store;
+    ::testing::internal::CaptureStderr();
+    {
+        const FullDisk full;
+        store.emplace(folder.path());
+    }
+    sqlite3_close(elsewhere);
+    const std::string refused = ::testing::internal::GetCapturedStderr();
+    EXPECT_THAT(refused, HasSubstr("cannot be saved"));
+    EXPECT_EQ(std::ranges::count(refused, '\n'), 1);
+    ASSERT_EQ(store->records().size(), 1U);
+    EXPECT_THAT(query(folder, "SELECT id FROM records"), ElementsAre("1", "2"));
+
+    ::testing::internal::CaptureStderr();
+    store->flush();
+    EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("kept aside in it: 2."));
+    EXPECT_THAT(query(folder, "SELECT id FROM records"), ElementsAre("1"));
+    EXPECT_THAT(query(folder, "SELECT id FROM set_aside"), ElementsAre("2"));
+}
+
+TEST(RivalRecords, TheHighestSequenceAsSavedWins) {
+    constexpr std::int64_t kHuge = std::int64_t{1} << 50;
+    // The sequences of records 1 and 2 of one origin, and the one that comes back.
+    const std::tuple<std::int64_t, std::int64_t, std::int64_t> cases[] = {
+        {-1, -5, 1}, {kHuge, kHuge / 2, 1}, {3, 3, 2}, {3, 4, 2}};
+    for (const auto& [first, second, winner] : cases) {
+        const ScratchFolder folder;
+        saveOneValue(folder, 0);
+        execute(folder,
+                fmt::format("INSERT INTO records (id, origin, sequence) VALUES (1, 'o', {}), "
+                            "(2, 'o', {})",
+                            first, second));
+        const auto records = Store(folder.path()).records();
+        ASSERT_EQ(records.size(), 1U);
+        EXPECT_EQ(records.front()->id, winner) << first << " against " << second;
+    }
 }
 
 using Saving = YardTest;
