@@ -11,12 +11,19 @@ namespace {
 
 /// Ids and orders beyond this can only be damage, and counting on from them could overflow.
 constexpr std::int64_t kLargestCount = std::int64_t{1} << 48;
+/// Where a role holds a thing: on its body, on its head or in a hand. What another thing holds has
+/// none, and so is all in one slot.
+constexpr std::string_view kSlotKey = "socket";
 
 const Value kNothing;
 
 std::pair<std::string, std::string> nameOf(Store::Area area, std::string_view key) {
     constexpr const char* kAreas[] = {"packs", "common", "host"};
     return {kAreas[static_cast<int>(area)], std::string(key)};
+}
+
+std::string holderKey(std::int64_t id) {
+    return fmt::format("id:{}", id);
 }
 
 /// Two records of one origin would bring one thing, or one member of the cast, into the world
@@ -63,9 +70,51 @@ Store::Store(const std::string& folder) : _file(folder) {
         _entries.erase(loser);
         _setAside.insert(loser);
     }
+    for (const auto& [loser, winner] : losers) {
+        handOver(loser, winner);
+    }
     if (!_setAside.empty()) {
         flush();
     }
+}
+
+// A character keeps her clothes, and a container its contents: what the loser held goes to the
+// winner, in each slot where the winner holds nothing. The rest stands on the floor in view, as its
+// holder is not found.
+void Store::handOver(std::int64_t loser, std::int64_t winner) {
+    std::vector<Value> taken;
+    for (const Record* held : heldBy(winner)) {
+        taken.push_back(held->params[kSlotKey]);
+    }
+    const Location there = _entries.at(winner).live->location;
+    std::set<std::int64_t> carried;
+    for (Record* held : heldBy(loser)) {
+        if (std::ranges::find(taken, held->params[kSlotKey]) == taken.end()) {
+            held->holder = holderKey(winner);
+            carry(*held, there, carried);
+        }
+    }
+}
+
+void Store::carry(Record& record, Location to, std::set<std::int64_t>& carried) {
+    if (!carried.insert(record.id).second) {
+        return;
+    }
+    record.location = to;
+    for (Record* held : heldBy(record.id)) {
+        carry(*held, to, carried);
+    }
+}
+
+std::vector<Record*> Store::heldBy(std::int64_t id) const {
+    const std::string key = holderKey(id);
+    std::vector<Record*> held;
+    for (const auto& [heldId, entry] : _entries) {
+        if (entry.live->holder == key) {
+            held.push_back(entry.live.get());
+        }
+    }
+    return held;
 }
 
 const Value& Store::value(Area area, std::string_view key) const {

@@ -42,6 +42,12 @@ private:
         Params rowParams;
     };
 
+    /// Gives what the loser of two rivals held to the winner, where it has room.
+    void handOver(std::int64_t loser, std::int64_t winner);
+    /// Moves the record, with all it holds, to another place.
+    void carry(Record& record, Location to, std::set<std::int64_t>& carried);
+    std::vector<Record*> heldBy(std::int64_t id) const;
+
     SaveFile _file;
     std::map<std::int64_t, Entry> _entries;
     std::set<std::int64_t> _erased;

@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <ranges>
 
 #include "engine/files/Files.h"
 #include "host/shell/Pack.h"
@@ -246,6 +247,24 @@ TEST(RivalRecords, TheHighestSequenceAsSavedWins) {
     }
 }
 
+TEST(RivalRecords, WhatALoserHeldGoesToTheWinnerWhereItHoldsNothing) {
+    const ScratchFolder folder;
+    saveOneValue(folder, 0);
+    // Record 3 loses to record 1, which wears a hat (socket 1) and nothing on its body (socket 0).
+    execute(folder, R"(INSERT INTO records VALUES
+        (1, 5, 1, 'RoleNode', 'cast/mia', '', 2, '{}'),
+        (2, 5, 1, 'D_hat', '', 'id:1', 3, '{"socket": 1}'),
+        (3, 6, 2, 'RoleNode', 'cast/mia', '', 1, '{}'),
+        (4, 6, 2, 'D_hat', '', 'id:3', 4, '{"socket": 1}'),
+        (5, 6, 2, 'D_clothes', '', 'id:3', 5, '{"socket": 0}'),
+        (6, 6, 2, 'D_clothes', '', 'id:5', 6, '{}'))");
+    for (int opening = 0; opening < 2; ++opening) {
+        EXPECT_EQ(Store(folder.path()).records().size(), 5U);
+        EXPECT_THAT(query(folder, "SELECT id, scene, floor, holder FROM records"),
+                    ElementsAre("1|5|1|", "2|5|1|id:1", "4|6|2|id:3", "5|5|1|id:1", "6|5|1|id:5"));
+    }
+}
+
 using Saving = YardTest;
 
 TEST_F(Saving, WritesOnceASecondAtMostAndOnlyWhatHasChanged) {
@@ -297,13 +316,17 @@ TEST_F(Saving, TheTwoAreasAreApartAndFirstRunValuesStay) {
     EXPECT_EQ(ST::getNumber("NEVER"), std::nullopt);
 }
 
-/// A second record of one origin, as a damaged or a hand-edited save may hold.
+/// Copies of a record, of the same origin, as a damaged or a hand-edited save may hold.
 struct Rival {
     const char* name;
     bool elsewhere;      ///< In the other place, else in the original's.
-    const char* holder;  ///< Its holder there.
-    /// Added to the original's sequence. On a tie the copy wins, as its id is the higher.
-    int later;
+    const char* holder;  ///< Their holder there.
+    /// Added to the original's sequence, one for each copy.
+    std::vector<int> later;
+    /// The one that comes back: 0 the original, else that copy. On a tie the higher id wins.
+    std::size_t winner;
+    /// Each copy holds copies of what the original holds, in the same slots.
+    bool filled = false;
 };
 
 std::string nameOf(const ::testing::TestParamInfo<Rival>& info) {
@@ -318,41 +341,75 @@ void PrintTo(const Rival& rival, std::ostream* out) {
 template <class Place>
 class Doubled : public Place, public ::testing::WithParamInterface<Rival> {
 protected:
-    /// Expects that only the winner comes back, in the place `here` or `other`, at every start, and
-    /// that the loser stays, untouched, aside in the file.
+    /// Expects, at every start, that only the winner comes back, in the first place or in `other`,
+    /// and that the losers stay, untouched, aside in the file. What each of them held is then held
+    /// by the winner, or, where the winner holds its own, stands on the floor in view; once.
     void expectOneComesBack(std::string origin, std::string_view other, int otherScene) {
         const Rival& rival = this->GetParam();
         Driver& game = this->game;
         const ScratchFolder& saves = this->saves;
         const std::string original = std::to_string(game.host().store().findByOrigin(origin)->id);
         game.leave();
-        execute(saves, fmt::format("INSERT INTO records (scene, floor, node, origin, holder, "
-                                   "sequence, params) SELECT scene, floor, node, origin, '{}', "
-                                   "sequence + {}, params FROM records WHERE id = {}",
-                                   rival.holder, rival.later, original));
-        const std::string copy = query(saves, "SELECT max(id) FROM records").at(0);
-        if (rival.elsewhere) {
-            execute(saves, fmt::format("UPDATE records SET scene = {}, floor = 1 WHERE id = {}",
-                                       otherScene, copy));
+        std::vector<std::string> rivals{original};
+        for (const int later : rival.later) {
+            execute(saves, fmt::format("INSERT INTO records (scene, floor, node, origin, holder, "
+                                       "sequence, params) SELECT scene, floor, node, origin, '{}', "
+                                       "sequence + {}, params FROM records WHERE id = {}",
+                                       rival.holder, later, original));
+            const std::string copy = query(saves, "SELECT max(id) FROM records").at(0);
+            if (rival.filled) {
+                execute(saves,
+                        fmt::format("INSERT INTO records (scene, floor, node, origin, "
+                                    "holder, sequence, params) SELECT scene, floor, node, '', "
+                                    "'id:{}', sequence, params FROM records WHERE holder = "
+                                    "'id:{}'",
+                                    copy, original));
+            }
+            if (rival.elsewhere) {
+                execute(saves,
+                        fmt::format("UPDATE records SET scene = {1}, floor = 1 WHERE id = {0} "
+                                    "OR holder = 'id:{0}'",
+                                    copy, otherScene));
+            }
+            rivals.push_back(copy);
         }
-        const bool copyWins = rival.later >= 0;
-        const std::string& winner = copyWins ? copy : original;
-        const std::vector<std::string> loser =
-            query(saves, fmt::format("SELECT {} FROM records WHERE id = {}", kColumns,
-                                     copyWins ? original : copy));
+        const std::string& winner = rivals.at(rival.winner);
+        const bool winnerElsewhere = rival.elsewhere && rival.winner > 0;
+        std::vector<std::string> losers;
+        std::map<std::string, std::string> held;
+        for (const std::string& id : rivals) {
+            const bool elsewhere = rival.elsewhere && id != original;
+            for (const std::string& thing :
+                 query(saves, fmt::format("SELECT id FROM records WHERE holder = 'id:{}'", id))) {
+                held[thing] =
+                    id == winner || !rival.filled
+                        ? fmt::format("{} on {}", winnerElsewhere ? "there" : "here", winner)
+                        : fmt::format("{} on the floor", elsewhere ? "there" : "here");
+            }
+            if (id != winner) {
+                losers.push_back(
+                    query(saves, fmt::format("SELECT {} FROM records WHERE id = {}", kColumns, id))
+                        .at(0));
+            }
+        }
         const std::vector<std::string> one{winner};
         const std::vector<std::string> none;
         for (int opening = 0; opening < 2; ++opening) {
+            std::map<std::string, std::string> seen;
             this->restart();
-            EXPECT_EQ(idsOf(origin), copyWins && rival.elsewhere ? none : one);
+            EXPECT_EQ(idsOf(origin), winnerElsewhere ? none : one);
+            look(held, "here", seen);
             game.enter(other);
             game.wait(1);
-            EXPECT_EQ(idsOf(origin), copyWins && rival.elsewhere ? one : none);
+            EXPECT_EQ(idsOf(origin), winnerElsewhere ? one : none);
+            look(held, "there", seen);
             game.leave();
+            EXPECT_EQ(seen, held);
             EXPECT_EQ(
                 query(saves, fmt::format("SELECT id FROM records WHERE origin = '{}'", origin)),
                 one);
-            EXPECT_EQ(query(saves, fmt::format("SELECT {} FROM set_aside", kColumns)), loser);
+            EXPECT_EQ(query(saves, fmt::format("SELECT {} FROM set_aside ORDER BY id", kColumns)),
+                      losers);
         }
     }
 
@@ -367,6 +424,26 @@ private:
         }
         return ids;
     }
+
+    /// Notes where each of these things is in the place: on which holder, or on the floor in view.
+    void look(const std::map<std::string, std::string>& things, std::string_view place,
+              std::map<std::string, std::string>& seen) {
+        for (const std::string& id : std::views::keys(things)) {
+            Movable* thing = this->byRecord(std::stoll(id));
+            if (!thing) {
+                continue;
+            }
+            std::string& where = seen[id];
+            where += where.empty() ? "" : ", and ";
+            if (const Item* holder = thing->owner()) {
+                where += fmt::format("{} on {}", place, holder->_myInfo->id);
+            } else {
+                this->game.look(*thing);
+                where += fmt::format("{} on the floor{}", place,
+                                     this->game.grabPoint(*thing) ? "" : ", out of reach");
+            }
+        }
+    }
 };
 
 using ADoubledLayoutThing = Doubled<YardTest>;
@@ -376,17 +453,25 @@ TEST_P(ADoubledLayoutThing, ComesBackOnceAndTheOtherIsSetAside) {
 }
 
 // The cup stands on the table, row 3; row 4 is the cupboard, and the attic has a holder in slot 7.
-INSTANTIATE_TEST_SUITE_P(Rivals, ADoubledLayoutThing,
-                         ::testing::Values(Rival{"LaterOnTheFloorBeside", false, "", 1},
-                                           Rival{"EarlierInAnotherHolder", false, "row:4", -1},
-                                           Rival{"EarlierInAnotherPlace", true, "slot:7", -1},
-                                           Rival{"AsLateInAnotherPlace", true, "slot:7", 0}),
-                         nameOf);
+INSTANTIATE_TEST_SUITE_P(
+    Rivals, ADoubledLayoutThing,
+    ::testing::Values(Rival{"LaterOnTheFloorBeside", false, "", {1}, 1},
+                      Rival{"EarlierInAnotherHolder", false, "row:4", {-1}, 0},
+                      Rival{"EarlierInAnotherPlace", true, "slot:7", {-1}, 0},
+                      Rival{"AsLateInAnotherPlace", true, "slot:7", {0}, 1},
+                      Rival{"TwoOfWhichTheFirstIsTheLatest", false, "row:4", {2, 1}, 1}),
+    nameOf);
 
-constexpr TestPlace kBeach{.name = "seaside"};
+// A plate with a fish on it, from the seaside.
+constexpr const char* kPlate = R"([
+{"node": "D_plate2", "params": {"position": [1400, 60], "imgName": "seaside/dynamic/plate.png",
+ "tag": 4}, "child": [
+  {"node": "D_foodRaw", "params": {"position": [69.3, 33.2], "tag": 88, "typeId": 3, "status": 2}}]}
+])";
+constexpr TestPlace kBeach{.name = "seaside", .layout = kPlate};
 constexpr TestPlace kShed{.name = "shed", .sceneId = 903};
 
-/// The seaside's cast on a bare floor, and a bare place beside it.
+/// The seaside's cast, dressed, and a plate, on a bare floor, and a bare place beside it.
 class Beach : public PlayTest {
 protected:
     Beach() : PlayTest("seaside", {}, {.packs = {packOf<kBeach>(), packOf<kShed>()}}) {}
@@ -399,10 +484,25 @@ TEST_P(ADoubledCastMember, ComesBackOnceAndTheOtherIsSetAside) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rivals, ADoubledCastMember,
-                         ::testing::Values(Rival{"LaterBeside", false, "", 1},
-                                           Rival{"EarlierBeside", false, "", -1},
-                                           Rival{"EarlierInAnotherPlace", true, "", -1},
-                                           Rival{"AsLateInAnotherPlace", true, "", 0}),
+                         ::testing::Values(Rival{"LaterBeside", false, "", {1}, 1},
+                                           Rival{"EarlierBeside", false, "", {-1}, 0},
+                                           Rival{"EarlierInAnotherPlace", true, "", {-1}, 0},
+                                           Rival{"AsLateInAnotherPlace", true, "", {0}, 1},
+                                           Rival{"TwoAsLateBeside", false, "", {0, 0}, 2},
+                                           Rival{"LaterAndDressedBeside", false, "", {1}, 1, true}),
+                         nameOf);
+
+using ADoubledLayoutContainer = Doubled<Beach>;
+
+TEST_P(ADoubledLayoutContainer, ComesBackOnceAndTheOtherIsSetAside) {
+    expectOneComesBack(item("D_plate2")._myInfo->origin, "shed", kShed.sceneId);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rivals, ADoubledLayoutContainer,
+                         ::testing::Values(Rival{"LaterBeside", false, "", {1}, 1},
+                                           Rival{"EarlierInAnotherPlace", true, "", {-1}, 0},
+                                           Rival{"AsLateInAnotherPlace", true, "", {0}, 1},
+                                           Rival{"LaterAndFilledBeside", false, "", {1}, 1, true}),
                          nameOf);
 
 }  // namespace
