@@ -118,11 +118,12 @@ int run(int argc, char** argv) {
         logLine(fmt::format("daytrip: {} (see --help)", error.what()));
         return kBadFlagExit;
     }
-    if (flags.host.store.empty()) {
+    // Only a flag left out means the data folder: an empty name is refused when the save opens.
+    if (app.count("--store") == 0) {
         flags.host.store = Window::userDataFolder();
-    }
-    if (flags.host.store.empty()) {
-        throw Error("there is no data folder to save in; name one with --store");
+        if (flags.host.store.empty()) {
+            throw Error("there is no data folder to save in; name one with --store");
+        }
     }
 
     Host host(flags.host);

@@ -1,20 +1,26 @@
 #!/bin/sh
-# The real program: its flags, and under Xvfb its window and pointer.
+# The real program and the driver: their flags, and under Xvfb the game's window and pointer.
 set -eu
 game=$1
+drive=$2
 saves=$(mktemp -d)
 trap 'kill "${pid:-}" 2>/dev/null || true; rm -rf "$saves"' EXIT
-cd /
+# An empty folder of its own, and a home there too: a program that put its save in the current
+# folder or in the user's data folder by mistake harms nothing.
+mkdir "$saves/start" "$saves/home"
+cd "$saves/start"
+export HOME="$saves/home"
+unset XDG_DATA_HOME
 
 # The system's message bus library keeps a buffer for good; that is no leak of ours.
 echo leak:libdbus >"$saves/leaks"
 export LSAN_OPTIONS="suppressions=$saves/leaks:print_suppressions=0"
 
-# Runs the game, which must fail with one line that holds the first argument.
+# Runs a program, which must fail at once with one line that holds the first argument.
 refuses() {
     wanted=$1
     shift
-    if said=$("$game" "$@" 2>&1); then
+    if said=$(timeout 30 "$@" 2>&1 </dev/null); then
         echo "it ran with $*" && exit 1
     fi
     [ "$(echo "$said" | wc -l)" = 1 ] && echo "$said" | grep -q -- "$wanted" || {
@@ -34,14 +40,20 @@ saved() {
 }
 
 "$game" --help | grep -q -- --allow-microphone
-refuses --nonsense --nonsense
-refuses moon --place moon
-refuses "save folder" --store /dev/null/saves
+refuses --nonsense "$game" --nonsense
+refuses moon "$game" --place moon
+for program in "$game" "$drive"; do
+    refuses "save folder" "$program" --store /dev/null/saves
+    refuses "save folder" "$program" --store ''
+done
+[ -z "$(find "$saves/start" "$saves/home" -mindepth 1)" ] || {
+    echo "a refused program left files behind" && exit 1
+}
 
 ALSOFT_DRIVERS=null "$game" --store "$saves" &
 pid=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name Daytrip)
-refuses "already running" --store "$saves"
+refuses "already running" "$game" --store "$saves"
 
 # The picker's first card, and then the sun.
 tapCard() { xdotool mousemove --window "$window" 190 240 click 1; }
