@@ -33,7 +33,9 @@ constexpr int kBadFlagExit = 2;
 
 struct Flags {
     Host::Options host;
-    Window::Options window;
+    /// A window made smaller for a small display keeps to the shapes that the screen takes.
+    Window::Options window{.narrowest = V::kNarrowest / V::kHeight,
+                           .widest = V::kWidest / V::kHeight};
     std::string place;
 };
 

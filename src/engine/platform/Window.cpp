@@ -17,6 +17,10 @@ using Kind = InputEvent::Kind;
 constexpr int kMouseFinger = 0;
 constexpr int kSmallestWidth = 480;
 constexpr int kSmallestHeight = 270;
+/// A window manager frames a window within moments of its showing (a few milliseconds on a local
+/// display); without one, nothing comes, and this is how long start-up waits for nothing.
+constexpr Uint64 kFrameWaitMs = 250;
+constexpr Uint32 kFramePollMs = 2;
 
 [[noreturn]] void fail(std::string_view what) {
     throw Error(std::string(what) + ": " + SDL_GetError());
@@ -61,6 +65,52 @@ void startVideo(bool hidden) {
     }
     askForContext();
     SDL_GL_LoadLibrary(nullptr);
+}
+
+/// The window manager's frame around the window, in screen coordinates.
+struct Frame {
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+
+    bool operator==(const Frame&) const = default;
+};
+
+/// The window's place in the middle of the first display's usable area, frame and all: as large as
+/// asked where there is room, else as large as fits in a shape that the options allow.
+SDL_Rect placeOnDisplay(const Window::Options& options, const Frame& frame) {
+    const auto whole = [](double length) { return std::max(1, static_cast<int>(length)); };
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, whole(options.size.width),
+                whole(options.size.height)};
+    }
+    const int roomWidth = usable.w - frame.left - frame.right;
+    const int roomHeight = usable.h - frame.top - frame.bottom;
+    const double width = std::min<double>(options.size.width, roomWidth);
+    const double height = std::min<double>(options.size.height, roomHeight);
+    const int fittedWidth = whole(std::min(width, height * options.widest));
+    const int fittedHeight = whole(std::min(height, width / options.narrowest));
+    return {usable.x + frame.left + (roomWidth - fittedWidth) / 2,
+            usable.y + frame.top + (roomHeight - fittedHeight) / 2, fittedWidth, fittedHeight};
+}
+
+/// The frame that the window manager puts around a window just after it is shown, for which this
+/// waits a moment; none where there is no window manager, or where SDL cannot tell.
+Frame awaitFrame(SDL_Window* window) {
+    const Uint64 deadline = SDL_GetTicks64() + kFrameWaitMs;
+    Frame frame;
+    const auto settled = [&] {
+        return SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom,
+                                        &frame.right) != 0 ||
+               frame != Frame{};
+    };
+    while (!settled() && SDL_GetTicks64() < deadline) {
+        SDL_Delay(kFramePollMs);
+        SDL_PumpEvents();
+    }
+    return frame;
 }
 
 /// Turns SDL's mouse, finger, key and window events into ours.
@@ -185,19 +235,29 @@ Window::Window(const Options& options) : _state(std::make_unique<State>()) {
     }
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    int width = static_cast<int>(options.size.width);
-    int height = static_cast<int>(options.size.height);
+    const bool framed = !options.hidden && !options.fullscreen;
+    SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                   static_cast<int>(options.size.width), static_cast<int>(options.size.height)};
     // Without a window manager nobody enlarges the window, yet it would be drawn as if it filled
     // the screen: it is made as large as the screen from the start.
     if (SDL_DisplayMode desktop;
         options.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
-        width = desktop.w;
-        height = desktop.h;
+        place.w = desktop.w;
+        place.h = desktop.h;
+    } else if (framed) {
+        place = placeOnDisplay(options, {});
     }
-    _state->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                      SDL_WINDOWPOS_CENTERED, width, height, flags);
+    _state->window =
+        SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h, flags);
     if (!_state->window) {
         fail("cannot open a window");
+    }
+    // Once its frame is known, the window is placed again with it, smaller where it fits only
+    // without, before anything is drawn for its size.
+    if (const Frame frame = framed ? awaitFrame(_state->window) : Frame{}; frame != Frame{}) {
+        place = placeOnDisplay(options, frame);
+        SDL_SetWindowSize(_state->window, place.w, place.h);
+        SDL_SetWindowPosition(_state->window, place.x, place.y);
     }
     _state->context = SDL_GL_CreateContext(_state->window);
     if (!_state->context) {
