@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/base/Error.h"
+#include "engine/platform/WindowPlace.h"
 
 namespace daytrip {
 
@@ -18,9 +19,9 @@ constexpr int kMouseFinger = 0;
 constexpr int kSmallestWidth = 480;
 constexpr int kSmallestHeight = 270;
 /// A window manager frames a window within moments of its showing (a few milliseconds on a local
-/// display); without one, nothing comes, and this is how long start-up waits for nothing.
-constexpr Uint64 kFrameWaitMs = 250;
-constexpr Uint32 kFramePollMs = 2;
+/// display); without one, no frame ever comes. This is how long after the game first looks for
+/// events it still looks for a frame too.
+constexpr Uint64 kFrameWaitMs = 1000;
 
 [[noreturn]] void fail(std::string_view what) {
     throw Error(std::string(what) + ": " + SDL_GetError());
@@ -67,50 +68,13 @@ void startVideo(bool hidden) {
     SDL_GL_LoadLibrary(nullptr);
 }
 
-/// The window manager's frame around the window, in screen coordinates.
-struct Frame {
-    int top = 0;
-    int left = 0;
-    int bottom = 0;
-    int right = 0;
-
-    bool operator==(const Frame&) const = default;
-};
-
-/// The window's place in the middle of the first display's usable area, frame and all: as large as
-/// asked where there is room, else as large as fits in a shape that the options allow.
-SDL_Rect placeOnDisplay(const Window::Options& options, const Frame& frame) {
-    const auto whole = [](double length) { return std::max(1, static_cast<int>(length)); };
+/// The first display's usable area, without the panels of the desktop, where SDL can tell it.
+std::optional<PixelRect> usableArea() {
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
-        return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, whole(options.size.width),
-                whole(options.size.height)};
+        return std::nullopt;
     }
-    const int roomWidth = usable.w - frame.left - frame.right;
-    const int roomHeight = usable.h - frame.top - frame.bottom;
-    const double width = std::min<double>(options.size.width, roomWidth);
-    const double height = std::min<double>(options.size.height, roomHeight);
-    const int fittedWidth = whole(std::min(width, height * options.widest));
-    const int fittedHeight = whole(std::min(height, width / options.narrowest));
-    return {usable.x + frame.left + (roomWidth - fittedWidth) / 2,
-            usable.y + frame.top + (roomHeight - fittedHeight) / 2, fittedWidth, fittedHeight};
-}
-
-/// The frame that the window manager puts around a window just after it is shown, for which this
-/// waits a moment; none where there is no window manager, or where SDL cannot tell.
-Frame awaitFrame(SDL_Window* window) {
-    const Uint64 deadline = SDL_GetTicks64() + kFrameWaitMs;
-    Frame frame;
-    const auto settled = [&] {
-        return SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom,
-                                        &frame.right) != 0 ||
-               frame != Frame{};
-    };
-    while (!settled() && SDL_GetTicks64() < deadline) {
-        SDL_Delay(kFramePollMs);
-        SDL_PumpEvents();
-    }
-    return frame;
+    return PixelRect{usable.x, usable.y, usable.w, usable.h};
 }
 
 /// Turns SDL's mouse, finger, key and window events into ours.
@@ -224,9 +188,41 @@ struct Window::State {
         }
     }
 
+    /// A window manager tells the frame around a window only once the window is shown. Start-up
+    /// does not wait for a frame that may never come: a first window that fits only without its
+    /// frame is placed again as soon as the frame is known.
+    void settle() {
+        if (!unframed) {
+            return;
+        }
+        const Uint64 now = SDL_GetTicks64();
+        if (!lastLookForFrame) {
+            lastLookForFrame = now + kFrameWaitMs;
+        }
+        WindowFrame frame;
+        if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom,
+                                     &frame.right) != 0 ||
+            frame == WindowFrame{}) {
+            if (now > *lastLookForFrame) {
+                unframed.reset();
+            }
+            return;
+        }
+        const PixelRect first = *std::exchange(unframed, std::nullopt);
+        const std::optional<PixelRect> usable = usableArea();
+        if (const std::optional<PixelRect> again =
+                usable ? placeFramedAgain(*usable, frame, first) : std::nullopt) {
+            SDL_SetWindowSize(window, again->width, again->height);
+            SDL_SetWindowPosition(window, again->x, again->y);
+        }
+    }
+
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     Input input;
+    /// Where the first window was placed, until its frame is known or no longer looked for.
+    std::optional<PixelRect> unframed;
+    std::optional<Uint64> lastLookForFrame;
 };
 
 Window::Window(const Options& options) : _state(std::make_unique<State>()) {
@@ -244,20 +240,16 @@ Window::Window(const Options& options) : _state(std::make_unique<State>()) {
         options.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
         place.w = desktop.w;
         place.h = desktop.h;
-    } else if (framed) {
-        place = placeOnDisplay(options, {});
+    } else if (const std::optional<PixelRect> usable = framed ? usableArea() : std::nullopt) {
+        const PixelRect fit =
+            placeWindow(*usable, {}, options.size, options.narrowest, options.widest);
+        place = {fit.x, fit.y, fit.width, fit.height};
+        _state->unframed = fit;
     }
     _state->window =
         SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h, flags);
     if (!_state->window) {
         fail("cannot open a window");
-    }
-    // Once its frame is known, the window is placed again with it, smaller where it fits only
-    // without, before anything is drawn for its size.
-    if (const Frame frame = framed ? awaitFrame(_state->window) : Frame{}; frame != Frame{}) {
-        place = placeOnDisplay(options, frame);
-        SDL_SetWindowSize(_state->window, place.w, place.h);
-        SDL_SetWindowPosition(_state->window, place.x, place.y);
     }
     _state->context = SDL_GL_CreateContext(_state->window);
     if (!_state->context) {
@@ -305,6 +297,7 @@ std::optional<InputEvent> Window::poll(Size screen) {
         return Point{std::clamp(x, 0.0, 1.0) * screen.width,
                      std::clamp(y, 0.0, 1.0) * screen.height};
     };
+    _state->settle();
     std::deque<InputEvent>& ready = _state->input.ready;
     for (SDL_Event event; ready.empty() && SDL_PollEvent(&event);) {
         int width = 0;
