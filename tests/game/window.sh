@@ -1,9 +1,18 @@
 #!/bin/sh
 # The real program and the driver: their flags, and under Xvfb the game's window and pointer.
-# Given the game alone, only its first window is tried: for screens too small for the rest.
+# "window.sh all GAME DRIVER" tries everything; "window.sh first GAME" only the first window, for
+# screens too small for the rest.
 set -eu
-game=$1
-drive=${2:-}
+mode=${1:-}
+case "$mode $#" in
+"all 3" | "first 2") ;;
+*)
+    echo "Usage: window.sh all GAME DRIVER | window.sh first GAME" >&2
+    exit 2
+    ;;
+esac
+game=$2
+drive=${3:-}
 saves=$(mktemp -d)
 trap 'kill "${pid:-}" 2>/dev/null || true; rm -rf "$saves"' EXIT
 # An empty folder of its own, and a home there too: a program that put its save in the current
@@ -40,31 +49,50 @@ saved() {
     echo "$1 was never saved" && exit 1
 }
 
-# The first window lies wholly on the screen, in the middle, in a shape that is drawn without bars
-# (1.5 to 1600 / 720 times as wide as high). It is 1280 by 720 where there is room for that, and
-# else reaches the screen's edges at the sides or at the top and bottom. The house button, 56 of
-# the 720 points of the height from the upper left, leads back to the picker, whose middle card
-# in the lower row (195 of the 720 points from the bottom) opens the water park.
+# A panel of this many pixels along the top of the screen, as a desktop would have one, which the
+# window manager would leave out of the usable area that it tells.
+panel=24
+
+# The first window lies wholly in the usable area, frame and all, in the middle (but for the frame,
+# where that fits around it at once), in a shape that is drawn without bars (1.5 to 1600 / 720
+# times as wide as high). It is 1280 by 720 where there is room for that, and else reaches the
+# usable area's edges at the sides or at the top and bottom.
+# The house button, 56 of the 720 points of the height from the upper left, leads back to the
+# picker, whose middle card in the lower row (195 of the 720 points from the bottom) opens the water
+# park. Without a window manager the test tells the usable area itself, and there is no frame.
 firstWindow() {
+    set -- $(xdotool getdisplaygeometry)
+    xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "0, $panel, $1, $(($2 - panel))"
     store=$saves/first
     ALSOFT_DRIVERS=null "$game" --store "$store" --place seaside &
     pid=$!
     window=$(timeout 60 xdotool search --sync --onlyvisible --name Daytrip)
-    set -- $(xdotool getdisplaygeometry)
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    room=$((X >= 0 && Y >= 0 && X + WIDTH <= $1 && Y + HEIGHT <= $2))
-    middle=$((2 * X + WIDTH - $1 <= 1 && $1 - 2 * X - WIDTH <= 1 &&
-        2 * Y + HEIGHT - $2 <= 1 && $2 - 2 * Y - HEIGHT <= 1))
-    shape=$((2 * WIDTH >= 3 * HEIGHT && 720 * WIDTH <= 1600 * HEIGHT))
-    if [ "$1" -ge 1280 ] && [ "$2" -ge 720 ]; then
+    saved MARKET_SEASIDE_CONFIG true
+    # Left, right, top and bottom; then x, y, width and height of the usable area.
+    set -- $(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr , ' ') 0 0 0 0
+    left=$1 right=$2 top=$3 bottom=$4
+    set -- $(xprop -root _NET_WORKAREA | sed 's/.*= *//' | tr , ' ')
+    inside() { xwininfo -id "$window" | sed -n "s/^ *$1: *//p"; }
+    X=$(($(inside 'Absolute upper-left X') - left)) Y=$(($(inside 'Absolute upper-left Y') - top))
+    WIDTH=$(inside Width) HEIGHT=$(inside Height)
+    outerWidth=$((WIDTH + left + right)) outerHeight=$((HEIGHT + top + bottom))
+    room=$((X >= $1 && Y >= $2 && X + outerWidth <= $1 + $3 && Y + outerHeight <= $2 + $4))
+    # Twice how far the middle of the window is off that of the usable area.
+    offX=$((2 * (X - $1) + outerWidth - $3)) offY=$((2 * (Y - $2) + outerHeight - $4))
+    slackX=$((1 + left + right)) slackY=$((1 + top + bottom))
+    middle=$((offX <= slackX && -offX <= slackX && offY <= slackY && -offY <= slackY))
+    # A window placed again in the shape it first had may be a part of a pixel beyond the bounds.
+    again=$((left + right + top + bottom > 0))
+    shape=$((2 * (WIDTH + again) >= 3 * HEIGHT && 720 * (WIDTH - again) <= 1600 * HEIGHT))
+    if [ $(($3 - left - right)) -ge 1280 ] && [ $(($4 - top - bottom)) -ge 720 ]; then
         large=$((WIDTH == 1280 && HEIGHT == 720))
     else
-        large=$((WIDTH == $1 || HEIGHT == $2))
+        large=$((outerWidth == $3 || outerHeight == $4))
     fi
     [ "$room$middle$shape$large" = 1111 ] || {
-        echo "on a screen of $1 by $2 the window is $WIDTH by $HEIGHT at $X, $Y" && exit 1
+        echo "in a usable area of $3 by $4 at $1, $2 the window is $WIDTH by $HEIGHT at" \
+            "$((X + left)), $((Y + top)) in a frame of $left, $right, $top, $bottom" && exit 1
     }
-    saved MARKET_SEASIDE_CONFIG true
     house=$((56 * HEIGHT / 720))
     tapHouseThenCard() {
         xdotool mousemove --window "$window" "$house" "$house" click 1
@@ -75,7 +103,7 @@ firstWindow() {
     kill -TERM "$pid"
     wait "$pid"
 }
-if [ -z "$drive" ]; then
+if [ "$mode" = first ]; then
     firstWindow
     exit
 fi
