@@ -77,6 +77,13 @@ std::optional<PixelRect> usableArea() {
     return PixelRect{usable.x, usable.y, usable.w, usable.h};
 }
 
+/// The player may make the window smaller, down to a least size; a display smaller than that keeps
+/// the window that fits in it, not one enlarged past its edges.
+void setSmallest(SDL_Window* window, int width, int height) {
+    SDL_SetWindowMinimumSize(window, std::min(kSmallestWidth, width),
+                             std::min(kSmallestHeight, height));
+}
+
 /// Turns SDL's mouse, finger, key and window events into ours.
 class Input {
 public:
@@ -212,6 +219,7 @@ struct Window::State {
         const std::optional<PixelRect> usable = usableArea();
         if (const std::optional<PixelRect> again =
                 usable ? placeFramedAgain(*usable, frame, first) : std::nullopt) {
+            setSmallest(window, again->width, again->height);
             SDL_SetWindowSize(window, again->width, again->height);
             SDL_SetWindowPosition(window, again->x, again->y);
         }
@@ -256,7 +264,7 @@ Window::Window(const Options& options) : _state(std::make_unique<State>()) {
         fail("cannot start OpenGL ES 2");
     }
     if (!options.hidden) {
-        SDL_SetWindowMinimumSize(_state->window, kSmallestWidth, kSmallestHeight);
+        setSmallest(_state->window, place.w, place.h);
         SDL_GL_SetSwapInterval(1);
         SDL_StopTextInput();
     }
