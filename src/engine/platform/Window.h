@@ -27,7 +27,8 @@ public:
         std::string title = "Daytrip";
         Size size{1280, 720};
         /// Where the display has too little room for `size`, the window is the largest that fits,
-        /// with a width / height from `narrowest` to `widest`, which hold the shape of `size`.
+        /// with a width / height from `narrowest` to `widest`. Both are 16 / 9 unless set, which is
+        /// the shape of the default size only: a window of another size sets them as well.
         double narrowest = 16.0 / 9;
         double widest = 16.0 / 9;
         bool fullscreen = false;
