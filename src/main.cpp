@@ -33,7 +33,9 @@ constexpr int kBadFlagExit = 2;
 
 struct Flags {
     Host::Options host;
-    Window::Options window;
+    /// A window made smaller for a small display keeps to the shapes that the screen takes.
+    Window::Options window{.narrowest = V::kNarrowest / V::kHeight,
+                           .widest = V::kWidest / V::kHeight};
     std::string place;
 };
 
@@ -118,11 +120,12 @@ int run(int argc, char** argv) {
         logLine(fmt::format("daytrip: {} (see --help)", error.what()));
         return kBadFlagExit;
     }
-    if (flags.host.store.empty()) {
+    // Only a flag left out means the data folder: an empty name is refused when the save opens.
+    if (app.count("--store") == 0) {
         flags.host.store = Window::userDataFolder();
-    }
-    if (flags.host.store.empty()) {
-        throw Error("there is no data folder to save in; name one with --store");
+        if (flags.host.store.empty()) {
+            throw Error("there is no data folder to save in; name one with --store");
+        }
     }
 
     Host host(flags.host);

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/base/Error.h"
+#include "engine/platform/WindowPlace.h"
 
 namespace daytrip {
 
@@ -17,6 +18,10 @@ using Kind = InputEvent::Kind;
 constexpr int kMouseFinger = 0;
 constexpr int kSmallestWidth = 480;
 constexpr int kSmallestHeight = 270;
+/// A window manager frames a window within moments of its showing (a few milliseconds on a local
+/// display); without one, no frame ever comes. This is how long after the game first looks for
+/// events it still looks for a frame too.
+constexpr Uint64 kFrameWaitMs = 1000;
 
 [[noreturn]] void fail(std::string_view what) {
     throw Error(std::string(what) + ": " + SDL_GetError());
@@ -61,6 +66,22 @@ void startVideo(bool hidden) {
     }
     askForContext();
     SDL_GL_LoadLibrary(nullptr);
+}
+
+/// The first display's usable area, without the panels of the desktop, where SDL can tell it.
+std::optional<PixelRect> usableArea() {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        return std::nullopt;
+    }
+    return PixelRect{usable.x, usable.y, usable.w, usable.h};
+}
+
+/// The player may make the window smaller, down to a least size; a display smaller than that keeps
+/// the window that fits in it, not one enlarged past its edges.
+void setSmallest(SDL_Window* window, int width, int height) {
+    SDL_SetWindowMinimumSize(window, std::min(kSmallestWidth, width),
+                             std::min(kSmallestHeight, height));
 }
 
 /// Turns SDL's mouse, finger, key and window events into ours.
@@ -174,9 +195,42 @@ struct Window::State {
         }
     }
 
+    /// A window manager tells the frame around a window only once the window is shown. Start-up
+    /// does not wait for a frame that may never come: a first window that fits only without its
+    /// frame is placed again as soon as the frame is known.
+    void settle() {
+        if (!unframed) {
+            return;
+        }
+        const Uint64 now = SDL_GetTicks64();
+        if (!lastLookForFrame) {
+            lastLookForFrame = now + kFrameWaitMs;
+        }
+        WindowFrame frame;
+        if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom,
+                                     &frame.right) != 0 ||
+            frame == WindowFrame{}) {
+            if (now > *lastLookForFrame) {
+                unframed.reset();
+            }
+            return;
+        }
+        const PixelRect first = *std::exchange(unframed, std::nullopt);
+        const std::optional<PixelRect> usable = usableArea();
+        if (const std::optional<PixelRect> again =
+                usable ? placeFramedAgain(*usable, frame, first) : std::nullopt) {
+            setSmallest(window, again->width, again->height);
+            SDL_SetWindowSize(window, again->width, again->height);
+            SDL_SetWindowPosition(window, again->x, again->y);
+        }
+    }
+
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     Input input;
+    /// Where the first window was placed, until its frame is known or no longer looked for.
+    std::optional<PixelRect> unframed;
+    std::optional<Uint64> lastLookForFrame;
 };
 
 Window::Window(const Options& options) : _state(std::make_unique<State>()) {
@@ -185,17 +239,23 @@ Window::Window(const Options& options) : _state(std::make_unique<State>()) {
     }
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    int width = static_cast<int>(options.size.width);
-    int height = static_cast<int>(options.size.height);
+    const bool framed = !options.hidden && !options.fullscreen;
+    SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                   static_cast<int>(options.size.width), static_cast<int>(options.size.height)};
     // Without a window manager nobody enlarges the window, yet it would be drawn as if it filled
     // the screen: it is made as large as the screen from the start.
     if (SDL_DisplayMode desktop;
         options.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
-        width = desktop.w;
-        height = desktop.h;
+        place.w = desktop.w;
+        place.h = desktop.h;
+    } else if (const std::optional<PixelRect> usable = framed ? usableArea() : std::nullopt) {
+        const PixelRect fit =
+            placeWindow(*usable, {}, options.size, options.narrowest, options.widest);
+        place = {fit.x, fit.y, fit.width, fit.height};
+        _state->unframed = fit;
     }
-    _state->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                      SDL_WINDOWPOS_CENTERED, width, height, flags);
+    _state->window =
+        SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h, flags);
     if (!_state->window) {
         fail("cannot open a window");
     }
@@ -204,7 +264,7 @@ Window::Window(const Options& options) : _state(std::make_unique<State>()) {
         fail("cannot start OpenGL ES 2");
     }
     if (!options.hidden) {
-        SDL_SetWindowMinimumSize(_state->window, kSmallestWidth, kSmallestHeight);
+        setSmallest(_state->window, place.w, place.h);
         SDL_GL_SetSwapInterval(1);
         SDL_StopTextInput();
     }
@@ -245,6 +305,7 @@ std::optional<InputEvent> Window::poll(Size screen) {
         return Point{std::clamp(x, 0.0, 1.0) * screen.width,
                      std::clamp(y, 0.0, 1.0) * screen.height};
     };
+    _state->settle();
     std::deque<InputEvent>& ready = _state->input.ready;
     for (SDL_Event event; ready.empty() && SDL_PollEvent(&event);) {
         int width = 0;

@@ -26,6 +26,11 @@ public:
     struct Options {
         std::string title = "Daytrip";
         Size size{1280, 720};
+        /// Where the display has too little room for `size`, the window is the largest that fits,
+        /// with a width / height from `narrowest` to `widest`. Both are 16 / 9 unless set, which is
+        /// the shape of the default size only: a window of another size sets them as well.
+        double narrowest = 16.0 / 9;
+        double widest = 16.0 / 9;
         bool fullscreen = false;
         /// Draws into memory, and needs no display. The first window of a process decides for all.
         bool hidden = false;

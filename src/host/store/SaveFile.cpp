@@ -239,6 +239,10 @@ void SaveFile::close() {
 }
 
 void SaveFile::lockFolder() {
+    // An empty name would put the save wherever the game happens to be started.
+    if (_folder.empty()) {
+        throw Error("cannot use the save folder: its name is empty");
+    }
     std::error_code ignored;
     fs::create_directories(_folder, ignored);
     _lock = ::open((fs::path(_folder) / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
