@@ -1,18 +1,75 @@
 #include "game/Process.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 
 #include "engine/base/Error.h"
 #include "engine/files/Files.h"
 
 namespace daytrip {
+namespace {
 
-DriveProcess::DriveProcess(const std::string& store, int seed) {
+#ifdef __SANITIZE_ADDRESS__
+/// The sanitizer reserves more address space than any limit would allow, and has a limit of its
+/// own, on each allocation, for the life of the process.
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+constexpr std::string_view kSanitizerOptions = "ASAN_OPTIONS=";
+
+/// The environment of this process, with the sanitizer told of the ceiling.
+std::vector<std::string> environmentWith(std::size_t ceiling) {
+    std::vector<std::string> lines;
+    std::string options;
+    for (char** line = environ; *line; ++line) {
+        if (std::string_view(*line).starts_with(kSanitizerOptions)) {
+            options = *line + kSanitizerOptions.size();
+        } else {
+            lines.emplace_back(*line);
+        }
+    }
+    if (kSanitized && ceiling > 0) {
+        options += fmt::format(":max_allocation_size_mb={}", ceiling >> 20);
+    }
+    if (!options.empty()) {
+        lines.push_back(fmt::format("{}{}", kSanitizerOptions, options));
+    }
+    return lines;
+}
+
+std::vector<char*> pointersTo(std::vector<std::string>& words) {
+    std::vector<char*> pointers;
+    for (std::string& word : words) {
+        pointers.push_back(word.data());
+    }
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+/// A line of /proc/PID/status, such as "VmHWM:", without its name.
+std::string statusOf(pid_t process, std::string_view name) {
+    std::ifstream file(fmt::format("/proc/{}/status", process));
+    for (std::string line; std::getline(file, line);) {
+        if (line.starts_with(name)) {
+            return line.substr(name.size());
+        }
+    }
+    throw Error(fmt::format("no {} for process {}", name, process));
+}
+
+}  // namespace
+
+DriveProcess::DriveProcess(const std::string& store, int seed, std::size_t ceiling) {
     int in[2];
     int out[2];
     if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) {
@@ -24,13 +81,13 @@ DriveProcess::DriveProcess(const std::string& store, int seed) {
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     std::vector<std::string> words{Files::executableFolder() + "/daytrip-drive", "--store", store,
                                    "--seed", std::to_string(seed)};
-    std::vector<char*> arguments;
-    for (std::string& word : words) {
-        arguments.push_back(word.data());
-    }
-    arguments.push_back(nullptr);
+    std::vector<std::string> environment = environmentWith(ceiling);
+    const std::vector<char*> arguments = pointersTo(words);
+    const std::vector<char*> variables = pointersTo(environment);
+    // A process that has failed is told nothing more, rather than ending this one.
+    std::signal(SIGPIPE, SIG_IGN);
     const int failure =
-        posix_spawn(&_pid, arguments[0], &actions, nullptr, arguments.data(), environ);
+        posix_spawn(&_pid, arguments[0], &actions, nullptr, arguments.data(), variables.data());
     posix_spawn_file_actions_destroy(&actions);
     close(in[0]);
     close(out[1]);
@@ -39,6 +96,27 @@ DriveProcess::DriveProcess(const std::string& store, int seed) {
     }
     _input = fdopen(in[1], "w");
     _output = fdopen(out[0], "r");
+    // The process has only started: it reads its first command after this.
+    if (!kSanitized && ceiling > 0) {
+        setAddressSpace(ceiling);
+    }
+}
+
+void DriveProcess::liftCeiling() {
+    if (!kSanitized) {
+        setAddressSpace(RLIM_INFINITY);
+    }
+}
+
+void DriveProcess::setAddressSpace(rlim_t bytes) {
+    rlimit limit{};
+    if (prlimit(_pid, RLIMIT_AS, nullptr, &limit) != 0) {
+        throw Error("cannot limit the memory of the game");
+    }
+    limit.rlim_cur = std::min(bytes, limit.rlim_max);
+    if (prlimit(_pid, RLIMIT_AS, &limit, nullptr) != 0) {
+        throw Error("cannot limit the memory of the game");
+    }
 }
 
 DriveProcess::~DriveProcess() {
@@ -56,10 +134,33 @@ void DriveProcess::tell(const std::string& line) {
 Value DriveProcess::ask(const std::string& line) {
     tell(line);
     std::string answer;
-    for (int letter = 0; (letter = std::fgetc(_output)) != EOF && letter != '\n';) {
+    int letter = 0;
+    while ((letter = std::fgetc(_output)) != EOF && letter != '\n') {
         answer += static_cast<char>(letter);
     }
+    if (letter == EOF) {
+        throw Error(fmt::format("the game ended before it answered {}", line));
+    }
     return Value::parse(answer);
+}
+
+std::size_t DriveProcess::peakMemory() const {
+    return std::stoull(statusOf(_pid, "VmHWM:")) << 10;
+}
+
+double DriveProcess::processorSeconds() const {
+    std::ifstream file(fmt::format("/proc/{}/stat", _pid));
+    const std::string line{std::istreambuf_iterator<char>(file), {}};
+    // After the name come the state and ten other fields, then the user and the system time.
+    std::istringstream fields(line.substr(line.rfind(')') + 1));
+    std::string skipped;
+    for (int field = 0; field < 11; ++field) {
+        fields >> skipped;
+    }
+    double user = 0;
+    double system = 0;
+    fields >> user >> system;
+    return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 }  // namespace daytrip

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <physfs.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -42,6 +43,42 @@ std::optional<std::string> readFromDisk(const std::string& path) {
     if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) {
         return std::nullopt;
     }
+    return bytes;
+}
+
+std::optional<std::string> readOpen(int file, std::string& refusal) {
+    struct stat status {};
+    if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
+        refusal = "not a regular file";
+        return std::nullopt;
+    }
+    if (static_cast<std::uintmax_t>(status.st_size) > Files::kLargestOutsideFile) {
+        refusal = fmt::format("larger than {} bytes", Files::kLargestOutsideFile);
+        return std::nullopt;
+    }
+    // It is read as it was when it was opened: whatever has been added since is left out.
+    std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t read = ::read(file, bytes.data() + filled, bytes.size() - filled);
+        if (read == 0 || (read < 0 && errno != EINTR)) {
+            return std::nullopt;
+        }
+        filled += static_cast<std::size_t>(std::max<ssize_t>(read, 0));
+    }
+    return bytes;
+}
+
+/// A file of the user's, which may be anything at all; `refusal` says why one that is there is
+/// left unread.
+std::optional<std::string> readOutside(const std::string& path, std::string& refusal) {
+    // Without waiting, as a pipe in a file's place would hold the game until something wrote to it.
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (file < 0) {
+        return std::nullopt;
+    }
+    std::optional<std::string> bytes = readOpen(file, refusal);
+    ::close(file);
     return bytes;
 }
 
@@ -168,18 +205,20 @@ bool Files::exists(std::string_view path) const {
 
 std::optional<std::string> Files::read(std::string_view path) {
     const std::string name(path);
-    auto bytes = isAbsolute(name) ? readFromDisk(name) : readMounted(name);
+    std::string refusal;
+    auto bytes = isAbsolute(name) ? readOutside(name, refusal) : readMounted(name);
     if (!bytes) {
-        reportMissing(name);
+        reportMissing(name, refusal);
     }
     return bytes;
 }
 
-void Files::reportMissing(const std::string& path) {
+void Files::reportMissing(const std::string& path, std::string_view refusal) {
     if (!_missing.insert(path).second) {
         return;
     }
-    logLine("Missing file: " + path);
+    logLine(refusal.empty() ? "Missing file: " + path
+                            : fmt::format("File left unread, {}: {}", refusal, path));
     if (_popupNotify && _notice) {
         _notice(path);
     }

@@ -16,6 +16,10 @@ class Files {
 public:
     using Notice = std::function<void(const std::string& path)>;
 
+    /// The largest file that is read from the user's folders. The game only reads back there what
+    /// it wrote itself, pictures of 1.2 MB at most; a few times that is room enough.
+    static constexpr std::size_t kLargestOutsideFile = 4 << 20;
+
     /// `root` is the folder that holds "res/".
     explicit Files(std::string root);
     ~Files();
@@ -31,7 +35,8 @@ public:
 
     /// Whether there is such a file or folder. Asking does not count as missing it.
     bool exists(std::string_view path) const;
-    /// The whole file. One that cannot be read is logged once and added to `missing()`.
+    /// The whole file. One that cannot be read is logged once and added to `missing()`. A file on
+    /// disk is only read when it is a regular file of at most `kLargestOutsideFile` bytes.
     std::optional<std::string> read(std::string_view path);
     /// The names of the files and folders directly in a folder, sorted.
     std::vector<std::string> list(std::string_view folder) const;
@@ -48,7 +53,8 @@ public:
 
 private:
     std::string onDisk(std::string_view path) const;
-    void reportMissing(const std::string& path);
+    /// `refusal` says why a file that is there was left unread.
+    void reportMissing(const std::string& path, std::string_view refusal);
 
     std::string _root;
     std::set<std::string> _missing;

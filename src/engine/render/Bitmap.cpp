@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <climits>
 #include <memory>
 
 #include "engine/base/Error.h"
@@ -92,7 +93,8 @@ void Bitmap::prepareDecoder() {
 }
 
 std::optional<Bitmap> Bitmap::fromPng(std::string_view file) {
-    if (!measurePng(file)) {
+    // The decoder counts the bytes in an int.
+    if (!measurePng(file) || file.size() > static_cast<std::size_t>(INT_MAX)) {
         return std::nullopt;
     }
     SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));

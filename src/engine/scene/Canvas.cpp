@@ -1,7 +1,10 @@
 #include "engine/scene/Canvas.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
+#include "engine/base/Error.h"
 #include "engine/files/Files.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Pictures.h"
@@ -68,9 +71,19 @@ Canvas& Canvas::fill(Color color, double alpha) {
 
 bool Canvas::load(std::string_view path) {
     Files& files = Stage::current().files();
-    const std::optional<Bitmap> loaded =
-        files.exists(path) ? Bitmap::fromPng(files.read(path).value_or("")) : std::nullopt;
+    const std::optional<std::string> file = files.exists(path) ? files.read(path) : std::nullopt;
+    if (!file) {
+        return false;
+    }
+    // A larger picture would only be cut down to the canvas, and decoding it could take any amount
+    // of memory; it is refused before that.
+    const std::optional<PixelBox> extent = Bitmap::measurePng(*file);
+    const bool fits =
+        extent && extent->width() <= _surface->width() && extent->height() <= _surface->height();
+    const std::optional<Bitmap> loaded = fits ? Bitmap::fromPng(*file) : std::nullopt;
     if (!loaded) {
+        logLine(fmt::format("The picture {} is left out: it is no PNG of at most {} x {} pixels",
+                            path, _surface->width(), _surface->height()));
         return false;
     }
     Bitmap& pixels = _surface->change(_surface->box());

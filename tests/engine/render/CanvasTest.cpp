@@ -65,5 +65,23 @@ TEST_F(Painting, ComesBackFromItsFileAndSurvivesABadOne) {
     EXPECT_EQ(canvas.alphaAt({20, 20}), 0);
 }
 
+TEST_F(Painting, TakesOnlyAPictureThatFitsIt) {
+    canvas.fill(kGreen);
+    testing::internal::CaptureStderr();
+    for (const auto& [width, height] : {std::pair{101, 80}, {100, 81}}) {
+        const std::string file = folder + "/large.png";
+        ASSERT_TRUE(Files::writeAtomically(file, Bitmap(width, height).toPng()));
+        EXPECT_FALSE(canvas.load(file)) << width << " x " << height;
+    }
+    const std::string console = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(console, '\n'), 2);
+    EXPECT_THAT(console, testing::HasSubstr("no PNG of at most 100 x 80 pixels"));
+    EXPECT_EQ(canvas.colorAt({50, 40}), kGreen);
+
+    ASSERT_TRUE(canvas.load(picture(60, 40, kRed)));
+    EXPECT_EQ(canvas.colorAt({50, 40}), kRed);
+    EXPECT_EQ(canvas.alphaAt({10, 10}), 0);
+}
+
 }  // namespace
 }  // namespace daytrip

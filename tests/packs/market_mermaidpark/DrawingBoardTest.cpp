@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/base/Random.h"
+#include "engine/render/Bitmap.h"
 #include "host/ui/BaseItem.h"
 #include "packs/market_mermaidpark/layer/MainLayer.h"
 #include "packs/market_mermaidpark/node/draw/Draw.h"
@@ -113,6 +115,30 @@ TEST_F(DrawingBoard, DamagedPictureGivesTheBlankBoard) {
     open();
     EXPECT_EQ(sheet()._render->alphaAt({200, 100}), 255);
     EXPECT_EQ(colorAt({200, 100}), kWhite);
+}
+
+TEST_F(DrawingBoard, EvenTheBusiestPictureOfItsSizeComesBack) {
+    open();
+    const Size size = sheet()._render->contentSize();
+    Bitmap noise(static_cast<int>(size.width), static_cast<int>(size.height));
+    Random random(1);
+    for (int y = 0; y < noise.height(); ++y) {
+        for (Pixel* pixel = noise.row(y); pixel < noise.row(y) + noise.width(); ++pixel) {
+            const auto channel = [&random] { return static_cast<std::uint8_t>(random.next()); };
+            *pixel = {channel(), channel(), channel(), 255};
+        }
+    }
+    close();
+    std::filesystem::create_directories(CAMERA_PHOTO_PATH() + "/drawBoard");
+    std::ofstream(Draw::picturePath(1), std::ios::binary) << noise.toPng();
+    restart();
+    open();
+    for (const Point point : {Point{0, 0}, {200, 100}, {size.width - 1, size.height - 1}}) {
+        EXPECT_EQ(
+            colorAt(point + Point{0.5, 0.5}),
+            noise.at(static_cast<int>(point.x), noise.height() - 1 - static_cast<int>(point.y))
+                .color());
+    }
 }
 
 TEST_F(DrawingBoard, PictureThatCannotBeWrittenIsReportedAndTheBoardStillCloses) {

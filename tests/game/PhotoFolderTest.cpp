@@ -1,0 +1,141 @@
+// Whatever lies in the save folder in place of the drawing board's picture.
+
+#include <gmock/gmock.h>
+#include <png.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+
+#include "ScratchFolder.h"
+#include "engine/render/Bitmap.h"
+#include "game/Process.h"
+#include "host/Kit.h"
+
+namespace daytrip {
+namespace {
+
+/// More than the park ever needs, and far less than a picture read whole or decoded whole takes.
+constexpr std::size_t kCeiling = std::size_t{512} << 20;
+/// What a refused picture may add to entering the park and opening the board.
+constexpr std::size_t kMoreMemory = std::size_t{32} << 20;
+constexpr double kMoreSeconds = 0.5;
+constexpr std::string_view kPicture = "photos/drawBoard/1.png";
+
+/// A black PNG, written row by row so that this test never holds it whole.
+void writeBlackPng(const std::string& path, int width, int height) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"),
+                                                               std::fclose);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_init_io(png, file.get());
+    png_set_compression_level(png, 1);
+    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_write_info(png, info);
+    std::vector<png_byte> row(static_cast<std::size_t>(width));
+    for (int y = 0; y < height; ++y) {
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+}
+
+struct Entry {
+    bool entered = false;
+    int errors = -1;
+    bool easelShowsAPicture = true;
+    std::vector<Color> sheet;  ///< A few points of the board's sheet, as the screen shows them.
+    std::size_t peakMemory = 0;
+    double seconds = 0;
+};
+
+const Value& nodeOf(const Value& tree, std::string_view type, const Value& parent = {}) {
+    for (const Value& node : tree["nodes"].list()) {
+        if (node["type"].text() == type && (parent.isNull() || node["parent"] == parent)) {
+            return node;
+        }
+    }
+    throw Error(fmt::format("there is no {}", type));
+}
+
+/// Enters the park under the ceiling, looks at the easel, and opens the drawing board.
+Entry enterThePark(const ScratchFolder& saves) {
+    DriveProcess game(saves.path(), 1, kCeiling);
+    Entry entry;
+    entry.entered = game.ask("enter park")["ok"].flag();
+    if (!entry.entered) {
+        return entry;
+    }
+    game.ask("wait 1");
+    const Value tree = game.ask("tree");
+    const Value& easel = nodeOf(tree, "S_drawBorad");
+    for (const Value& node : tree["nodes"].list()) {
+        if (node["parent"] == easel["id"] && node["image"].text().ends_with("colorBoard.png")) {
+            entry.easelShowsAPicture = node["visible"].flag();
+        }
+    }
+    game.ask(fmt::format("tap {}", easel["id"].integer()));
+    game.ask("wait 0.5");
+    entry.errors = game.ask("stats")["errors"].integer();
+    entry.peakMemory = game.peakMemory();
+    entry.seconds = game.processorSeconds();
+
+    const Value board = game.ask("tree");
+    const Value& sheet = nodeOf(board, "Canvas", nodeOf(board, "Draw")["id"]);
+    game.liftCeiling();
+    EXPECT_TRUE(game.ask("shot " + saves / "shot.png")["ok"].flag());
+    const std::optional<Bitmap> screen = Bitmap::fromPng(saves.read("shot.png"));
+    const Value::List& box = sheet["box"].list();
+    for (const double across : {0.1, 0.5, 0.9}) {
+        for (const double up : {0.1, 0.5, 0.9}) {
+            const int x = static_cast<int>(box[0].number() + across * box[2].number());
+            const int y = static_cast<int>(box[1].number() + up * box[3].number());
+            entry.sheet.push_back(screen ? screen->at(x, screen->height() - 1 - y).color()
+                                         : kBlack);
+        }
+    }
+    return entry;
+}
+
+TEST(PhotoFolder, WhateverLiesThereTheParkOpensAsEverWithAWhiteBoard) {
+    const ScratchFolder clean;
+    const Entry usual = enterThePark(clean);
+    ASSERT_TRUE(usual.entered);
+    ASSERT_EQ(usual.errors, 0);
+    ASSERT_FALSE(usual.easelShowsAPicture);
+    ASSERT_THAT(usual.sheet, ::testing::Each(kWhite));
+
+    const std::pair<const char*, std::function<void(const std::string&)>> cases[] = {
+        {"a sparse file of 4 GiB",
+         [](const std::string& path) {
+             std::ofstream{path};
+             std::filesystem::resize_file(path, std::uintmax_t{4} << 30);
+         }},
+        {"a PNG of 16000 x 16000",
+         [](const std::string& path) { writeBlackPng(path, 16000, 16000); }},
+        {"a PNG of 8000 x 4000", [](const std::string& path) { writeBlackPng(path, 8000, 4000); }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        const ScratchFolder saves;
+        std::filesystem::create_directories(std::filesystem::path(saves / kPicture).parent_path());
+        make(saves / kPicture);
+        const Entry entry = enterThePark(saves);
+        if (!entry.entered) {
+            ADD_FAILURE() << "the park did not open";
+            continue;
+        }
+        EXPECT_EQ(entry.errors, 0);
+        EXPECT_FALSE(entry.easelShowsAPicture);
+        EXPECT_EQ(entry.sheet, usual.sheet);
+        EXPECT_LE(entry.peakMemory, usual.peakMemory + kMoreMemory);
+        EXPECT_LE(entry.seconds, usual.seconds * 2 + kMoreSeconds);
+    }
+}
+
+}  // namespace
+}  // namespace daytrip
