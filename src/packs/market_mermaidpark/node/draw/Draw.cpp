@@ -6,6 +6,7 @@
 #include "engine/scene/Stage.h"
 #include "host/Kit.h"
 #include "host/store/ST.h"
+#include "packs/market_mermaidpark/game_init.h"
 #include "packs/market_mermaidpark/node/draw/DrawPen.h"
 #include "packs/market_mermaidpark/node/draw/DrawPopup.h"
 
@@ -77,9 +78,18 @@ void Draw::save() {
     const std::filesystem::path path = picturePath(_inComingIndex.value_or(currentIndex()));
     std::error_code ignored;  // Without its folder the picture fails to be written.
     std::filesystem::create_directories(path.parent_path(), ignored);
+    // As with the save itself: it is said once, play goes on, and the drawing stays unsaved for the
+    // next autosave to try again.
+    bool& failing = game().drawingFailing;
     if (!_render->save(path.string())) {
-        throw Error("the drawing could not be written to " + path.string());
+        if (!std::exchange(failing, true)) {
+            logLine(
+                fmt::format("The drawing cannot be saved to {}. Play goes on; it will try again.",
+                            path.string()));
+        }
+        return;
     }
+    failing = false;
     _isUnsaved = false;
 }
 

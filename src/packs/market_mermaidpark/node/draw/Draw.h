@@ -28,7 +28,8 @@ public:
               std::string_view paintPath = kStroke, double scaleSize = 1);
     /// Stamps a picture on a screen point.
     void creatImg(std::string_view paintPath, Point pos);
-    /// Writes the picture if it has changed; throws when it cannot be written.
+    /// Writes the picture if it has changed. One that cannot be written is logged once, and stays
+    /// to be written the next time.
     void save();
     bool isPainted() const { return _isPainted; }
 
