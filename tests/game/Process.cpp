@@ -2,12 +2,12 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -69,37 +69,50 @@ std::string statusOf(pid_t process, std::string_view name) {
 
 }  // namespace
 
-DriveProcess::DriveProcess(const std::string& store, int seed, std::size_t ceiling) {
+DriveProcess::DriveProcess(const std::string& store, int seed, std::size_t ceiling,
+                           const std::string& log) {
+    const int logFile =
+        log.empty() ? -1 : ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (!log.empty() && logFile < 0) {
+        throw Error("cannot write " + log);
+    }
     int in[2];
     int out[2];
     if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) {
         throw Error("no pipe");
     }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     std::vector<std::string> words{Files::executableFolder() + "/daytrip-drive", "--store", store,
                                    "--seed", std::to_string(seed)};
     std::vector<std::string> environment = environmentWith(ceiling);
     const std::vector<char*> arguments = pointersTo(words);
     const std::vector<char*> variables = pointersTo(environment);
+    // The ceiling holds from the start, as the save is read before the first command.
+    const bool limited = !kSanitized && ceiling > 0;
+    rlimit limit{};
+    getrlimit(RLIMIT_AS, &limit);
+    limit.rlim_cur = std::min<rlim_t>(ceiling, limit.rlim_max);
     // A process that has failed is told nothing more, rather than ending this one.
     std::signal(SIGPIPE, SIG_IGN);
-    const int failure =
-        posix_spawn(&_pid, arguments[0], &actions, nullptr, arguments.data(), variables.data());
-    posix_spawn_file_actions_destroy(&actions);
+    _pid = fork();
+    if (_pid == 0) {
+        // Only calls that are safe between a fork and an exec.
+        if (dup2(in[0], STDIN_FILENO) >= 0 && dup2(out[1], STDOUT_FILENO) >= 0 &&
+            (logFile < 0 || dup2(logFile, STDERR_FILENO) >= 0) &&
+            (!limited || setrlimit(RLIMIT_AS, &limit) == 0)) {
+            execve(arguments[0], arguments.data(), variables.data());
+        }
+        _exit(EXIT_FAILURE);
+    }
     close(in[0]);
     close(out[1]);
-    if (failure != 0) {
+    if (logFile >= 0) {
+        close(logFile);
+    }
+    if (_pid < 0) {
         throw Error("cannot start " + words[0]);
     }
     _input = fdopen(in[1], "w");
     _output = fdopen(out[0], "r");
-    // The process has only started: it reads its first command after this.
-    if (!kSanitized && ceiling > 0) {
-        setAddressSpace(ceiling);
-    }
 }
 
 void DriveProcess::liftCeiling() {

@@ -16,8 +16,10 @@ namespace daytrip {
 class DriveProcess {
 public:
     /// With a `ceiling`, in bytes, the process fails rather than hold more memory, so that a test
-    /// of a greedy game cannot starve the machine.
-    DriveProcess(const std::string& store, int seed, std::size_t ceiling = 0);
+    /// of a greedy game cannot starve the machine. With a `log`, the lines that the game logs go
+    /// to that file.
+    DriveProcess(const std::string& store, int seed, std::size_t ceiling = 0,
+                 const std::string& log = {});
     ~DriveProcess();
     DriveProcess(const DriveProcess&) = delete;
     DriveProcess& operator=(const DriveProcess&) = delete;

@@ -27,12 +27,20 @@ constexpr const char* kSchema = R"(
 
 constexpr int kMostSalvageTries = 2000;
 constexpr std::int64_t kWidestIdGap = 1'000'000;
+/// What is read of a file that is set aside, in bytes of text: half the largest file, so that the
+/// new file that holds it is never too large in its turn.
+constexpr std::size_t kMostSalvaged = SaveFile::kLargestFile / 2;
+/// What a row is counted as beyond its texts, so that rows of empty texts use up room too.
+constexpr std::size_t kRowBytes = 64;
+/// A sound file, no larger than `SaveFile::kLargestFile`, is read whole.
+constexpr std::size_t kWhole = SIZE_MAX;
 
 struct DatabaseError : std::runtime_error {
     explicit DatabaseError(sqlite3* database)
         : std::runtime_error(sqlite3_errmsg(database)), code(sqlite3_errcode(database)) {}
 
-    /// The disk or the system is at fault, not the file's contents.
+    /// The disk or the system is at fault, not the file's contents. A value longer than the limit
+    /// counts as the file's fault.
     bool isOutside() const {
         return code == SQLITE_CANTOPEN || code == SQLITE_IOERR || code == SQLITE_FULL ||
                code == SQLITE_PERM || code == SQLITE_READONLY || code == SQLITE_BUSY ||
@@ -68,11 +76,18 @@ public:
         return result == SQLITE_ROW;
     }
 
+    /// Binds the arguments, for `next()` to run the statement anew.
     template <class... Arguments>
-    void run(const Arguments&... arguments) {
+    Statement& with(const Arguments&... arguments) {
+        sqlite3_reset(_statement);
         int place = 0;
         (bind(++place, arguments), ...);
-        next();
+        return *this;
+    }
+
+    template <class... Arguments>
+    void run(const Arguments&... arguments) {
+        with(arguments...).next();
         sqlite3_reset(_statement);
     }
 
@@ -80,6 +95,10 @@ public:
     std::string text(int column) const {
         const unsigned char* text = sqlite3_column_text(_statement, column);
         return text ? reinterpret_cast<const char*>(text) : "";
+    }
+    /// The length of a text, after `text()`.
+    std::size_t bytes(int column) const {
+        return static_cast<std::size_t>(sqlite3_column_bytes(_statement, column));
     }
     /// Null for a text that is not JSON.
     Value json(int column) const {
@@ -110,13 +129,20 @@ bool passesCheck(sqlite3* database) {
     return check.next() && check.text(0) == "ok";
 }
 
-void readRecords(sqlite3* database, std::int64_t afterId, std::vector<Record>& into) {
+/// Takes a row that has been read out of the room that is left.
+void spend(std::size_t& room, std::size_t textBytes) {
+    room -= std::min(room, kRowBytes + textBytes);
+}
+
+/// Reads on until the room, in bytes of text, is used up.
+void readRecords(sqlite3* database, std::int64_t afterId, std::vector<Record>& into,
+                 std::size_t& room) {
     const std::string sql = fmt::format(
         "SELECT id, scene, floor, node, origin, holder, sequence, params FROM records WHERE id > "
         "{}",
         afterId);
     Statement records(database, sql.c_str());
-    while (records.next()) {
+    while (room > 0 && records.next()) {
         into.push_back({
             .id = records.integer(0),
             .node = records.text(3),
@@ -126,13 +152,19 @@ void readRecords(sqlite3* database, std::int64_t afterId, std::vector<Record>& i
             .holder = records.text(5),
             .order = records.integer(6),
         });
+        spend(room, records.bytes(3) + records.bytes(4) + records.bytes(5) + records.bytes(7));
     }
 }
 
-void readValues(sqlite3* database, SaveFile::Values& into) {
-    Statement settings(database, "SELECT area, key, value FROM settings");
-    while (settings.next()) {
+/// Reads on from the row `done`, counting the rows in it, until the room is used up. Rows are
+/// counted rather than looked up by key, as a look-up would read a whole over-long row.
+void readValues(sqlite3* database, SaveFile::Values& into, std::int64_t& done, std::size_t& room) {
+    Statement settings(database, "SELECT area, key, value FROM settings LIMIT -1 OFFSET ?");
+    settings.with(done);
+    while (room > 0 && settings.next()) {
         into[{settings.text(0), settings.text(1)}] = settings.json(2);
+        ++done;
+        spend(room, settings.bytes(0) + settings.bytes(1) + settings.bytes(2));
     }
 }
 
@@ -145,23 +177,37 @@ bool succeeds(const auto& reading) {
     }
 }
 
-/// What can still be read of a damaged file.
+/// What can still be read of a damaged file, up to `kMostSalvaged` bytes.
 SaveFile::Contents salvage(sqlite3* database) {
     SaveFile::Contents contents;
     std::vector<Record>& records = contents.records;
-    // Where the reading breaks off, it is taken up again one id further on.
+    std::size_t room = kMostSalvaged;
+    // Where the reading breaks off, it is taken up again one row of values, or one id, further on.
+    // The values come first: they are few and small, and each stands for much.
+    std::int64_t values = 0;
+    for (int tries = 0; tries < kMostSalvageTries &&
+                        !succeeds([&] { readValues(database, contents.values, values, room); });
+         ++tries) {
+        ++values;
+    }
     std::int64_t afterId = 0;
-    for (int tries = 0;
-         tries < kMostSalvageTries && !succeeds([&] { readRecords(database, afterId, records); });
+    for (int tries = 0; tries < kMostSalvageTries &&
+                        !succeeds([&] { readRecords(database, afterId, records, room); });
          ++tries) {
         afterId =
             std::clamp(records.empty() ? 0 : records.back().id, afterId, afterId + kWidestIdGap) +
             1;
     }
-    succeeds([&] { readValues(database, contents.values); });
     // Without the host's marks, the places make anew those of their loose items that were lost.
     std::erase_if(contents.values, [](const auto& entry) { return entry.first.first == "host"; });
     return contents;
+}
+
+/// The size of a file, 0 for none.
+std::uintmax_t sizeOf(const std::string& path) {
+    std::error_code missing;
+    const std::uintmax_t size = fs::file_size(path, missing);
+    return missing ? 0 : size;
 }
 
 }  // namespace
@@ -169,8 +215,8 @@ SaveFile::Contents salvage(sqlite3* database) {
 SaveFile::SaveFile(const std::string& folder) : _folder(folder), _path(fs::path(folder) / kName) {
     try {
         lockFolder();
-        if (open() == Reading::Damaged) {
-            startAnew();
+        if (const std::string fault = open(); !fault.empty()) {
+            startAnew(fault);
         }
     } catch (...) {
         close();
@@ -201,11 +247,14 @@ void SaveFile::lockFolder() {
     }
 }
 
-SaveFile::Reading SaveFile::open() {
+std::string SaveFile::open() {
     try {
+        const std::uintmax_t onDisk = sizeOf(_path);
         if (sqlite3_open(_path.c_str(), &_database) != SQLITE_OK) {
             throw DatabaseError(_database);
         }
+        // What a damaged or a foreign file can make the game allocate while it is read.
+        sqlite3_limit(_database, SQLITE_LIMIT_LENGTH, kLongestValue);
         // Until the file is known to be ours and sound, closing it must not write to it.
         sqlite3_db_config(_database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         const std::int64_t version = askNumber(_database, "PRAGMA user_version");
@@ -213,32 +262,43 @@ SaveFile::Reading SaveFile::open() {
             throw Error(fmt::format(
                 "{} was saved by a newer version of the game; it is left as it is", _path));
         }
+        // On disk, and as SQLite sees it, with what the WAL adds.
+        const std::uintmax_t size =
+            std::max<std::uintmax_t>(onDisk, askNumber(_database, "PRAGMA page_count") *
+                                                 askNumber(_database, "PRAGMA page_size"));
+        if (size > kLargestFile) {
+            return fmt::format("is larger than {} MiB", kLargestFile >> 20);
+        }
         if (version == 0 && askNumber(_database, "SELECT count(*) FROM sqlite_schema") == 0) {
             execute(_database, "PRAGMA journal_mode = WAL");
             execute(_database, kSchema);
         } else if (version != kVersion || !passesCheck(_database)) {
-            return Reading::Damaged;
+            return "was damaged";
         }
-        readRecords(_database, 0, _contents.records);
-        readValues(_database, _contents.values);
+        std::size_t room = kWhole;
+        std::int64_t values = 0;
+        readRecords(_database, 0, _contents.records, room);
+        readValues(_database, _contents.values, values, room);
         execute(_database, "PRAGMA synchronous = NORMAL");
         sqlite3_db_config(_database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-        return Reading::Sound;
+        return {};
     } catch (const DatabaseError& error) {
         if (error.isOutside()) {
             throw Error(fmt::format("cannot use the save {}: {}", _path, error.what()));
         }
-        return Reading::Damaged;
+        return error.code == SQLITE_TOOBIG
+                   ? fmt::format("held a value of more than {} MiB", kLongestValue >> 20)
+                   : "was damaged";
     }
 }
 
-void SaveFile::startAnew() {
+void SaveFile::startAnew(std::string_view fault) {
     Contents rescued = salvage(_database);
     const std::string aside = setAside();
-    if (open() == Reading::Damaged || !write(rescued, {}).empty()) {
+    if (!open().empty() || !write(rescued, {}).empty()) {
         throw Error(fmt::format("cannot make a new save in {}", _folder));
     }
-    logLine(fmt::format("The save was damaged. It is kept as {}; the game starts afresh{}.", aside,
+    logLine(fmt::format("The save {}. It is kept as {}; the game starts afresh{}.", fault, aside,
                         rescued.records.empty() ? "" : ", with what could still be read"));
     _contents = std::move(rescued);
 }

@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "host/shell/Pack.h"
 #include "host/store/ST.h"
@@ -62,6 +63,32 @@ TEST(SaveFile, RecordsOnEitherSideOfARuinedPageSurvive) {
         ASSERT_THAT(records.size(), ::testing::AllOf(::testing::Gt(260), ::testing::Lt(300)));
         EXPECT_EQ(records.front()->node, "D_thing1_");
         EXPECT_EQ(records.back()->node, "D_thing300_");
+    }
+    EXPECT_EQ(folder.read("save.db.damaged-1"), bytes);
+    EXPECT_FALSE(folder.has("save.db.damaged-2"));
+}
+
+TEST(SaveFile, ATooLargeOneIsSetAsideOnceAndWhatFitsTheCapIsKept) {
+    const ScratchFolder folder;
+    constexpr int kRecords = 300;
+    const std::string filling(SaveFile::kLargestFile / (kRecords - 100), 'f');
+    {
+        Store store(folder.path());
+        for (int number = 1; number <= kRecords; ++number) {
+            store.file(std::make_shared<Record>(
+                Record{.node = fmt::format("D_thing{}_", number), .params = {{"f", filling}}}));
+        }
+        store.flush();
+    }
+    const std::string bytes = folder.read("save.db");
+    ASSERT_GT(bytes.size(), SaveFile::kLargestFile);
+
+    for (int opening = 0; opening < 2; ++opening) {
+        const auto records = Store(folder.path()).records();
+        ASSERT_THAT(records.size(),
+                    ::testing::AllOf(::testing::Gt(kRecords / 4), ::testing::Lt(kRecords / 2)));
+        EXPECT_EQ(records.front()->node, "D_thing1_");
+        EXPECT_LE(std::filesystem::file_size(folder / "save.db"), SaveFile::kLargestFile);
     }
     EXPECT_EQ(folder.read("save.db.damaged-1"), bytes);
     EXPECT_FALSE(folder.has("save.db.damaged-2"));

@@ -1,13 +1,15 @@
-// Whatever lies in the save folder in place of the drawing board's picture.
+// Whatever lies in the save folder: in place of the drawing board's picture, or of the save.
 
 #include <gmock/gmock.h>
 #include <png.h>
+#include <sqlite3.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
 
 #include "ScratchFolder.h"
 #include "engine/render/Bitmap.h"
@@ -17,9 +19,9 @@
 namespace daytrip {
 namespace {
 
-/// More than the park ever needs, and far less than a picture read whole or decoded whole takes.
+/// More than the park ever needs, and far less than a picture or a save read whole takes.
 constexpr std::size_t kCeiling = std::size_t{512} << 20;
-/// What a refused picture may add to entering the park and opening the board.
+/// What a refused picture or save may add to entering the park and opening the board.
 constexpr std::size_t kMoreMemory = std::size_t{32} << 20;
 constexpr double kMoreSeconds = 0.5;
 constexpr std::string_view kPicture = "photos/drawBoard/1.png";
@@ -51,7 +53,17 @@ struct Entry {
     std::vector<Color> sheet;  ///< A few points of the board's sheet, as the screen shows them.
     std::size_t peakMemory = 0;
     double seconds = 0;
+    std::vector<std::string> log;
 };
+
+std::vector<std::string> linesOf(const std::string& path) {
+    std::ifstream file(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
 
 const Value& nodeOf(const Value& tree, std::string_view type, const Value& parent = {}) {
     for (const Value& node : tree["nodes"].list()) {
@@ -64,9 +76,11 @@ const Value& nodeOf(const Value& tree, std::string_view type, const Value& paren
 
 /// Enters the park under the ceiling, looks at the easel, and opens the drawing board.
 Entry enterThePark(const ScratchFolder& saves) {
-    DriveProcess game(saves.path(), 1, kCeiling);
+    const ScratchFolder logs;
+    DriveProcess game(saves.path(), 1, kCeiling, logs / "log");
     Entry entry;
     entry.entered = game.ask("enter park")["ok"].flag();
+    entry.log = linesOf(logs / "log");
     if (!entry.entered) {
         return entry;
     }
@@ -98,6 +112,7 @@ Entry enterThePark(const ScratchFolder& saves) {
                                          : kBlack);
         }
     }
+    entry.log = linesOf(logs / "log");
     return entry;
 }
 
@@ -134,6 +149,96 @@ TEST(PhotoFolder, WhateverLiesThereTheParkOpensAsEverWithAWhiteBoard) {
         EXPECT_EQ(entry.sheet, usual.sheet);
         EXPECT_LE(entry.peakMemory, usual.peakMemory + kMoreMemory);
         EXPECT_LE(entry.seconds, usual.seconds * 2 + kMoreSeconds);
+    }
+}
+
+void execute(const std::string& database, const std::string& sql) {
+    sqlite3* connection = nullptr;
+    sqlite3_open(database.c_str(), &connection);
+    EXPECT_EQ(sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(connection);
+}
+
+/// The ids of the records, and the values of the settings by key.
+std::pair<std::set<std::int64_t>, std::map<std::string, std::string>> contentsOf(
+    const std::string& database) {
+    std::pair<std::set<std::int64_t>, std::map<std::string, std::string>> contents;
+    sqlite3* connection = nullptr;
+    sqlite3_open(database.c_str(), &connection);
+    sqlite3_stmt* records = nullptr;
+    sqlite3_prepare_v2(connection, "SELECT id FROM records", -1, &records, nullptr);
+    while (sqlite3_step(records) == SQLITE_ROW) {
+        contents.first.insert(sqlite3_column_int64(records, 0));
+    }
+    sqlite3_finalize(records);
+    sqlite3_stmt* values = nullptr;
+    sqlite3_prepare_v2(connection, "SELECT key, value FROM settings", -1, &values, nullptr);
+    while (sqlite3_step(values) == SQLITE_ROW) {
+        contents.second[reinterpret_cast<const char*>(sqlite3_column_text(values, 0))] =
+            reinterpret_cast<const char*>(sqlite3_column_text(values, 1));
+    }
+    sqlite3_finalize(values);
+    sqlite3_close(connection);
+    return contents;
+}
+
+TEST(SaveFolder, ASaveBeyondItsCapsIsSetAsideAndWhatCanBeReadOfItIsKept) {
+    // A save that the game has made, with values of the test's on either side of the long one.
+    const ScratchFolder made;
+    {
+        DriveProcess game(made.path(), 1);
+        ASSERT_TRUE(game.ask("enter park")["ok"].flag());
+        game.ask("leave");
+    }
+    execute(made / "save.db", R"(INSERT INTO settings VALUES ('packs', 'A', '"before"'),
+                                                         ('packs', 'Z', '"after"'))");
+    const auto [records, values] = contentsOf(made / "save.db");
+    ASSERT_THAT(records, ::testing::Not(::testing::IsEmpty()));
+    const auto copyOfTheSave = [&made](const ScratchFolder& saves) {
+        saves.write("save.db", made.read("save.db"));
+    };
+    const ScratchFolder sound;
+    copyOfTheSave(sound);
+    const Entry usual = enterThePark(sound);
+    ASSERT_TRUE(usual.entered);
+    ASSERT_EQ(usual.errors, 0);
+    ASSERT_THAT(usual.log, ::testing::IsEmpty());
+
+    const std::pair<const char*, std::function<void(const std::string&)>> cases[] = {
+        {"a value of 6 MiB",
+         [](const std::string& path) {
+             execute(path, R"(INSERT INTO settings VALUES ('packs', 'M',
+                                                           printf('"%.*c"', 6 << 20, 'x')))");
+         }},
+        {"a sparse file of 4 GiB",
+         [](const std::string& path) {
+             std::filesystem::resize_file(path, std::uintmax_t{4} << 30);
+         }},
+    };
+    for (const auto& [name, spoil] : cases) {
+        SCOPED_TRACE(name);
+        const ScratchFolder saves;
+        copyOfTheSave(saves);
+        spoil(saves / "save.db");
+        const std::uintmax_t spoilt = std::filesystem::file_size(saves / "save.db");
+        const Entry entry = enterThePark(saves);
+        if (!entry.entered) {
+            ADD_FAILURE() << "the park did not open";
+            continue;
+        }
+        EXPECT_EQ(entry.errors, 0);
+        EXPECT_LE(entry.peakMemory, usual.peakMemory + kMoreMemory);
+        EXPECT_LE(entry.seconds, usual.seconds * 2 + kMoreSeconds);
+        EXPECT_THAT(entry.log, ::testing::ElementsAre(::testing::HasSubstr(
+                                   "It is kept as " + saves / "save.db.damaged-1")));
+        std::error_code missing;
+        EXPECT_EQ(std::filesystem::file_size(saves / "save.db.damaged-1", missing), spoilt);
+
+        const auto [recordsNow, valuesNow] = contentsOf(saves / "save.db");
+        EXPECT_THAT(recordsNow, ::testing::IsSupersetOf(records));
+        EXPECT_EQ(valuesNow.at("A"), R"("before")");
+        EXPECT_EQ(valuesNow.at("Z"), R"("after")");
+        EXPECT_FALSE(valuesNow.contains("M"));
     }
 }
 
