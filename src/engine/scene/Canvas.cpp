@@ -86,19 +86,28 @@ bool Canvas::load(std::string_view path) {
                             path, _surface->width(), _surface->height()));
         return false;
     }
-    Bitmap& pixels = _surface->change(_surface->box());
-    const int left = (loaded->width() - pixels.width()) / 2;
-    const int top = (loaded->height() - pixels.height()) / 2;
-    for (int y = 0; y < pixels.height(); ++y) {
-        for (int x = 0; x < pixels.width(); ++x) {
-            pixels.row(y)[x] = loaded->at(left + x, top + y);
-        }
-    }
+    show(*loaded);
     return true;
 }
 
+Canvas& Canvas::show(const Bitmap& picture) {
+    Bitmap& pixels = _surface->change(_surface->box());
+    const int left = (picture.width() - pixels.width()) / 2;
+    const int top = (picture.height() - pixels.height()) / 2;
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            pixels.row(y)[x] = picture.at(left + x, top + y);
+        }
+    }
+    return *this;
+}
+
+const Bitmap& Canvas::pixels() const {
+    return _surface->pixels();
+}
+
 bool Canvas::save(const std::string& absolutePath) const {
-    return !_surface->empty() && Files::writeAtomically(absolutePath, _surface->pixels().toPng());
+    return !_surface->empty() && Files::writeAtomically(absolutePath, pixels().toPng());
 }
 
 int Canvas::alphaAt(Point local) const {

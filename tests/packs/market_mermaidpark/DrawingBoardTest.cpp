@@ -3,6 +3,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/base/Random.h"
 #include "engine/render/Bitmap.h"
@@ -167,6 +168,7 @@ TEST_F(DrawingBoard, PictureThatCannotBeWrittenIsToldOnceAndWrittenWhenItCan) {
         {"a full disk", [&] { setrlimit(RLIMIT_FSIZE, &full); },
          [&] { setrlimit(RLIMIT_FSIZE, &roomy); }},
     };
+    const auto easel = [this] { return sprites("colorBoard", &item("S_drawBorad")).at(0); };
     int round = 0;
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.name);
@@ -179,6 +181,16 @@ TEST_F(DrawingBoard, PictureThatCannotBeWrittenIsToldOnceAndWrittenWhenItCan) {
             stroke({at({100, 20.0 + 20 * round}), at({300, 20.0 + 20 * round})});
             game.wait(kPastAutosave);
         }
+        // Closed, and opened again, while the drawing still cannot be written.
+        close();
+        EXPECT_FALSE(mainLayer()._drawPopup);
+        EXPECT_TRUE(easel()->isVisible());
+        EXPECT_EQ(easel()->childrenOf<Canvas>().at(0)->colorAt({200, 20.0 + 20 * (round - 1)}),
+                  kRed);
+        game.wait(kPastAutosave);
+        open();
+        EXPECT_EQ(colorAt({200, 20.0 + 20 * (round - 1)}), kRed);
+        close();
         const std::string console = testing::internal::GetCapturedStderr();
         EXPECT_EQ(game.host().errorHandler().count(), 0);
         const std::string told = "The drawing cannot be saved to " + picture.string();
@@ -186,10 +198,15 @@ TEST_F(DrawingBoard, PictureThatCannotBeWrittenIsToldOnceAndWrittenWhenItCan) {
         EXPECT_EQ(console.find(told), console.rfind(told)) << console;
         EXPECT_FALSE(std::filesystem::is_regular_file(picture));
 
+        // Written when the board next closes, or else at the next try with the board closed.
         fault.mend();
-        close();
+        if (&fault == faults) {
+            open();
+            close();
+        } else {
+            game.wait(kPastAutosave);
+        }
         EXPECT_TRUE(std::filesystem::is_regular_file(picture));
-        EXPECT_FALSE(mainLayer()._drawPopup);
     }
     restart();
     open();
