@@ -74,7 +74,8 @@ const Value& nodeOf(const Value& tree, std::string_view type, const Value& paren
     throw Error(fmt::format("there is no {}", type));
 }
 
-/// Enters the park under the ceiling, looks at the easel, and opens the drawing board.
+/// Enters the park under the ceiling, looks at the easel, and opens the drawing board; then does it
+/// again.
 Entry enterThePark(const ScratchFolder& saves) {
     const ScratchFolder logs;
     DriveProcess game(saves.path(), 1, kCeiling, logs / "log");
@@ -112,6 +113,12 @@ Entry enterThePark(const ScratchFolder& saves) {
                                          : kBlack);
         }
     }
+    // A second visit, which reads the picture again.
+    game.ask("leave");
+    game.ask("enter park");
+    game.ask("wait 1");
+    game.ask(fmt::format("tap {}", nodeOf(game.ask("tree"), "S_drawBorad")["id"].integer()));
+    game.ask("wait 0.5");
     entry.log = linesOf(logs / "log");
     return entry;
 }
@@ -123,6 +130,7 @@ TEST(PhotoFolder, WhateverLiesThereTheParkOpensAsEverWithAWhiteBoard) {
     ASSERT_EQ(usual.errors, 0);
     ASSERT_FALSE(usual.easelShowsAPicture);
     ASSERT_THAT(usual.sheet, ::testing::Each(kWhite));
+    ASSERT_THAT(usual.log, ::testing::IsEmpty());
 
     const std::pair<const char*, std::function<void(const std::string&)>> cases[] = {
         {"a sparse file of 4 GiB",
@@ -133,6 +141,12 @@ TEST(PhotoFolder, WhateverLiesThereTheParkOpensAsEverWithAWhiteBoard) {
         {"a PNG of 16000 x 16000",
          [](const std::string& path) { writeBlackPng(path, 16000, 16000); }},
         {"a PNG of 8000 x 4000", [](const std::string& path) { writeBlackPng(path, 8000, 4000); }},
+        {"a damaged PNG",
+         [](const std::string& path) {
+             std::string png = Bitmap(64, 64).toPng();
+             png.resize(png.size() / 2);
+             std::ofstream(path, std::ios::binary) << png;
+         }},
     };
     for (const auto& [name, make] : cases) {
         SCOPED_TRACE(name);
@@ -149,6 +163,7 @@ TEST(PhotoFolder, WhateverLiesThereTheParkOpensAsEverWithAWhiteBoard) {
         EXPECT_EQ(entry.sheet, usual.sheet);
         EXPECT_LE(entry.peakMemory, usual.peakMemory + kMoreMemory);
         EXPECT_LE(entry.seconds, usual.seconds * 2 + kMoreSeconds);
+        EXPECT_THAT(entry.log, ::testing::ElementsAre(::testing::HasSubstr(saves / kPicture)));
     }
 }
 

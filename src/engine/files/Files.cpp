@@ -224,6 +224,19 @@ void Files::reportMissing(const std::string& path, std::string_view refusal) {
     }
 }
 
+void Files::reportUnusable(const std::string& path, std::string_view bytes, std::string_view line) {
+    const bool told = _unusable.contains(path);
+    _unusable[path] = std::hash<std::string_view>{}(bytes);
+    if (!told) {
+        logLine(line);
+    }
+}
+
+bool Files::isUnusable(const std::string& path, std::string_view bytes) const {
+    const auto found = _unusable.find(path);
+    return found != _unusable.end() && found->second == std::hash<std::string_view>{}(bytes);
+}
+
 std::vector<std::string> Files::list(std::string_view folder) const {
     std::vector<std::string> names;
     if (isAbsolute(folder)) {

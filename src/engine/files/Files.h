@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -41,6 +42,10 @@ public:
     /// The names of the files and folders directly in a folder, sorted.
     std::vector<std::string> list(std::string_view folder) const;
     const std::set<std::string>& missing() const { return _missing; }
+    /// Logs a line about a file that was read but is of no use, once in the run for each file.
+    /// Until the file changes, `isUnusable` then tells its users to spare themselves the trouble.
+    void reportUnusable(const std::string& path, std::string_view bytes, std::string_view line);
+    bool isUnusable(const std::string& path, std::string_view bytes) const;
 
     /// Whether a missing file is also shown to the player, through the notice; on at first.
     void setPopupNotify(bool notify) { _popupNotify = notify; }
@@ -58,6 +63,8 @@ private:
 
     std::string _root;
     std::set<std::string> _missing;
+    /// The hash of the bytes by path.
+    std::map<std::string, std::size_t> _unusable;
     bool _popupNotify = true;
     Notice _notice;
 };

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "engine/base/Error.h"
 #include "engine/files/Files.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Pictures.h"
@@ -71,19 +70,24 @@ Canvas& Canvas::fill(Color color, double alpha) {
 
 bool Canvas::load(std::string_view path) {
     Files& files = Stage::current().files();
+    const std::string name(path);
     const std::optional<std::string> file = files.exists(path) ? files.read(path) : std::nullopt;
-    if (!file) {
+    // A picture that was of no use is not decoded again, as the decoder has its say each time.
+    if (!file || files.isUnusable(name, *file)) {
         return false;
     }
     // A larger picture would only be cut down to the canvas, and decoding it could take any amount
-    // of memory; it is refused before that.
+    // of memory; it is refused before that. So is a damaged one, of which the decoder would log a
+    // line of its own.
     const std::optional<PixelBox> extent = Bitmap::measurePng(*file);
-    const bool fits =
-        extent && extent->width() <= _surface->width() && extent->height() <= _surface->height();
+    const bool fits = extent && extent->width() <= _surface->width() &&
+                      extent->height() <= _surface->height() && Bitmap::isWholePng(*file);
     const std::optional<Bitmap> loaded = fits ? Bitmap::fromPng(*file) : std::nullopt;
     if (!loaded) {
-        logLine(fmt::format("The picture {} is left out: it is no PNG of at most {} x {} pixels",
-                            path, _surface->width(), _surface->height()));
+        files.reportUnusable(
+            name, *file,
+            fmt::format("The picture {} is left out: it is no PNG of at most {} x {} pixels", path,
+                        _surface->width(), _surface->height()));
         return false;
     }
     show(*loaded);
