@@ -19,8 +19,8 @@ namespace daytrip {
 namespace {
 
 #ifdef __SANITIZE_ADDRESS__
-/// The sanitizer reserves more address space than any limit would allow, and has a limit of its
-/// own, on each allocation, for the life of the process.
+/// The sanitizer reserves more address space than any limit would allow, and has limits of its
+/// own, on each allocation and on the memory held in all, for the life of the process.
 constexpr bool kSanitized = true;
 #else
 constexpr bool kSanitized = false;
@@ -39,7 +39,7 @@ std::vector<std::string> environmentWith(std::size_t ceiling) {
         }
     }
     if (kSanitized && ceiling > 0) {
-        options += fmt::format(":max_allocation_size_mb={}", ceiling >> 20);
+        options += fmt::format(":max_allocation_size_mb={0}:hard_rss_limit_mb={0}", ceiling >> 20);
     }
     if (!options.empty()) {
         lines.push_back(fmt::format("{}{}", kSanitizerOptions, options));
