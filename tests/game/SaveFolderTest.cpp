@@ -4,6 +4,7 @@
 #include <png.h>
 #include <sqlite3.h>
 
+#include <csetjmp>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -26,24 +27,33 @@ constexpr std::size_t kMoreMemory = std::size_t{32} << 20;
 constexpr double kMoreSeconds = 0.5;
 constexpr std::string_view kPicture = "photos/drawBoard/1.png";
 
-/// A black PNG, written row by row so that this test never holds it whole.
-void writeBlackPng(const std::string& path, int width, int height) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"),
-                                                               std::fclose);
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    png_init_io(png, file.get());
-    png_set_compression_level(png, 1);
-    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    png_write_info(png, info);
-    std::vector<png_byte> row(static_cast<std::size_t>(width));
-    for (int y = 0; y < height; ++y) {
-        png_write_row(png, row.data());
+/// A black PNG, written row by row so that this test never holds it whole. Answers whether it
+/// was written.
+bool writeBlackPng(const std::string& path, int width, int height) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        return false;
     }
-    png_write_end(png, nullptr);
+    const std::vector<png_byte> row(static_cast<std::size_t>(width));
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    volatile bool written = false;
+    // Where libpng goes when it fails.
+    if (info && setjmp(png_jmpbuf(png)) == 0) {
+        png_init_io(png, file);
+        png_set_compression_level(png, 1);
+        png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+        png_write_info(png, info);
+        for (int y = 0; y < height; ++y) {
+            png_write_row(png, row.data());
+        }
+        png_write_end(png, nullptr);
+        written = true;
+    }
     png_destroy_write_struct(&png, &info);
+    return std::fclose(file) == 0 && written;
 }
 
 struct Entry {
@@ -139,8 +149,9 @@ TEST(PhotoFolder, WhateverLiesThereTheParkOpensAsEverWithAWhiteBoard) {
              std::filesystem::resize_file(path, std::uintmax_t{4} << 30);
          }},
         {"a PNG of 16000 x 16000",
-         [](const std::string& path) { writeBlackPng(path, 16000, 16000); }},
-        {"a PNG of 8000 x 4000", [](const std::string& path) { writeBlackPng(path, 8000, 4000); }},
+         [](const std::string& path) { ASSERT_TRUE(writeBlackPng(path, 16000, 16000)); }},
+        {"a PNG of 8000 x 4000",
+         [](const std::string& path) { ASSERT_TRUE(writeBlackPng(path, 8000, 4000)); }},
         {"a damaged PNG",
          [](const std::string& path) {
              std::string png = Bitmap(64, 64).toPng();

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <boost/crc.hpp>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -46,14 +47,28 @@ std::optional<std::string> readFromDisk(const std::string& path) {
     return bytes;
 }
 
-std::optional<std::string> readOpen(int file, std::string& refusal) {
-    struct stat status {};
-    if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
-        refusal = "not a regular file";
-        return std::nullopt;
+std::string unreadable() {
+    return fmt::format("unreadable ({})", std::strerror(errno));
+}
+
+/// Why a file of this type and size is left unread, or an empty text.
+std::string refusalOf(const struct stat& status) {
+    if (!S_ISREG(status.st_mode)) {
+        return "not a regular file";
     }
     if (static_cast<std::uintmax_t>(status.st_size) > Files::kLargestOutsideFile) {
-        refusal = fmt::format("larger than {} bytes", Files::kLargestOutsideFile);
+        return fmt::format("larger than {} bytes", Files::kLargestOutsideFile);
+    }
+    return {};
+}
+
+std::optional<std::string> readOpen(int file, std::string& refusal) {
+    struct stat status {};
+    if (::fstat(file, &status) != 0) {
+        refusal = unreadable();
+        return std::nullopt;
+    }
+    if (refusal = refusalOf(status); !refusal.empty()) {
         return std::nullopt;
     }
     // It is read as it was when it was opened: whatever has been added since is left out.
@@ -61,7 +76,12 @@ std::optional<std::string> readOpen(int file, std::string& refusal) {
     std::size_t filled = 0;
     while (filled < bytes.size()) {
         const ssize_t read = ::read(file, bytes.data() + filled, bytes.size() - filled);
-        if (read == 0 || (read < 0 && errno != EINTR)) {
+        if (read == 0) {
+            refusal = "cut short while it was read";
+            return std::nullopt;
+        }
+        if (read < 0 && errno != EINTR) {
+            refusal = unreadable();
             return std::nullopt;
         }
         filled += static_cast<std::size_t>(std::max<ssize_t>(read, 0));
@@ -69,12 +89,27 @@ std::optional<std::string> readOpen(int file, std::string& refusal) {
     return bytes;
 }
 
+bool isMissing(int error) {
+    return error == ENOENT || error == ENOTDIR;
+}
+
 /// A file of the user's, which may be anything at all; `refusal` says why one that is there is
 /// left unread.
 std::optional<std::string> readOutside(const std::string& path, std::string& refusal) {
+    // Looked at before it is opened, as opening a device can itself do something, and again once
+    // it is open, as something else may stand there by then.
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        refusal = isMissing(errno) ? "" : unreadable();
+        return std::nullopt;
+    }
+    if (refusal = refusalOf(status); !refusal.empty()) {
+        return std::nullopt;
+    }
     // Without waiting, as a pipe in a file's place would hold the game until something wrote to it.
     const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (file < 0) {
+        refusal = isMissing(errno) ? "" : unreadable();
         return std::nullopt;
     }
     std::optional<std::string> bytes = readOpen(file, refusal);

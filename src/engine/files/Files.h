@@ -17,8 +17,9 @@ class Files {
 public:
     using Notice = std::function<void(const std::string& path)>;
 
-    /// The largest file that is read from the user's folders. The game only reads back there what
-    /// it wrote itself, pictures of 1.2 MB at most; a few times that is room enough.
+    /// The largest file that `read` takes from the user's folders. Through it the game reads there
+    /// only the drawing board's picture, 1.2 MB at most, so a few times that is room enough; the
+    /// save and the crash reports are read by their own code, within caps of their own.
     static constexpr std::size_t kLargestOutsideFile = 4 << 20;
 
     /// `root` is the folder that holds "res/".
@@ -36,8 +37,9 @@ public:
 
     /// Whether there is such a file or folder. Asking does not count as missing it.
     bool exists(std::string_view path) const;
-    /// The whole file. One that cannot be read is logged once and added to `missing()`. A file on
-    /// disk is only read when it is a regular file of at most `kLargestOutsideFile` bytes.
+    /// The whole file. One that cannot be read is logged once, with the reason when it is there,
+    /// and added to `missing()`. A file given by an absolute path, one of the user's, is only read
+    /// when it is a regular file of at most `kLargestOutsideFile` bytes.
     std::optional<std::string> read(std::string_view path);
     /// The names of the files and folders directly in a folder, sorted.
     std::vector<std::string> list(std::string_view folder) const;

@@ -105,6 +105,24 @@ TEST(Files, ReadsOfTheUsersFilesTakeOnlyRegularFilesUpToTheCap) {
     EXPECT_THAT(files.missing(), ElementsAre(root / "folder", root / "pipe", root / "too-large"));
 }
 
+TEST(Files, SaysWhyAFileOfTheUsersThatIsThereIsLeftUnread) {
+    // The kernel's files state a size that they do not hold, as a file cut short would.
+    const std::string stated = "/sys/kernel/profiling";
+    if (!std::filesystem::is_regular_file(stated)) {
+        GTEST_SKIP() << "no " << stated;
+    }
+    const ScratchFolder root;
+    root.write("file", "");
+    Files files(root.path());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(files.read(stated), std::nullopt);
+    EXPECT_EQ(files.read(root / "file/below"), std::nullopt);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              fmt::format("File left unread, cut short while it was read: {}\n"
+                          "Missing file: {}\n",
+                          stated, root / "file/below"));
+}
+
 TEST(Files, WritesWholeFilesAndLeavesNothingBehindWhenItCannot) {
     const ScratchFolder root;
     EXPECT_TRUE(Files::writeAtomically(root / "new/file", "a longer text"));
