@@ -17,6 +17,29 @@ const Value kNull;
 const Value::List kNoList;
 const Value::Table kNoTable;
 
+/// Counted before the text is parsed: the parser's own hook for it takes a time that grows with the
+/// square of the number of objects in a list. A bracket out of place fails the parsing anyway.
+bool nestsTooDeeply(std::string_view json) {
+    int depth = 0;
+    bool inText = false;
+    bool escaped = false;
+    for (const char letter : json) {
+        if (inText) {
+            inText = escaped || letter != '"';
+            escaped = !escaped && letter == '\\';
+        } else if (letter == '"') {
+            inText = true;
+        } else if (letter == '[' || letter == '{') {
+            if (++depth > kDeepestNesting) {
+                return true;
+            }
+        } else if (letter == ']' || letter == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 Value fromJson(const Json& json) {
     if (json.is_boolean()) {
         return json.get<bool>();
@@ -87,14 +110,11 @@ Value& Value::operator=(Value&&) noexcept = default;
 Value::~Value() = default;
 
 Value Value::parse(std::string_view json) {
-    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-        if (depth > kDeepestNesting) {
-            throw Error("JSON is nested too deeply");
-        }
-        return true;
-    };
+    if (nestsTooDeeply(json)) {
+        throw Error("JSON is nested too deeply");
+    }
     try {
-        return fromJson(Json::parse(json, limitDepth));
+        return fromJson(Json::parse(json));
     } catch (const Json::exception& error) {
         throw Error(error.what());
     }

@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <physfs.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <boost/crc.hpp>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -42,6 +44,76 @@ std::optional<std::string> readFromDisk(const std::string& path) {
     if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) {
         return std::nullopt;
     }
+    return bytes;
+}
+
+std::string unreadable() {
+    return fmt::format("unreadable ({})", std::strerror(errno));
+}
+
+/// Why a file of this type and size is left unread, or an empty text.
+std::string refusalOf(const struct stat& status) {
+    if (!S_ISREG(status.st_mode)) {
+        return "not a regular file";
+    }
+    if (static_cast<std::uintmax_t>(status.st_size) > Files::kLargestOutsideFile) {
+        return fmt::format("larger than {} bytes", Files::kLargestOutsideFile);
+    }
+    return {};
+}
+
+std::optional<std::string> readOpen(int file, std::string& refusal) {
+    struct stat status {};
+    if (::fstat(file, &status) != 0) {
+        refusal = unreadable();
+        return std::nullopt;
+    }
+    if (refusal = refusalOf(status); !refusal.empty()) {
+        return std::nullopt;
+    }
+    // It is read as it was when it was opened: whatever has been added since is left out.
+    std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t read = ::read(file, bytes.data() + filled, bytes.size() - filled);
+        if (read == 0) {
+            refusal = "cut short while it was read";
+            return std::nullopt;
+        }
+        if (read < 0 && errno != EINTR) {
+            refusal = unreadable();
+            return std::nullopt;
+        }
+        filled += static_cast<std::size_t>(std::max<ssize_t>(read, 0));
+    }
+    return bytes;
+}
+
+bool isMissing(int error) {
+    return error == ENOENT || error == ENOTDIR;
+}
+
+/// A file of the user's, which may be anything at all; `refusal` says why one that is there is
+/// left unread.
+std::optional<std::string> readOutside(const std::string& path, std::string& refusal) {
+    // Looked at before it is opened, as opening a device can itself do something, and again once
+    // it is open, as something else may stand there by then.
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        refusal = isMissing(errno) ? "" : unreadable();
+        return std::nullopt;
+    }
+    if (refusal = refusalOf(status); !refusal.empty()) {
+        return std::nullopt;
+    }
+    // Without waiting, as a pipe in a file's place would hold the game until something wrote to it.
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (file < 0) {
+        refusal = isMissing(errno) ? "" : unreadable();
+        return std::nullopt;
+    }
+    std::optional<std::string> bytes = readOpen(file, refusal);
+    ::close(file);
     return bytes;
 }
 
@@ -168,21 +240,36 @@ bool Files::exists(std::string_view path) const {
 
 std::optional<std::string> Files::read(std::string_view path) {
     const std::string name(path);
-    auto bytes = isAbsolute(name) ? readFromDisk(name) : readMounted(name);
+    std::string refusal;
+    auto bytes = isAbsolute(name) ? readOutside(name, refusal) : readMounted(name);
     if (!bytes) {
-        reportMissing(name);
+        reportMissing(name, refusal);
     }
     return bytes;
 }
 
-void Files::reportMissing(const std::string& path) {
+void Files::reportMissing(const std::string& path, std::string_view refusal) {
     if (!_missing.insert(path).second) {
         return;
     }
-    logLine("Missing file: " + path);
+    logLine(refusal.empty() ? "Missing file: " + path
+                            : fmt::format("File left unread, {}: {}", refusal, path));
     if (_popupNotify && _notice) {
         _notice(path);
     }
+}
+
+void Files::reportUnusable(const std::string& path, std::string_view bytes, std::string_view line) {
+    const bool told = _unusable.contains(path);
+    _unusable[path] = std::hash<std::string_view>{}(bytes);
+    if (!told) {
+        logLine(line);
+    }
+}
+
+bool Files::isUnusable(const std::string& path, std::string_view bytes) const {
+    const auto found = _unusable.find(path);
+    return found != _unusable.end() && found->second == std::hash<std::string_view>{}(bytes);
 }
 
 std::vector<std::string> Files::list(std::string_view folder) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -15,6 +16,11 @@ namespace daytrip {
 class Files {
 public:
     using Notice = std::function<void(const std::string& path)>;
+
+    /// The largest file that `read` takes from the user's folders. Through it the game reads there
+    /// only the drawing board's picture, 1.2 MB at most, so a few times that is room enough; the
+    /// save and the crash reports are read by their own code, within caps of their own.
+    static constexpr std::size_t kLargestOutsideFile = 4 << 20;
 
     /// `root` is the folder that holds "res/".
     explicit Files(std::string root);
@@ -31,11 +37,17 @@ public:
 
     /// Whether there is such a file or folder. Asking does not count as missing it.
     bool exists(std::string_view path) const;
-    /// The whole file. One that cannot be read is logged once and added to `missing()`.
+    /// The whole file. One that cannot be read is logged once, with the reason when it is there,
+    /// and added to `missing()`. A file given by an absolute path, one of the user's, is only read
+    /// when it is a regular file of at most `kLargestOutsideFile` bytes.
     std::optional<std::string> read(std::string_view path);
     /// The names of the files and folders directly in a folder, sorted.
     std::vector<std::string> list(std::string_view folder) const;
     const std::set<std::string>& missing() const { return _missing; }
+    /// Logs a line about a file that was read but is of no use, once in the run for each file.
+    /// Until the file changes, `isUnusable` then tells its users to spare themselves the trouble.
+    void reportUnusable(const std::string& path, std::string_view bytes, std::string_view line);
+    bool isUnusable(const std::string& path, std::string_view bytes) const;
 
     /// Whether a missing file is also shown to the player, through the notice; on at first.
     void setPopupNotify(bool notify) { _popupNotify = notify; }
@@ -48,10 +60,13 @@ public:
 
 private:
     std::string onDisk(std::string_view path) const;
-    void reportMissing(const std::string& path);
+    /// `refusal` says why a file that is there was left unread.
+    void reportMissing(const std::string& path, std::string_view refusal);
 
     std::string _root;
     std::set<std::string> _missing;
+    /// The hash of the bytes by path.
+    std::map<std::string, std::size_t> _unusable;
     bool _popupNotify = true;
     Notice _notice;
 };

@@ -1,8 +1,10 @@
 #include "engine/render/Bitmap.h"
 
 #include <SDL_image.h>
+#include <zlib.h>
 
 #include <algorithm>
+#include <climits>
 #include <memory>
 
 #include "engine/base/Error.h"
@@ -11,6 +13,10 @@ namespace daytrip {
 
 namespace {
 constexpr std::string_view kPngStart{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
+constexpr std::size_t kSignature = 8;
+/// A chunk's length and type before its data, its checksum after.
+constexpr std::size_t kChunkHead = 8;
+constexpr std::size_t kChunkTail = 4;
 constexpr int kMostPixels = 32 << 20;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -87,12 +93,36 @@ std::optional<PixelBox> Bitmap::measurePng(std::string_view file) {
     return PixelBox{0, 0, static_cast<int>(width), static_cast<int>(height)};
 }
 
+bool Bitmap::isWholePng(std::string_view file) {
+    if (!file.starts_with(kPngStart)) {
+        return false;
+    }
+    for (std::size_t at = kSignature; file.size() - at >= kChunkHead + kChunkTail;) {
+        const std::size_t length = bigEndian(file.substr(at, 4));
+        if (length > file.size() - at - kChunkHead - kChunkTail) {
+            return false;
+        }
+        const std::string_view typeAndData = file.substr(at + 4, 4 + length);
+        const std::uint32_t sum =
+            crc32(0, reinterpret_cast<const Bytef*>(typeAndData.data()), 4 + length);
+        if (sum != bigEndian(file.substr(at + kChunkHead + length, kChunkTail))) {
+            return false;
+        }
+        if (typeAndData.starts_with("IEND")) {
+            return true;
+        }
+        at += kChunkHead + length + kChunkTail;
+    }
+    return false;
+}
+
 void Bitmap::prepareDecoder() {
     IMG_Init(IMG_INIT_PNG);
 }
 
 std::optional<Bitmap> Bitmap::fromPng(std::string_view file) {
-    if (!measurePng(file)) {
+    // The decoder counts the bytes in an int.
+    if (!measurePng(file) || file.size() > static_cast<std::size_t>(INT_MAX)) {
         return std::nullopt;
     }
     SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));

@@ -65,6 +65,9 @@ public:
 
     /// The extent that a PNG file's header states; nothing when it is no PNG of a usable size.
     static std::optional<PixelBox> measurePng(std::string_view file);
+    /// Whether a PNG file's chunks are all there, up to its end, with the right checksums: a test
+    /// for a file of the user's, which the decoder would complain of each time it met it.
+    static bool isWholePng(std::string_view file);
     /// Nothing when the file is damaged.
     static std::optional<Bitmap> fromPng(std::string_view file);
     /// Readies the decoder; to be called once before several threads decode.

@@ -1,5 +1,7 @@
 #include "engine/scene/Canvas.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/files/Files.h"
@@ -68,24 +70,48 @@ Canvas& Canvas::fill(Color color, double alpha) {
 
 bool Canvas::load(std::string_view path) {
     Files& files = Stage::current().files();
-    const std::optional<Bitmap> loaded =
-        files.exists(path) ? Bitmap::fromPng(files.read(path).value_or("")) : std::nullopt;
-    if (!loaded) {
+    const std::string name(path);
+    const std::optional<std::string> file = files.exists(path) ? files.read(path) : std::nullopt;
+    // A picture that was of no use is not decoded again, as the decoder has its say each time.
+    if (!file || files.isUnusable(name, *file)) {
         return false;
     }
-    Bitmap& pixels = _surface->change(_surface->box());
-    const int left = (loaded->width() - pixels.width()) / 2;
-    const int top = (loaded->height() - pixels.height()) / 2;
-    for (int y = 0; y < pixels.height(); ++y) {
-        for (int x = 0; x < pixels.width(); ++x) {
-            pixels.row(y)[x] = loaded->at(left + x, top + y);
-        }
+    // A larger picture would only be cut down to the canvas, and decoding it could take any amount
+    // of memory; it is refused before that. So is a damaged one, of which the decoder would log a
+    // line of its own.
+    const std::optional<PixelBox> extent = Bitmap::measurePng(*file);
+    const bool fits = extent && extent->width() <= _surface->width() &&
+                      extent->height() <= _surface->height() && Bitmap::isWholePng(*file);
+    const std::optional<Bitmap> loaded = fits ? Bitmap::fromPng(*file) : std::nullopt;
+    if (!loaded) {
+        files.reportUnusable(
+            name, *file,
+            fmt::format("The picture {} is left out: it is no PNG of at most {} x {} pixels", path,
+                        _surface->width(), _surface->height()));
+        return false;
     }
+    show(*loaded);
     return true;
 }
 
+Canvas& Canvas::show(const Bitmap& picture) {
+    Bitmap& pixels = _surface->change(_surface->box());
+    const int left = (picture.width() - pixels.width()) / 2;
+    const int top = (picture.height() - pixels.height()) / 2;
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            pixels.row(y)[x] = picture.at(left + x, top + y);
+        }
+    }
+    return *this;
+}
+
+const Bitmap& Canvas::pixels() const {
+    return _surface->pixels();
+}
+
 bool Canvas::save(const std::string& absolutePath) const {
-    return !_surface->empty() && Files::writeAtomically(absolutePath, _surface->pixels().toPng());
+    return !_surface->empty() && Files::writeAtomically(absolutePath, pixels().toPng());
 }
 
 int Canvas::alphaAt(Point local) const {

@@ -8,6 +8,8 @@
 
 namespace daytrip {
 
+class Bitmap;
+
 /// A sprite that can be painted on and keeps what was painted; transparent at first, anchored at
 /// its middle. Points count from its lower left corner. It works without a graphics context, and
 /// `Sprite::setPicture(canvas.picture())` shows the painting elsewhere, also after the canvas.
@@ -31,6 +33,9 @@ public:
     /// Replaces everything with a PNG file, centred; a game path or an absolute one. False, with
     /// nothing changed, when the file is absent or damaged.
     bool load(std::string_view path);
+    /// Replaces everything with a picture, centred.
+    Canvas& show(const Bitmap& picture);
+    const Bitmap& pixels() const;
     /// Writes a PNG file, leaving the old one or the whole new one whatever happens.
     bool save(const std::string& absolutePath) const;
 

@@ -36,12 +36,20 @@ constexpr std::string_view kSetAsideName = "set_aside";
 
 constexpr int kMostSalvageTries = 2000;
 constexpr std::int64_t kWidestIdGap = 1'000'000;
+/// What is read of a file that is set aside, in bytes of text: half the largest file, so that the
+/// new file that holds it is never too large in its turn.
+constexpr std::size_t kMostSalvaged = SaveFile::kLargestFile / 2;
+/// What a row is counted as beyond its texts, so that rows of empty texts use up room too.
+constexpr std::size_t kRowBytes = 64;
+/// A sound file, no larger than `SaveFile::kLargestFile`, is read whole.
+constexpr std::size_t kWhole = SIZE_MAX;
 
 struct DatabaseError : std::runtime_error {
     explicit DatabaseError(sqlite3* database)
         : std::runtime_error(sqlite3_errmsg(database)), code(sqlite3_errcode(database)) {}
 
-    /// The disk or the system is at fault, not the file's contents.
+    /// The disk or the system is at fault, not the file's contents. A value longer than the limit
+    /// counts as the file's fault.
     bool isOutside() const {
         return code == SQLITE_CANTOPEN || code == SQLITE_IOERR || code == SQLITE_FULL ||
                code == SQLITE_PERM || code == SQLITE_READONLY || code == SQLITE_BUSY ||
@@ -77,11 +85,18 @@ public:
         return result == SQLITE_ROW;
     }
 
+    /// Binds the arguments, for `next()` to run the statement anew.
     template <class... Arguments>
-    void run(const Arguments&... arguments) {
+    Statement& with(const Arguments&... arguments) {
+        sqlite3_reset(_statement);
         int place = 0;
         (bind(++place, arguments), ...);
-        next();
+        return *this;
+    }
+
+    template <class... Arguments>
+    void run(const Arguments&... arguments) {
+        with(arguments...).next();
         sqlite3_reset(_statement);
     }
 
@@ -89,6 +104,10 @@ public:
     std::string text(int column) const {
         const unsigned char* text = sqlite3_column_text(_statement, column);
         return text ? reinterpret_cast<const char*>(text) : "";
+    }
+    /// The length of a text, after `text()`.
+    std::size_t bytes(int column) const {
+        return static_cast<std::size_t>(sqlite3_column_bytes(_statement, column));
     }
     /// Null for a text that is not JSON.
     Value json(int column) const {
@@ -119,13 +138,18 @@ bool passesCheck(sqlite3* database) {
     return check.next() && check.text(0) == "ok";
 }
 
-/// Reads the rows after `afterRow` in their order, and notes the last one read. In `records` the
-/// row is the id.
+/// Takes a row that has been read out of the room that is left.
+void spend(std::size_t& room, std::size_t textBytes) {
+    room -= std::min(room, kRowBytes + textBytes);
+}
+
+/// Reads the rows after `afterRow` in their order until the room, in bytes of text, is used up,
+/// and notes the last one read. In `records` the row is the id.
 void readRecords(sqlite3* database, const std::string& table, std::int64_t afterRow,
-                 std::vector<Record>& into, std::int64_t& lastRow) {
+                 std::vector<Record>& into, std::int64_t& lastRow, std::size_t& room) {
     Statement records(database, fmt::format("SELECT {}, rowid FROM {} WHERE rowid > {}", kColumns,
                                             table, afterRow));
-    while (records.next()) {
+    while (room > 0 && records.next()) {
         lastRow = records.integer(8);
         into.push_back({
             .id = records.integer(0),
@@ -136,13 +160,19 @@ void readRecords(sqlite3* database, const std::string& table, std::int64_t after
             .holder = records.text(5),
             .order = records.integer(6),
         });
+        spend(room, records.bytes(3) + records.bytes(4) + records.bytes(5) + records.bytes(7));
     }
 }
 
-void readValues(sqlite3* database, SaveFile::Values& into) {
-    Statement settings(database, "SELECT area, key, value FROM settings");
-    while (settings.next()) {
+/// Reads on from the row `done`, counting the rows in it, until the room is used up. Rows are
+/// counted rather than looked up by key, as a look-up would read a whole over-long row.
+void readValues(sqlite3* database, SaveFile::Values& into, std::int64_t& done, std::size_t& room) {
+    Statement settings(database, "SELECT area, key, value FROM settings LIMIT -1 OFFSET ?");
+    settings.with(done);
+    while (room > 0 && settings.next()) {
         into[{settings.text(0), settings.text(1)}] = settings.json(2);
+        ++done;
+        spend(room, settings.bytes(0) + settings.bytes(1) + settings.bytes(2));
     }
 }
 
@@ -185,26 +215,41 @@ std::pair<std::string, bool> findSetAside(sqlite3* database) {
     }
 }
 
-/// What can still be read of a damaged table of records.
-void salvageRecords(sqlite3* database, const std::string& table, std::vector<Record>& into) {
+/// What can still be read of a damaged table of records, out of the room that is left.
+void salvageRecords(sqlite3* database, const std::string& table, std::vector<Record>& into,
+                    std::size_t& room) {
     // Where the reading breaks off, it is taken up again one row further on.
     std::int64_t afterRow = 0;
     std::int64_t lastRow = 0;
-    for (int tries = 0; tries < kMostSalvageTries &&
-                        !succeeds([&] { readRecords(database, table, afterRow, into, lastRow); });
+    for (int tries = 0; tries < kMostSalvageTries && !succeeds([&] {
+                            readRecords(database, table, afterRow, into, lastRow, room);
+                        });
          ++tries) {
         afterRow = std::clamp(lastRow, afterRow, afterRow + kWidestIdGap) + 1;
     }
 }
 
-/// What can still be read of a damaged file.
+/// What can still be read of a damaged file, up to `kMostSalvaged` bytes.
 SaveFile::Contents salvage(sqlite3* database) {
     SaveFile::Contents contents;
-    salvageRecords(database, "records", contents.records);
-    succeeds([&] { readValues(database, contents.values); });
+    std::size_t room = kMostSalvaged;
+    // Where the reading breaks off, it is taken up again one row of values further on. The values
+    // come first: they are few and small, and each stands for much.
+    std::int64_t values = 0;
+    for (int tries = 0; tries < kMostSalvageTries &&
+                        !succeeds([&] { readValues(database, contents.values, values, room); });
+         ++tries) {
+        ++values;
+    }
+    salvageRecords(database, "records", contents.records, room);
     std::pair<std::string, bool> setAside;
     if (succeeds([&] { setAside = findSetAside(database); }) && setAside.second) {
-        salvageRecords(database, setAside.first, contents.setAside);
+        // The highest id is asked apart, as the room may run out before every row is read.
+        succeeds([&] {
+            contents.highestSetAsideId =
+                askNumber(database, fmt::format("SELECT max(id) FROM {}", setAside.first));
+        });
+        salvageRecords(database, setAside.first, contents.setAside, room);
     }
     for (const Record& record : contents.setAside) {
         contents.highestSetAsideId = std::max(contents.highestSetAsideId, record.id);
@@ -214,13 +259,20 @@ SaveFile::Contents salvage(sqlite3* database) {
     return contents;
 }
 
+/// The size of a file, 0 for none.
+std::uintmax_t sizeOf(const std::string& path) {
+    std::error_code missing;
+    const std::uintmax_t size = fs::file_size(path, missing);
+    return missing ? 0 : size;
+}
+
 }  // namespace
 
 SaveFile::SaveFile(const std::string& folder) : _folder(folder), _path(fs::path(folder) / kName) {
     try {
         lockFolder();
-        if (open() == Reading::Damaged) {
-            startAnew();
+        if (const std::string fault = open(); !fault.empty()) {
+            startAnew(fault);
         }
     } catch (...) {
         close();
@@ -255,11 +307,14 @@ void SaveFile::lockFolder() {
     }
 }
 
-SaveFile::Reading SaveFile::open() {
+std::string SaveFile::open() {
     try {
+        const std::uintmax_t onDisk = sizeOf(_path);
         if (sqlite3_open(_path.c_str(), &_database) != SQLITE_OK) {
             throw DatabaseError(_database);
         }
+        // What a damaged or a foreign file can make the game allocate while it is read.
+        sqlite3_limit(_database, SQLITE_LIMIT_LENGTH, kLongestValue);
         // Until the file is known to be ours and sound, closing it must not write to it.
         sqlite3_db_config(_database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         const std::int64_t version = askNumber(_database, "PRAGMA user_version");
@@ -267,15 +322,24 @@ SaveFile::Reading SaveFile::open() {
             throw Error(fmt::format(
                 "{} was saved by a newer version of the game; it is left as it is", _path));
         }
+        // On disk, and as SQLite sees it, with what the WAL adds.
+        const std::uintmax_t size =
+            std::max<std::uintmax_t>(onDisk, askNumber(_database, "PRAGMA page_count") *
+                                                 askNumber(_database, "PRAGMA page_size"));
+        if (size > kLargestFile) {
+            return fmt::format("is larger than {} MiB", kLargestFile >> 20);
+        }
         if (version == 0 && askNumber(_database, "SELECT count(*) FROM sqlite_schema") == 0) {
             execute(_database, "PRAGMA journal_mode = WAL");
             execute(_database, kSchema);
         } else if (version != kVersion || !passesCheck(_database)) {
-            return Reading::Damaged;
+            return "was damaged";
         }
+        std::size_t room = kWhole;
         std::int64_t lastRow = 0;
-        readRecords(_database, "records", 0, _contents.records, lastRow);
-        readValues(_database, _contents.values);
+        std::int64_t values = 0;
+        readRecords(_database, "records", 0, _contents.records, lastRow, room);
+        readValues(_database, _contents.values, values, room);
         bool hasSetAside = false;
         std::tie(_setAsideTable, hasSetAside) = findSetAside(_database);
         if (hasSetAside) {
@@ -284,22 +348,24 @@ SaveFile::Reading SaveFile::open() {
         }
         execute(_database, "PRAGMA synchronous = NORMAL");
         sqlite3_db_config(_database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-        return Reading::Sound;
+        return {};
     } catch (const DatabaseError& error) {
         if (error.isOutside()) {
             throw Error(fmt::format("cannot use the save {}: {}", _path, error.what()));
         }
-        return Reading::Damaged;
+        return error.code == SQLITE_TOOBIG
+                   ? fmt::format("held a value of more than {} MiB", kLongestValue >> 20)
+                   : "was damaged";
     }
 }
 
-void SaveFile::startAnew() {
+void SaveFile::startAnew(std::string_view fault) {
     Contents rescued = salvage(_database);
     const std::string aside = setDamagedFileAside();
-    if (open() == Reading::Damaged || !write(rescued, {}, {}).empty()) {
+    if (!open().empty() || !write(rescued, {}, {}).empty()) {
         throw Error(fmt::format("cannot make a new save in {}", _folder));
     }
-    logLine(fmt::format("The save was damaged. It is kept as {}; the game starts afresh{}.", aside,
+    logLine(fmt::format("The save {}. It is kept as {}; the game starts afresh{}.", fault, aside,
                         rescued.records.empty() ? "" : ", with what could still be read"));
     _contents = std::move(rescued);
 }

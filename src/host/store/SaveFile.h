@@ -15,6 +15,14 @@ class SaveFile {
 public:
     static constexpr int kVersion = 1;
     static constexpr std::string_view kName = "save.db";
+    /// The largest save that is read whole, on disk and with what its WAL adds; a larger one is set
+    /// aside as a damaged one is. A save of eight hours of random play in every place held 0.2 MB,
+    /// with a thousand records; this is room for some fifty thousand, more than the places could
+    /// ever show. Reading a file of this size that is made to be as costly as it can takes 0.25 GB.
+    static constexpr std::size_t kLargestFile = std::size_t{8} << 20;
+    /// The longest text that is read, which makes a file that holds a longer one damaged. The
+    /// longest of that save, a place's layout, was 11 KB.
+    static constexpr int kLongestValue = 1 << 20;
 
     /// Stored values by area and key.
     using Values = std::map<std::pair<std::string, std::string>, Value>;
@@ -47,11 +55,11 @@ public:
                       const std::vector<std::int64_t>& aside);
 
 private:
-    enum class Reading { Sound, Damaged };
-
     void lockFolder();
-    Reading open();
-    void startAnew();
+    /// Answers what makes the file unfit to be read, for the log, or an empty text.
+    std::string open();
+    /// `fault` is what `open()` answered.
+    void startAnew(std::string_view fault);
     /// Answers the file's new name.
     std::string setDamagedFileAside();
     void close();

@@ -12,7 +12,7 @@ void DataConfigPark() {
 }
 
 std::unique_ptr<kv::GameBase> game_init() {
-    auto game = std::make_unique<kv::GameBase>();
+    auto game = std::make_unique<Game>();
     DataConfigPark();
     return game;
 }
@@ -24,6 +24,10 @@ constexpr Pack kPack{"market_mermaidpark", "park", 8, game_init, makeScene<ParkS
 
 const Pack& pack() {
     return kPack;
+}
+
+Game& game() {
+    return static_cast<Game&>(gameOf(kPack.module));
 }
 
 }  // namespace daytrip::mermaidpark

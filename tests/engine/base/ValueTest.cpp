@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "engine/base/Error.h"
 
 namespace daytrip {
@@ -27,6 +29,25 @@ TEST(Value, SurvivesBeingWrittenAndRead) {
 TEST(Value, RefusesBrokenAndBottomlessJson) {
     EXPECT_THROW(Value::parse("{\"a\": "), Error);
     EXPECT_THROW(Value::parse(std::string(100'000, '[') + std::string(100'000, ']')), Error);
+    const std::string deepest = std::string(64, '[') + std::string(64, ']');
+    EXPECT_TRUE(Value::parse(deepest).isList());
+    EXPECT_THROW(Value::parse("[" + deepest + "]"), Error);
+    EXPECT_THROW(Value::parse(R"({"a": )" + deepest + "}"), Error);
+    // Brackets in a text are no nesting, whatever backslashes come before its quotes.
+    const std::string texts =
+        R"(["\")" + std::string(100, '[') + R"(", "\\", ")" + std::string(100, '{') + R"("])";
+    EXPECT_EQ(Value::parse(texts).list().size(), 3U);
+}
+
+TEST(Value, ReadsAWideTextInATimeThatGrowsWithItsLength) {
+    std::string json = "[{}";
+    for (int table = 1; table < 200'000; ++table) {
+        json += ",{}";
+    }
+    json += "]";
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Value::parse(json).list().size(), 200'000U);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 }  // namespace daytrip

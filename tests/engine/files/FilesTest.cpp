@@ -1,6 +1,10 @@
 #include "engine/files/Files.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "ScratchFolder.h"
 #include "engine/base/Error.h"
@@ -75,6 +79,48 @@ TEST(Files, ReportsAMissingFileOnceAndShowsItOnlyWhileNoticesAreOn) {
               "Missing file: one.png\nMissing file: two.png\n");
     EXPECT_THAT(files.missing(), ElementsAre("one.png", "two.png"));
     EXPECT_THAT(shown, ElementsAre("one.png"));
+}
+
+TEST(Files, ReadsOfTheUsersFilesTakeOnlyRegularFilesUpToTheCap) {
+    const ScratchFolder root;
+    root.write("fits", "");
+    std::filesystem::resize_file(root / "fits", Files::kLargestOutsideFile);
+    root.write("too-large", "");
+    std::filesystem::resize_file(root / "too-large", Files::kLargestOutsideFile + 1);
+    std::filesystem::create_directory(root / "folder");
+    ASSERT_EQ(mkfifo((root / "pipe").c_str(), 0600), 0);
+    Files files(root.path());
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(files.read(root / "fits"), std::string(Files::kLargestOutsideFile, '\0'));
+    for (const char* refused : {"too-large", "folder", "pipe", "too-large"}) {
+        EXPECT_EQ(files.read(root / refused), std::nullopt) << refused;
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              fmt::format("File left unread, larger than {} bytes: {}\n"
+                          "File left unread, not a regular file: {}\n"
+                          "File left unread, not a regular file: {}\n",
+                          Files::kLargestOutsideFile, root / "too-large", root / "folder",
+                          root / "pipe"));
+    EXPECT_THAT(files.missing(), ElementsAre(root / "folder", root / "pipe", root / "too-large"));
+}
+
+TEST(Files, SaysWhyAFileOfTheUsersThatIsThereIsLeftUnread) {
+    // The kernel's files state a size that they do not hold, as a file cut short would.
+    const std::string stated = "/sys/kernel/profiling";
+    if (!std::filesystem::is_regular_file(stated)) {
+        GTEST_SKIP() << "no " << stated;
+    }
+    const ScratchFolder root;
+    root.write("file", "");
+    Files files(root.path());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(files.read(stated), std::nullopt);
+    EXPECT_EQ(files.read(root / "file/below"), std::nullopt);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              fmt::format("File left unread, cut short while it was read: {}\n"
+                          "Missing file: {}\n",
+                          stated, root / "file/below"));
 }
 
 TEST(Files, WritesWholeFilesAndLeavesNothingBehindWhenItCannot) {

@@ -65,5 +65,50 @@ TEST_F(Painting, ComesBackFromItsFileAndSurvivesABadOne) {
     EXPECT_EQ(canvas.alphaAt({20, 20}), 0);
 }
 
+TEST_F(Painting, TakesOnlyAPictureThatFitsIt) {
+    canvas.fill(kGreen);
+    testing::internal::CaptureStderr();
+    for (const auto& [width, height] : {std::pair{101, 80}, {100, 81}}) {
+        const std::string file = fmt::format("{}/{}x{}.png", folder, width, height);
+        ASSERT_TRUE(Files::writeAtomically(file, Bitmap(width, height).toPng()));
+        EXPECT_FALSE(canvas.load(file)) << width << " x " << height;
+    }
+    const std::string console = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(console, '\n'), 2);
+    EXPECT_THAT(console, testing::HasSubstr("no PNG of at most 100 x 80 pixels"));
+    EXPECT_EQ(canvas.colorAt({50, 40}), kGreen);
+
+    ASSERT_TRUE(canvas.load(picture(60, 40, kRed)));
+    EXPECT_EQ(canvas.colorAt({50, 40}), kRed);
+    EXPECT_EQ(canvas.alphaAt({10, 10}), 0);
+}
+
+TEST_F(Painting, TellsOfADamagedPictureOnceAndWithoutTheDecoder) {
+    canvas.fill(kGreen);
+    const std::string whole = Bitmap(60, 40, Pixel::of(kRed)).toPng();
+    const std::size_t data = whole.find("IDAT") + 4;
+    std::string changed = whole;
+    changed[data + 2] = static_cast<char>(changed[data + 2] ^ 1);
+    std::string wrongSum = whole;
+    wrongSum.back() = static_cast<char>(wrongSum.back() ^ 1);
+    const std::string damaged[] = {whole.substr(0, data + 2), changed, wrongSum,
+                                   whole.substr(0, whole.size() - 12)};
+    testing::internal::CaptureStderr();
+    for (std::size_t number = 0; number < std::size(damaged); ++number) {
+        const std::string file = fmt::format("{}/{}.png", folder, number);
+        ASSERT_TRUE(Files::writeAtomically(file, damaged[number]));
+        EXPECT_FALSE(canvas.load(file)) << number;
+        EXPECT_FALSE(canvas.load(file)) << number;
+    }
+    const std::string console = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(console, '\n'), std::ssize(damaged)) << console;
+    EXPECT_THAT(console, testing::Not(testing::HasSubstr("libpng")));
+    EXPECT_EQ(canvas.colorAt({50, 40}), kGreen);
+
+    ASSERT_TRUE(Files::writeAtomically(folder + "/1.png", whole));
+    ASSERT_TRUE(canvas.load(folder + "/1.png"));
+    EXPECT_EQ(canvas.colorAt({50, 40}), kRed);
+}
+
 }  // namespace
 }  // namespace daytrip

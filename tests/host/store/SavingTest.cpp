@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
 #include <ranges>
 
 #include "engine/files/Files.h"
@@ -160,6 +161,32 @@ TEST(SaveFile, ATableOfAnotherShapeNamedSetAsideIsLeftAlone) {
     EXPECT_THAT(query(folder, "SELECT id FROM records"), ElementsAre("1"));
     EXPECT_THAT(query(folder, "SELECT id FROM set_aside_2"), ElementsAre("2"));
     EXPECT_EQ(nextId(folder), 3);
+}
+
+TEST(SaveFile, ATooLargeOneIsSetAsideOnceAndWhatFitsTheCapIsKept) {
+    const ScratchFolder folder;
+    constexpr int kRecords = 300;
+    const std::string filling(SaveFile::kLargestFile / (kRecords - 100), 'f');
+    {
+        Store store(folder.path());
+        for (int number = 1; number <= kRecords; ++number) {
+            store.file(std::make_shared<Record>(
+                Record{.node = fmt::format("D_thing{}_", number), .params = {{"f", filling}}}));
+        }
+        store.flush();
+    }
+    const std::string bytes = folder.read("save.db");
+    ASSERT_GT(bytes.size(), SaveFile::kLargestFile);
+
+    for (int opening = 0; opening < 2; ++opening) {
+        const auto records = Store(folder.path()).records();
+        ASSERT_THAT(records.size(),
+                    ::testing::AllOf(::testing::Gt(kRecords / 4), ::testing::Lt(kRecords / 2)));
+        EXPECT_EQ(records.front()->node, "D_thing1_");
+        EXPECT_LE(std::filesystem::file_size(folder / "save.db"), SaveFile::kLargestFile);
+    }
+    EXPECT_EQ(folder.read("save.db.damaged-1"), bytes);
+    EXPECT_FALSE(folder.has("save.db.damaged-2"));
 }
 
 TEST(SaveFile, ANewerOneIsRefusedAndLeftUntouched) {

@@ -1,6 +1,13 @@
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
+#include "engine/base/Random.h"
+#include "engine/render/Bitmap.h"
+#include "host/bridge/ErrorHandler.h"
 #include "host/ui/BaseItem.h"
 #include "packs/market_mermaidpark/layer/MainLayer.h"
 #include "packs/market_mermaidpark/node/draw/Draw.h"
@@ -18,6 +25,8 @@ using testing::SizeIs;
 
 constexpr Color kRed{245, 78, 78};
 constexpr Color kBlue{60, 160, 235};
+/// The board saves two seconds after the last stroke.
+constexpr double kPastAutosave = 2.5;
 
 class DrawingBoard : public PlayTest {
 protected:
@@ -115,14 +124,95 @@ TEST_F(DrawingBoard, DamagedPictureGivesTheBlankBoard) {
     EXPECT_EQ(colorAt({200, 100}), kWhite);
 }
 
-TEST_F(DrawingBoard, PictureThatCannotBeWrittenIsReportedAndTheBoardStillCloses) {
-    std::filesystem::create_directories(CAMERA_PHOTO_PATH());
-    std::ofstream(CAMERA_PHOTO_PATH() + "/drawBoard") << "in the way of the folder";
+TEST_F(DrawingBoard, EvenTheBusiestPictureOfItsSizeComesBack) {
     open();
-    stroke({at({100, 100}), at({300, 100})});
+    const Size size = sheet()._render->contentSize();
+    Bitmap noise(static_cast<int>(size.width), static_cast<int>(size.height));
+    Random random(1);
+    for (int y = 0; y < noise.height(); ++y) {
+        for (Pixel* pixel = noise.row(y); pixel < noise.row(y) + noise.width(); ++pixel) {
+            const auto channel = [&random] { return static_cast<std::uint8_t>(random.next()); };
+            *pixel = {channel(), channel(), channel(), 255};
+        }
+    }
     close();
-    expectedErrors = 1;
-    EXPECT_FALSE(mainLayer()._drawPopup);
+    std::filesystem::create_directories(CAMERA_PHOTO_PATH() + "/drawBoard");
+    std::ofstream(Draw::picturePath(1), std::ios::binary) << noise.toPng();
+    restart();
+    open();
+    for (const Point point : {Point{0, 0}, {200, 100}, {size.width - 1, size.height - 1}}) {
+        EXPECT_EQ(
+            colorAt(point + Point{0.5, 0.5}),
+            noise.at(static_cast<int>(point.x), noise.height() - 1 - static_cast<int>(point.y))
+                .color());
+    }
+}
+
+TEST_F(DrawingBoard, PictureThatCannotBeWrittenIsToldOnceAndWrittenWhenItCan) {
+    const std::filesystem::path folder = CAMERA_PHOTO_PATH() + "/drawBoard";
+    const std::filesystem::path picture = Draw::picturePath(1);
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit full{1000, roomy.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    struct Fault {
+        const char* name;
+        std::function<void()> make;
+        std::function<void()> mend;
+    };
+    const Fault faults[] = {
+        {"a file in place of its folder", [&] { std::ofstream(folder) << "in the way"; },
+         [&] { std::filesystem::remove(folder); }},
+        {"a folder in place of the picture", [&] { std::filesystem::create_directories(picture); },
+         [&] { std::filesystem::remove(picture); }},
+        {"a full disk", [&] { setrlimit(RLIMIT_FSIZE, &full); },
+         [&] { setrlimit(RLIMIT_FSIZE, &roomy); }},
+    };
+    const auto easel = [this] { return sprites("colorBoard", &item("S_drawBorad")).at(0); };
+    int round = 0;
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        open();
+        std::filesystem::create_directories(folder.parent_path());
+        std::filesystem::remove_all(folder);
+        fault.make();
+        testing::internal::CaptureStderr();
+        for (int autosave = 0; autosave < 2; ++autosave, ++round) {
+            stroke({at({100, 20.0 + 20 * round}), at({300, 20.0 + 20 * round})});
+            game.wait(kPastAutosave);
+        }
+        // Closed, and opened again, while the drawing still cannot be written.
+        close();
+        EXPECT_FALSE(mainLayer()._drawPopup);
+        EXPECT_TRUE(easel()->isVisible());
+        EXPECT_EQ(easel()->childrenOf<Canvas>().at(0)->colorAt({200, 20.0 + 20 * (round - 1)}),
+                  kRed);
+        game.wait(kPastAutosave);
+        open();
+        EXPECT_EQ(colorAt({200, 20.0 + 20 * (round - 1)}), kRed);
+        close();
+        const std::string console = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(game.host().errorHandler().count(), 0);
+        const std::string told = "The drawing cannot be saved to " + picture.string();
+        EXPECT_THAT(console, testing::HasSubstr(told));
+        EXPECT_EQ(console.find(told), console.rfind(told)) << console;
+        EXPECT_FALSE(std::filesystem::is_regular_file(picture));
+
+        // Written when the board next closes, or else at the next try with the board closed.
+        fault.mend();
+        if (&fault == faults) {
+            open();
+            close();
+        } else {
+            game.wait(kPastAutosave);
+        }
+        EXPECT_TRUE(std::filesystem::is_regular_file(picture));
+    }
+    restart();
+    open();
+    for (int line = 0; line < round; ++line) {
+        EXPECT_EQ(colorAt({200, 20.0 + 20 * line}), kRed) << line;
+    }
 }
 
 }  // namespace

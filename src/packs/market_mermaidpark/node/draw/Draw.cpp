@@ -2,10 +2,12 @@
 
 #include <filesystem>
 
+#include "engine/files/Files.h"
 #include "engine/render/Pictures.h"
 #include "engine/scene/Stage.h"
 #include "host/Kit.h"
 #include "host/store/ST.h"
+#include "packs/market_mermaidpark/game_init.h"
 #include "packs/market_mermaidpark/node/draw/DrawPen.h"
 #include "packs/market_mermaidpark/node/draw/DrawPopup.h"
 
@@ -13,7 +15,6 @@ namespace daytrip::mermaidpark {
 namespace {
 
 constexpr double kStampSpacing = 11;
-constexpr double kAutosaveSeconds = 2;
 constexpr int kHighestIndex = 1000000;
 
 }  // namespace
@@ -33,9 +34,24 @@ int Draw::currentIndex() {
     return Value(ST::getNumber("DRAW_BOARD_INDEX").value_or(1)).integerIn(1, kHighestIndex, 1);
 }
 
+const Bitmap* Draw::unwritten(int index) {
+    const std::optional<Game::Drawing>& drawing = game().unwrittenDrawing;
+    return drawing && drawing->index == index ? &drawing->pixels : nullptr;
+}
+
+void Draw::writeUnwritten() {
+    std::optional<Game::Drawing>& drawing = game().unwrittenDrawing;
+    if (drawing && write(drawing->index, drawing->pixels)) {
+        drawing.reset();
+    }
+}
+
 void Draw::createRenderTexture() {
     _render = make<Canvas>(contentSize()).to(*this).p(center());
-    if (!_inComingIndex || !_render->load(picturePath(*_inComingIndex))) {
+    if (const Bitmap* kept = _inComingIndex ? unwritten(*_inComingIndex) : nullptr) {
+        _render->show(*kept);
+        _isUnsaved = true;
+    } else if (!_inComingIndex || !_render->load(picturePath(*_inComingIndex))) {
         _render->stamp(kBlank, center());
     }
 }
@@ -74,13 +90,35 @@ void Draw::save() {
     if (!_render || !_isUnsaved) {
         return;
     }
-    const std::filesystem::path path = picturePath(_inComingIndex.value_or(currentIndex()));
+    const int index = _inComingIndex.value_or(currentIndex());
+    std::optional<Game::Drawing>& kept = game().unwrittenDrawing;
+    if (write(index, _render->pixels())) {
+        _isUnsaved = false;
+        if (kept && kept->index == index) {
+            kept.reset();
+        }
+    } else {
+        // Kept for the board's own next try, and for when the board has closed.
+        kept = Game::Drawing{index, _render->pixels()};
+    }
+}
+
+bool Draw::write(int index, const Bitmap& pixels) {
+    const std::filesystem::path path = picturePath(index);
     std::error_code ignored;  // Without its folder the picture fails to be written.
     std::filesystem::create_directories(path.parent_path(), ignored);
-    if (!_render->save(path.string())) {
-        throw Error("the drawing could not be written to " + path.string());
+    // As with the save itself: it is said once, and play goes on.
+    bool& failing = game().drawingFailing;
+    if (!Files::writeAtomically(path.string(), pixels.toPng())) {
+        if (!std::exchange(failing, true)) {
+            logLine(
+                fmt::format("The drawing cannot be saved to {}. Play goes on; it will try again.",
+                            path.string()));
+        }
+        return false;
     }
-    _isUnsaved = false;
+    failing = false;
+    return true;
 }
 
 bool Draw::onTouchBegan(const Touch& touch) {

@@ -28,10 +28,28 @@ void S_drawBorad::loadOther() {
     D::img("park/static/drawBoard/3.png").to(*this).p(kSheetPlace + Point{0, -66});
     loadPicture();
     mainLayer()._easel = this;
+    // A drawing that could not be written is tried again while the board is closed; while it is
+    // open, the board tries itself.
+    cycle({delay(Draw::kAutosaveSeconds), fn([] {
+               if (!mainLayer()._drawPopup) {
+                   Draw::writeUnwritten();
+               }
+           })});
+}
+
+void S_drawBorad::onExitTransitionStart() {
+    StaticNode::onExitTransitionStart();
+    Draw::writeUnwritten();
 }
 
 void S_drawBorad::loadPicture() {
-    _sheet->visible(_picture->load(Draw::picturePath(Draw::currentIndex())));
+    const int index = Draw::currentIndex();
+    if (const Bitmap* kept = Draw::unwritten(index)) {
+        _picture->show(*kept);
+        _sheet->visible(true);
+    } else {
+        _sheet->visible(_picture->load(Draw::picturePath(index)));
+    }
 }
 
 void S_drawBorad::showNewPicture() {

@@ -13,10 +13,11 @@ public:
     explicit S_drawBorad(const Params& params);
 
     void loadOther() override;
+    void onExitTransitionStart() override;
     void onTouchBegan2(const Touch& touch) override;
     void onTouchEnded2(const Touch& touch) override;
 
-    /// Shows the picture that has just been saved, with a puff.
+    /// Shows the picture that has just been saved, or kept to be written, with a puff.
     void showNewPicture();
 
 private:
