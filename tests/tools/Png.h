@@ -14,7 +14,7 @@ struct Png {
     explicit Png(const std::string& bytes) {
         if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
             image.format = PNG_FORMAT_RGBA;
-            pixels.resize(image.width * image.height);
+            pixels.resize(std::size_t{image.width} * image.height);
             png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr);
         }
     }
