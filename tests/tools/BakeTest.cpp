@@ -1,9 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
-#include <png.h>
 
-#include <array>
-
+#include "Png.h"
 #include "ScratchFolder.h"
 #include "engine/audio/SoundFile.h"
 #include "engine/audio/Tones.h"
@@ -15,20 +13,6 @@ namespace {
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-struct Png {
-    explicit Png(const std::string& bytes) {
-        if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
-            image.format = PNG_FORMAT_RGBA;
-            pixels.resize(image.width * image.height);
-            png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr);
-        }
-    }
-    std::array<std::uint8_t, 4> at(int x, int y) const { return pixels.at(y * image.width + x); }
-
-    png_image image{.version = PNG_IMAGE_VERSION};
-    std::vector<std::array<std::uint8_t, 4>> pixels;
-};
 
 std::vector<float> decode(std::string bytes) {
     SoundFile file(std::make_shared<std::string>(std::move(bytes)));

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "Png.h"
+
+namespace daytrip {
+
+/// Finds the look of a button in a picture: a disc of one colour and of a button's size that
+/// holds a white symbol in one piece. Round things of other kinds do not have it: rings and dots,
+/// glows, spotted balls, scalloped cakes, plain windows.
+class ButtonFinder {
+public:
+    explicit ButtonFinder(const Png& png);
+
+    /// The middle of each such disc, in pixels from the top left.
+    std::vector<std::pair<int, int>> buttons();
+
+private:
+    struct Patch;
+
+    bool isFlat(int at) const;
+    Patch fill(int start);
+    bool isIn(const Patch& patch, int x, int y) const;
+    bool looksLikeAButton(const Patch& patch) const;
+    int largestWhitePiece(const Patch& patch) const;
+
+    const Png& _png;
+    const int _width;
+    const int _height;
+    /// The patch that each pixel belongs to, by the index of its first pixel; -1 for none.
+    std::vector<int> _labels;
+};
+
+}  // namespace daytrip
