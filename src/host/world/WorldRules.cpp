@@ -16,9 +16,10 @@ constexpr double kRiseSeconds = 0.1;
 constexpr double kQuietFallSeconds = 0.25;
 constexpr double kClearance = 12;
 
-/// What has landed out of the finger's reach hops out to the front of the item that hides it.
+/// What has landed out of the finger's reach, or mostly covered, hops out to the front of the item
+/// that hides it.
 void comeOutOfHiding(Movable& node) {
-    Item* blocker = itemHiding(node);
+    Item* blocker = itemHidingLanded(node);
     if (!blocker) {
         return;
     }
@@ -31,7 +32,7 @@ void comeOutOfHiding(Movable& node) {
     if (sameFloor && inFront.y < landed.y - 1) {
         node.placeFloor(inFront);
     } else {
-        drawInFrontIfHidden(node);
+        drawInFrontIfHidden(node, itemHidingLanded);
     }
 }
 }  // namespace
