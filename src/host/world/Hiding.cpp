@@ -138,7 +138,13 @@ Item* itemCovering(Movable& node) {
     if (shown == 0 || covered < kMostlyCovered * shown || coverers.empty()) {
         return nullptr;
     }
-    return std::ranges::max_element(coverers, {}, &std::pair<Item*, int>::second)->first;
+    // What stands on the node's own floor comes first: the node can come out in front of that.
+    return std::ranges::max_element(
+               coverers, {},
+               [&node](const std::pair<Item*, int>& coverer) {
+                   return std::pair(coverer.first->getParent() == node.getParent(), coverer.second);
+               })
+        ->first;
 }
 
 Item* itemHidingLanded(Movable& node) {
