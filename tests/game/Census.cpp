@@ -18,6 +18,9 @@ constexpr double kLowest = -120;
 constexpr double kViewSeconds = 0.5;
 /// A child takes a thing covered this much for gone.
 constexpr double kMostlyCovered = 0.75;
+/// A thing that lands covered is looked at again this many times, this many steps apart.
+constexpr int kLooksAgain = 4;
+constexpr int kStepsBetweenLooks = 20;
 
 int fromEnvironment(const char* name) {
     const char* text = std::getenv(name);
@@ -278,10 +281,30 @@ void LandingWatch::step() {
             continue;
         }
         if (const auto covered = shareCovered(_game, *node); covered >= kMostlyCovered) {
-            _hidden.push_back(
-                fmt::format("{:.0f} % covered: {}", *covered * 100, nameOf(*node->_myInfo)));
+            _suspects.push_back(
+                {node, node->getParent(), node->point(),
+                 fmt::format("{:.0f} % covered: {}", *covered * 100, nameOf(*node->_myInfo)),
+                 kLooksAgain, kStepsBetweenLooks});
         }
     }
+    for (Suspect& suspect : _suspects) {
+        if (--suspect.stepsToLook <= 0) {
+            lookAgain(suspect);
+        }
+    }
+    std::erase_if(_suspects, [](const Suspect& suspect) { return suspect.looksLeft <= 0; });
+}
+
+void LandingWatch::lookAgain(Suspect& suspect) {
+    Movable* node = suspect.node.get();
+    const bool stays = node && !node->isFalling() && liesOnTheFloor(*node) &&
+                       node->getParent() == suspect.floor.get() && node->point() == suspect.landed;
+    if (!stays || shareCovered(_game, *node) < kMostlyCovered) {
+        suspect.looksLeft = 0;
+    } else if (--suspect.looksLeft == 0) {
+        _hidden.push_back(suspect.fault);
+    }
+    suspect.stepsToLook = kStepsBetweenLooks;
 }
 
 }  // namespace daytrip
