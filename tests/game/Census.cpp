@@ -16,11 +16,81 @@ constexpr double kHighest = 1500;
 constexpr double kLowest = -120;
 /// Long enough for a view that follows a slope.
 constexpr double kViewSeconds = 0.5;
+/// A child takes a thing covered this much for gone.
+constexpr double kMostlyCovered = 0.75;
+/// A thing that lands covered is looked at again this many times, this many steps apart.
+constexpr int kLooksAgain = 4;
+constexpr int kStepsBetweenLooks = 20;
 
 int fromEnvironment(const char* name) {
     const char* text = std::getenv(name);
     return text ? std::max(1, std::atoi(text)) : 1;
 }
+
+/// A role or loose thing that lies on the floor by itself, not in or on an item.
+bool liesOnTheFloor(Movable& node) {
+    return node.getParent() == &MivoTool::mainLayer().getFloorNode(&node) &&
+           (!node.owner() || node.owner() == node.getParent()) && node.isShown();
+}
+
+/// The node's own pictures: itself and those of its parts that are no items of their own.
+std::vector<Node*> picturesOf(Node& node) {
+    std::vector<Node*> pictures{&node};
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        for (Node* child : pictures[i]->children()) {
+            if (!child->as<Item>()) {
+                pictures.push_back(child);
+            }
+        }
+    }
+    return pictures;
+}
+
+bool isWhollyOnTheScreen(const Rect& box) {
+    return !box.empty() && box.x >= 0 && box.y >= 0 && box.right() <= V::w() && box.top() <= V::h();
+}
+
+/// While it lasts, the node is on the screen, if it can be brought there, and only the world is
+/// drawn: what lies over it, such as a cover, the buttons, a game that covers the world or what a
+/// finger carries, is left out.
+class Measuring {
+public:
+    explicit Measuring(Node& node) : _root(MivoTool::rootNode()), _view(_root.point()) {
+        if (!isWhollyOnTheScreen(node.getBoundingBoxWorld())) {
+            const Point middle = node.getBoundingBoxWorld().center();
+            _root.scrollTo(_root.px() + V::w_2() - middle.x);
+            if (_root.minY < _root.maxY && !MivoTool::mainLayer().isForbidMoveY()) {
+                _root.py(std::clamp(_root.py() + V::h_2() - middle.y, _root.minY, _root.maxY));
+            }
+        }
+        for (Node* branch = &_root; branch->getParent(); branch = branch->getParent()) {
+            const std::vector<Node*>& siblings = branch->getParent()->children();
+            for (auto over = ++std::ranges::find(siblings, branch); over != siblings.end();
+                 ++over) {
+                if ((*over)->isVisible()) {
+                    _over.emplace_back(*over);
+                    (*over)->hide();
+                }
+            }
+        }
+    }
+    ~Measuring() {
+        _root.p(_view);
+        _root.holdFixedNode();
+        for (const Ref<Node>& over : _over) {
+            if (over) {
+                over->show();
+            }
+        }
+    }
+    Measuring(const Measuring&) = delete;
+    Measuring& operator=(const Measuring&) = delete;
+
+private:
+    WorldRoot& _root;
+    Point _view;
+    std::vector<Ref<Node>> _over;
+};
 
 std::string nameOf(const Record& record) {
     return fmt::format("{} {} in \"{}\" {}", record.node, record.id, record.holder,
@@ -125,9 +195,7 @@ std::vector<std::string> faultsOfPlace(Driver& game) {
 std::vector<std::string> beyondTheFinger(Driver& game) {
     std::vector<Ref<Movable>> loose;
     for (Node* node : game.nodes()) {
-        if (auto* movable = node->as<Movable>();
-            movable && movable->getParent() == &MivoTool::mainLayer().getFloorNode(movable) &&
-            (!movable->owner() || movable->owner() == movable->getParent()) && movable->isShown()) {
+        if (auto* movable = node->as<Movable>(); movable && liesOnTheFloor(*movable)) {
             loose.emplace_back(movable);
         }
     }
@@ -151,6 +219,92 @@ std::vector<std::string> beyondTheFinger(Driver& game) {
         }
     }
     return faults;
+}
+
+std::optional<double> shareCovered(Driver& game, Movable& node) {
+    const Measuring measuring(node);
+    const Rect box = node.getBoundingBoxWorld();
+    if (!isWhollyOnTheScreen(box)) {
+        return {};
+    }
+    const Bitmap with = game.frame();
+    const std::vector<Node*> pictures = picturesOf(node);
+    std::vector<Color> colours;
+    for (Node* picture : pictures) {
+        colours.push_back(picture->color());
+        picture->color(kBlack);
+    }
+    // Drawn black, it shows even where its own colours are those of what lies behind it.
+    const Bitmap black = game.frame();
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        pictures[i]->color(colours[i]);
+    }
+    node.hide();
+    const Bitmap without = game.frame();
+    node.show();
+    const double scale = with.width() / V::w();
+    const auto row = [&](double y) { return static_cast<int>(with.height() - y * scale); };
+    int own = 0;
+    int seen = 0;
+    for (int y = row(box.top()); y < row(box.y); ++y) {
+        for (auto x = static_cast<int>(box.x * scale); x < box.right() * scale; ++x) {
+            const Point point{(x + 0.5) / scale, (with.height() - y - 0.5) / scale};
+            if (box.contains(point) && isPaintedAt(node, point)) {
+                ++own;
+                const Pixel behind = without.at(x, y);
+                seen += with.at(x, y) != behind || black.at(x, y) != behind ? 1 : 0;
+            }
+        }
+    }
+    return own > 0 ? std::optional(1 - double(seen) / own) : std::nullopt;
+}
+
+LandingWatch::LandingWatch(Driver& game) : _game(game) {
+    game.afterEachStep([this] { step(); });
+}
+
+LandingWatch::~LandingWatch() {
+    _game.afterEachStep({});
+}
+
+void LandingWatch::step() {
+    std::vector<Ref<Movable>> falling;
+    if (MivoTool::hasWorld()) {
+        for (Node* node : MivoTool::rootNode().subtree()) {
+            if (auto* movable = node->as<Movable>(); movable && movable->isFalling()) {
+                falling.emplace_back(movable);
+            }
+        }
+    }
+    for (const Ref<Movable>& node : std::exchange(_falling, std::move(falling))) {
+        if (!node || node->isFalling() || node->_ignoreTouch || !liesOnTheFloor(*node)) {
+            continue;
+        }
+        if (const auto covered = shareCovered(_game, *node); covered >= kMostlyCovered) {
+            _suspects.push_back(
+                {node, node->getParent(), node->point(),
+                 fmt::format("{:.0f} % covered: {}", *covered * 100, nameOf(*node->_myInfo)),
+                 kLooksAgain, kStepsBetweenLooks});
+        }
+    }
+    for (Suspect& suspect : _suspects) {
+        if (--suspect.stepsToLook <= 0) {
+            lookAgain(suspect);
+        }
+    }
+    std::erase_if(_suspects, [](const Suspect& suspect) { return suspect.looksLeft <= 0; });
+}
+
+void LandingWatch::lookAgain(Suspect& suspect) {
+    Movable* node = suspect.node.get();
+    const bool stays = node && !node->isFalling() && liesOnTheFloor(*node) &&
+                       node->getParent() == suspect.floor.get() && node->point() == suspect.landed;
+    if (!stays || shareCovered(_game, *node) < kMostlyCovered) {
+        suspect.looksLeft = 0;
+    } else if (--suspect.looksLeft == 0) {
+        _hidden.push_back(suspect.fault);
+    }
+    suspect.stepsToLook = kStepsBetweenLooks;
 }
 
 }  // namespace daytrip

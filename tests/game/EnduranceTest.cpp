@@ -72,6 +72,7 @@ protected:
 };
 
 TEST_P(EveryScene, OutlastsRandomPlayWithSceneChangesAndRestarts) {
+    const LandingWatch landings(game);
     std::set<std::int64_t> roles = savedRoles(game.host().store());
     EXPECT_FALSE(roles.empty());
     for (double left = kMonkeySeconds * soakFactor(); left > 0 && !HasFailure();) {
@@ -95,6 +96,7 @@ TEST_P(EveryScene, OutlastsRandomPlayWithSceneChangesAndRestarts) {
     // After a restart the ship lies at its quay again.
     restart();
     EXPECT_THAT(beyondTheFinger(game), IsEmpty());
+    EXPECT_THAT(landings.hidden(), IsEmpty());
 }
 
 TEST_P(EveryScene, GainsAndLosesNothingByBeingVisited) {

@@ -265,6 +265,11 @@ void Driver::draw() {
     _renderer->draw(_host->stage().root(), V::fullSize());
 }
 
+Bitmap Driver::frame() {
+    draw();
+    return _renderer->screenshot();
+}
+
 void Driver::shot(const std::string& path) {
     draw();
     if (!_renderer->saveScreenshot(path)) {

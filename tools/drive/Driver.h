@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Random.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Renderer.h"
 #include "host/shell/Host.h"
 #include "host/shell/Scene.h"
@@ -82,6 +83,8 @@ public:
     /// The volume of a running sound, by a part of its path; nothing when it does not run.
     std::optional<double> volumeOf(std::string_view pathPart) const;
     void draw();
+    /// Draws the frame and answers its pixels, row by row from the top.
+    Bitmap frame();
     void shot(const std::string& path);
     /// Of the last frame drawn.
     Renderer::Stats drawStats() const;

@@ -14,17 +14,6 @@ namespace {
 /// How far below an item's bottom edge "in front of it" is.
 constexpr double kInFront = -12;
 
-bool isPaintedAt(const Node& node, Point world) {
-    const auto* sprite = dynamic_cast<const Sprite*>(&node);
-    if (sprite && sprite->picture() && sprite->opacity() > 0 &&
-        TH::isTouchNotAlpha(*sprite, world)) {
-        return true;
-    }
-    return std::ranges::any_of(node.children(), [world](Node* child) {
-        return child->isVisible() && !child->as<Item>() && isPaintedAt(*child, world);
-    });
-}
-
 /// What must not go with an item: its roles, the roles that are merely drawn in it, and the things
 /// that it keeps but that are drawn elsewhere. A role that has left for another place is no loss.
 std::vector<Movable*> survivorsOf(Item& item) {
@@ -62,6 +51,17 @@ Item::Item(ItemKind kind, const Params& params)
 }
 
 Item::~Item() = default;
+
+bool isPaintedAt(const Node& node, Point world) {
+    const auto* sprite = dynamic_cast<const Sprite*>(&node);
+    if (sprite && sprite->picture() && sprite->opacity() > 0 &&
+        TH::isTouchNotAlpha(*sprite, world)) {
+        return true;
+    }
+    return std::ranges::any_of(node.children(), [world](Node* child) {
+        return child->isVisible() && !child->as<Item>() && isPaintedAt(*child, world);
+    });
+}
 
 Item* itemAround(Node* node) {
     while (node && !node->as<Item>()) {

@@ -119,6 +119,9 @@ private:
     bool _hasTouchHooks = true;
 };
 
+/// Whether the node's pictures, or those of its parts that are no items of their own, are painted
+/// at this screen point.
+bool isPaintedAt(const Node& node, Point world);
 /// The node itself if it is an item, else the nearest item above it; null in the bare world.
 Item* itemAround(Node* node);
 /// The z of something whose foot is at `y` in `parent`: -10 y on a floor, 500 - y inside an item.

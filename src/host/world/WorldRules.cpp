@@ -16,9 +16,41 @@ constexpr double kRiseSeconds = 0.1;
 constexpr double kQuietFallSeconds = 0.25;
 constexpr double kClearance = 12;
 
-/// What has landed out of the finger's reach hops out to the front of the item that hides it.
+/// How far a thing steps back, a clearance at a time, to come out from behind what it cannot come
+/// out in front of.
+constexpr int kMostStepsBack = 8;
+
+/// The depth that a fall gives a node whose foot is where it stands now.
+double depthOfFoot(const Movable& node) {
+    return -10 * (node.py() + node.getBottomY() - node.worldy());
+}
+
+/// A thing hidden behind what has no floor before it, and what it cannot be drawn in front of,
+/// such as a railing at the front edge of a deck, steps back on its floor until it shows.
+void stepBackIntoSight(Movable& node) {
+    const Point landed = node.point();
+    const double depth = node.z();
+    for (int step = 1; step <= kMostStepsBack; ++step) {
+        node.py(landed.y + step * kClearance);
+        const Point back = MivoTool::getFloorPoint(node);
+        if (&MivoTool::mainLayer().getFloorNode(&node) != node.getParent() ||
+            (back - node.point()).length() > 1) {
+            break;
+        }
+        node.z(depthOfFoot(node));
+        if (!itemHidingLanded(node)) {
+            node.p(landed).z(depth);
+            node.placeFloor(back);
+            return;
+        }
+    }
+    node.p(landed).z(depth);
+}
+
+/// What has landed out of the finger's reach, or mostly covered, hops out to the front of the item
+/// that hides it, or else is drawn in front of it, or else steps back until it shows.
 void comeOutOfHiding(Movable& node) {
-    Item* blocker = itemHiding(node);
+    Item* blocker = itemHidingLanded(node);
     if (!blocker) {
         return;
     }
@@ -30,8 +62,11 @@ void comeOutOfHiding(Movable& node) {
     node.p(landed);
     if (sameFloor && inFront.y < landed.y - 1) {
         node.placeFloor(inFront);
-    } else {
-        drawInFrontIfHidden(node);
+        return;
+    }
+    drawInFrontIfHidden(node, itemHidingLanded);
+    if (itemHidingLanded(node)) {
+        stepBackIntoSight(node);
     }
 }
 }  // namespace

@@ -147,6 +147,13 @@ TEST_F(Voyage, ThingsLandOnTheQuayOrTheDeckAndRideWithIt) {
         Point release;
         Point rest;
     };
+    // Whoever stands where the first cup lands would hide it, and it would come out in front.
+    const Point firstRest = quay().convertToWorldSpace({390, 360});
+    for (Item* role : game.items("RoleNode")) {
+        if (role->getBoundingBoxWorld().contains(firstRest)) {
+            game.drop(*role, quay(), {800, 200});
+        }
+    }
     for (const auto& [floor, release, rest] :
          {Case{quay(), {390, 400}, {390, 351.2}}, Case{ship(), {1000, 330}, {1000, 330}},
           Case{ship(), {3440, 540}, {3440, 489}}}) {

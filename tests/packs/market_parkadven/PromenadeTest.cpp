@@ -98,6 +98,10 @@ TEST_F(Promenade, GuardsSendDropsToTheFrontOnlyOnTheirOwnSide) {
         double x;
         bool caught;
     };
+    // Roles that stand before a guard would hide the drink, which then comes out in front of them.
+    for (Item* role : game.items("RoleNode")) {
+        game.drop(*role, MivoTool::rootNode(), {150, 60});
+    }
     Movable& drink = game.add("D_drinks", {{"tag", 4}});
     const double half = drink.cw() / 2;
     for (const Case& each : {Case{"S_trampoline_mask", 0, 280 - half, true},
