@@ -1,15 +1,27 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
+
 namespace daytrip {
 
 class Item;
 class Movable;
+class Node;
 
 /// The fixed item behind which a node lies so that no finger gets at it, or null.
 Item* itemHiding(Movable& node);
 /// The item that is drawn over the largest part of a node's picture, when what is drawn in front of
-/// the node covers three quarters of it or more; else null. Fixed and loose things count alike.
+/// the node covers three quarters of it or more; else null. Fixed and loose things count alike,
+/// and what is still falling counts where it will land.
 Item* itemCovering(Movable& node);
+/// Whether a node that has landed on the floor is kept from the finger by a fixed item, or is
+/// covered three quarters or more by whatever is drawn in front of it, an item or a mere picture.
+bool isHiddenLanded(Movable& node);
+/// Whether a finger gets at a node on the floor and a quarter of it at most is covered.
+bool isClearlyInSight(Movable& node);
+/// How far, in the world, a node has yet to fall: from where it is drawn to where it will land.
+/// Nothing when it is not falling.
+Point stillToFall(const Node& node);
 /// What a node that has landed on the floor must come out in front of: the fixed item that keeps it
 /// from the finger, else what covers most of it. Null when it can be seen and had.
 Item* itemHidingLanded(Movable& node);

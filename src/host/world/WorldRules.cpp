@@ -1,5 +1,7 @@
 #include "host/world/WorldRules.h"
 
+#include <numbers>
+
 #include "engine/scene/Stage.h"
 #include "host/role/Role.h"
 #include "host/util/Sound.h"
@@ -16,57 +18,68 @@ constexpr double kRiseSeconds = 0.1;
 constexpr double kQuietFallSeconds = 0.25;
 constexpr double kClearance = 12;
 
-/// How far a thing steps back, a clearance at a time, to come out from behind what it cannot come
-/// out in front of.
-constexpr int kMostStepsBack = 8;
+/// Where a thing that stays hidden looks for a spot of its floor where it shows: on rings a
+/// clearance apart, the nearest first, and on each ring in these directions, the front first and
+/// the back last.
+constexpr int kMostRings = 8;
+constexpr double kSlant = std::numbers::sqrt2 / 2;
+constexpr Point kAround[] = {{0, -1}, {-kSlant, -kSlant}, {kSlant, -kSlant}, {-1, 0},
+                             {1, 0},  {-kSlant, kSlant},  {kSlant, kSlant},  {0, 1}};
 
 /// The depth that a fall gives a node whose foot is where it stands now.
 double depthOfFoot(const Movable& node) {
     return -10 * (node.py() + node.getBottomY() - node.worldy());
 }
 
-/// A thing hidden behind what has no floor before it, and what it cannot be drawn in front of,
-/// such as a railing at the front edge of a deck, steps back on its floor until it shows.
-void stepBackIntoSight(Movable& node) {
+/// A thing hidden behind what it can neither come out in front of nor be drawn in front of, such
+/// as a railing at the front edge of a deck, a quay's fence before its edge or grass over a floor's
+/// front edge, moves to the nearest spot of its own floor where it shows and a finger gets it.
+/// Where there is none near, it stays.
+void moveIntoSight(Movable& node) {
     const Point landed = node.point();
     const double depth = node.z();
-    for (int step = 1; step <= kMostStepsBack; ++step) {
-        node.py(landed.y + step * kClearance);
-        const Point back = MivoTool::getFloorPoint(node);
-        if (&MivoTool::mainLayer().getFloorNode(&node) != node.getParent() ||
-            (back - node.point()).length() > 1) {
-            break;
-        }
-        node.z(depthOfFoot(node));
-        if (!itemHidingLanded(node)) {
-            node.p(landed).z(depth);
-            node.placeFloor(back);
-            return;
+    const Node* floor = node.getParent();
+    for (int ring = 1; ring <= kMostRings; ++ring) {
+        for (const Point direction : kAround) {
+            node.p(landed + direction * (ring * kClearance));
+            const Point spot = MivoTool::getFloorPoint(node);
+            if (&MivoTool::mainLayer().getFloorNode(&node) != floor ||
+                (spot - node.point()).length() > 1) {
+                continue;
+            }
+            node.z(depthOfFoot(node));
+            if (isClearlyInSight(node)) {
+                node.p(landed).z(depth);
+                node.placeFloor(spot);
+                return;
+            }
         }
     }
     node.p(landed).z(depth);
 }
 
 /// What has landed out of the finger's reach, or mostly covered, hops out to the front of the item
-/// that hides it, or else is drawn in front of it, or else steps back until it shows.
+/// that hides it, or else is drawn in front of it, or else moves to where it shows.
 void comeOutOfHiding(Movable& node) {
-    Item* blocker = itemHidingLanded(node);
-    if (!blocker) {
+    if (!isHiddenLanded(node)) {
         return;
     }
-    const Point landed = node.point();
-    const double drop = node.getBottomY() - blocker->getBottomY() + kClearance;
-    node.py(landed.y - drop);
-    const Point inFront = MivoTool::getFloorPoint(node);
-    const bool sameFloor = &MivoTool::mainLayer().getFloorNode(&node) == node.getParent();
-    node.p(landed);
-    if (sameFloor && inFront.y < landed.y - 1) {
-        node.placeFloor(inFront);
-        return;
+    if (Item* blocker = itemHidingLanded(node)) {
+        const Point landed = node.point();
+        const double drop =
+            node.getBottomY() - blocker->getBottomY() - stillToFall(*blocker).y + kClearance;
+        node.py(landed.y - drop);
+        const Point inFront = MivoTool::getFloorPoint(node);
+        const bool sameFloor = &MivoTool::mainLayer().getFloorNode(&node) == node.getParent();
+        node.p(landed);
+        if (sameFloor && inFront.y < landed.y - 1) {
+            node.placeFloor(inFront);
+            return;
+        }
+        drawInFrontIfHidden(node, itemHidingLanded);
     }
-    drawInFrontIfHidden(node, itemHidingLanded);
-    if (itemHidingLanded(node)) {
-        stepBackIntoSight(node);
+    if (isHiddenLanded(node)) {
+        moveIntoSight(node);
     }
 }
 }  // namespace
