@@ -44,18 +44,9 @@ Item* blockerAt(const Movable& node, Point world) {
     return nullptr;
 }
 
-}  // namespace
-
-Point stillToFall(const Node& node) {
-    const auto* falling = dynamic_cast<const Movable*>(&node);
-    if (!falling || !falling->isFalling() || !node.getParent()) {
-        return {};
-    }
-    return node.getParent()->convertToWorldSpace(falling->_position) -
-           node.getParent()->convertToWorldSpace(node.point());
+Rect moved(const Rect& box, Point by) {
+    return {box.x + by.x, box.y + by.y, box.width, box.height};
 }
-
-namespace {
 
 /// A picture drawn in front of a node, and how far, in the world, the thing that it is part of is
 /// yet to fall: what is coming down counts where it will land, since it will cover the node then.
@@ -64,33 +55,40 @@ struct Drawn {
     Point toLanding;
 };
 
+/// How a cover is measured: in the world as it will be once what falls has landed, but for the node
+/// being judged, which is tried at other spots while its own landing ends and so counts where it
+/// stands. That one can also be left out, to see what it hides.
+struct Looking {
+    const Node& judged;
+    bool withoutJudged = false;
+};
+
 /// Walks the world in drawing order and collects the pictures drawn after `node`, and so in front
 /// of it, that reach into `box` once landed. What the node holds is drawn with it.
-void collectDrawnAfter(Node& at, const Node& node, const Rect& box, bool& passed,
-                       std::vector<Drawn>& found, Point toLanding = {}) {
-    if (!at.isVisible()) {
+void collectDrawnAfter(Node& at, const Node& node, const Looking& looking, const Rect& box,
+                       bool& passed, std::vector<Drawn>& found, Point toLanding = {}) {
+    if (!at.isVisible() || (looking.withoutJudged && &at == &looking.judged)) {
         return;
     }
     if (&at == &node) {
         passed = true;
         return;
     }
-    if (!node.isInside(at)) {
+    if (&at != &looking.judged && !node.isInside(at)) {
         toLanding += stillToFall(at);
     }
     const std::vector<Node*>& children = at.children();
     auto child = children.begin();
     for (; child != children.end() && (*child)->z() < 0; ++child) {
-        collectDrawnAfter(**child, node, box, passed, found, toLanding);
+        collectDrawnAfter(**child, node, looking, box, passed, found, toLanding);
     }
     auto* sprite = at.as<Sprite>();
-    const Rect before{box.x - toLanding.x, box.y - toLanding.y, box.width, box.height};
     if (passed && sprite && sprite->picture() && sprite->opacity() >= kSeenThrough &&
-        sprite->getBoundingBoxWorld().intersects(before)) {
+        moved(sprite->getBoundingBoxWorld(), toLanding).intersects(box)) {
         found.push_back({sprite, toLanding});
     }
     for (; child != children.end(); ++child) {
-        collectDrawnAfter(**child, node, box, passed, found, toLanding);
+        collectDrawnAfter(**child, node, looking, box, passed, found, toLanding);
     }
 }
 
@@ -117,15 +115,16 @@ struct Cover {
 
 // The pictures' own pixels are compared, not their boxes: a box holds the clear margins around a
 // picture and the gaps between a chair's legs, through which a child sees what lies behind.
-Cover coverOf(Movable& node) {
+Cover coverOf(Movable& node, const Looking& looking) {
     Cover cover;
     if (!MivoTool::hasWorld() || !node.isInside(MivoTool::rootNode())) {
         return cover;
     }
-    const Rect box = node.getBoundingBoxWorld();
+    const Point toLanding = &node == &looking.judged ? Point{} : stillToFall(node);
+    const Rect box = moved(node.getBoundingBoxWorld(), toLanding);
     std::vector<Drawn> inFront;
     bool passed = false;
-    collectDrawnAfter(MivoTool::rootNode(), node, box, passed, inFront);
+    collectDrawnAfter(MivoTool::rootNode(), node, looking, box, passed, inFront);
     // The frontmost picture is found first.
     std::ranges::reverse(inFront);
     for (int column = 0; column < kCoverGrid; ++column) {
@@ -133,7 +132,7 @@ Cover coverOf(Movable& node) {
             const Point point =
                 box.origin() +
                 Point{box.width * (column + 0.5), box.height * (row + 0.5)} / kCoverGrid;
-            if (!isPaintedAt(node, point)) {
+            if (!isPaintedAt(node, point - toLanding)) {
                 continue;
             }
             ++cover.shown;
@@ -163,6 +162,15 @@ bool isMostly(const Cover& cover) {
 
 }  // namespace
 
+Point stillToFall(const Node& node) {
+    const auto* falling = dynamic_cast<const Movable*>(&node);
+    if (!falling || !falling->isFalling() || !node.getParent()) {
+        return {};
+    }
+    return node.getParent()->convertToWorldSpace(falling->_position) -
+           node.getParent()->convertToWorldSpace(node.point());
+}
+
 Item* itemHiding(Movable& node) {
     const Rect box = node.getBoundingBoxWorld();
     Item* blocker = nullptr;
@@ -176,7 +184,7 @@ Item* itemHiding(Movable& node) {
 }
 
 Item* itemCovering(Movable& node) {
-    const Cover cover = coverOf(node);
+    const Cover cover = coverOf(node, {node});
     if (!isMostly(cover) || cover.coverers.empty()) {
         return nullptr;
     }
@@ -190,12 +198,24 @@ Item* itemCovering(Movable& node) {
 }
 
 bool isHiddenLanded(Movable& node) {
-    return itemHiding(node) || isMostly(coverOf(node));
+    return itemHiding(node) || isMostly(coverOf(node, {node}));
 }
 
 bool isClearlyInSight(Movable& node) {
-    const Cover cover = coverOf(node);
+    const Cover cover = coverOf(node, {node});
     return cover.shown > 0 && cover.covered <= kClearlyShown * cover.shown && !itemHiding(node);
+}
+
+bool hidesAnother(Movable& node) {
+    const Rect box = node.getBoundingBoxWorld();
+    return std::ranges::any_of(node.getParent()->children(), [&node, box](Node* sibling) {
+        auto* other = sibling->as<Movable>();
+        if (!other || other == &node || !other->isVisible()) {
+            return false;
+        }
+        return moved(other->getBoundingBoxWorld(), stillToFall(*other)).intersects(box) &&
+               isMostly(coverOf(*other, {node})) && !isMostly(coverOf(*other, {node, true}));
+    });
 }
 
 Item* itemHidingLanded(Movable& node) {

@@ -19,6 +19,9 @@ Item* itemCovering(Movable& node);
 bool isHiddenLanded(Movable& node);
 /// Whether a finger gets at a node on the floor and a quarter of it at most is covered.
 bool isClearlyInSight(Movable& node);
+/// Whether the node, where it stands, covers three quarters or more of a thing beside it on its
+/// floor, at rest or where it will land, that would show without it.
+bool hidesAnother(Movable& node);
 /// How far, in the world, a node has yet to fall: from where it is drawn to where it will land.
 /// Nothing when it is not falling.
 Point stillToFall(const Node& node);

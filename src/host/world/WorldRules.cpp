@@ -19,9 +19,10 @@ constexpr double kQuietFallSeconds = 0.25;
 constexpr double kClearance = 12;
 
 /// Where a thing that stays hidden looks for a spot of its floor where it shows: on rings a
-/// clearance apart, the nearest first, and on each ring in these directions, the front first and
-/// the back last.
+/// clearance, or a quarter of its own size, apart, the nearest first, and on each ring in these
+/// directions, the front first and the back last.
 constexpr int kMostRings = 8;
+constexpr double kRingsAcross = 4;
 constexpr double kSlant = std::numbers::sqrt2 / 2;
 constexpr Point kAround[] = {{0, -1}, {-kSlant, -kSlant}, {kSlant, -kSlant}, {-1, 0},
                              {1, 0},  {-kSlant, kSlant},  {kSlant, kSlant},  {0, 1}};
@@ -31,35 +32,51 @@ double depthOfFoot(const Movable& node) {
     return -10 * (node.py() + node.getBottomY() - node.worldy());
 }
 
+/// Whether the node, put at this spot of its floor at the depth that a fall gives it there, shows
+/// clearly, a finger gets it and it hides nothing in turn.
+bool showsAt(Movable& node, Point spot) {
+    const Point landed = node.point();
+    const double depth = node.z();
+    node.p(spot);
+    node.z(depthOfFoot(node));
+    const bool shows = isClearlyInSight(node) && !hidesAnother(node);
+    node.p(landed).z(depth);
+    return shows;
+}
+
+/// The hidden thing comes out to a spot where it has been seen to show. It is not moved on from
+/// there, lest things that hide one another chase each other over the floor.
+void comeOutTo(Movable& node, Point spot) {
+    MivoTool::placeNodeToFloor(&node, {.pos = spot, .comingOut = true});
+}
+
 /// A thing hidden behind what it can neither come out in front of nor be drawn in front of, such
 /// as a railing at the front edge of a deck, a quay's fence before its edge or grass over a floor's
 /// front edge, moves to the nearest spot of its own floor where it shows and a finger gets it.
 /// Where there is none near, it stays.
 void moveIntoSight(Movable& node) {
     const Point landed = node.point();
-    const double depth = node.z();
     const Node* floor = node.getParent();
+    const Rect box = floor->toWorld().inverse().bounds(node.getBoundingBoxWorld());
+    const double apart = std::max(kClearance, std::max(box.width, box.height) / kRingsAcross);
     for (int ring = 1; ring <= kMostRings; ++ring) {
         for (const Point direction : kAround) {
-            node.p(landed + direction * (ring * kClearance));
+            node.p(landed + direction * (ring * apart));
             const Point spot = MivoTool::getFloorPoint(node);
-            if (&MivoTool::mainLayer().getFloorNode(&node) != floor ||
-                (spot - node.point()).length() > 1) {
-                continue;
-            }
-            node.z(depthOfFoot(node));
-            if (isClearlyInSight(node)) {
-                node.p(landed).z(depth);
-                node.placeFloor(spot);
+            const bool onItsFloor = &MivoTool::mainLayer().getFloorNode(&node) == floor &&
+                                    (spot - node.point()).length() <= 1;
+            node.p(landed);
+            if (onItsFloor && showsAt(node, spot)) {
+                comeOutTo(node, spot);
                 return;
             }
         }
     }
-    node.p(landed).z(depth);
 }
 
 /// What has landed out of the finger's reach, or mostly covered, hops out to the front of the item
-/// that hides it, or else is drawn in front of it, or else moves to where it shows.
+/// that hides it if it shows there, or else is drawn in front of it, or else moves to where it
+/// shows.
 void comeOutOfHiding(Movable& node) {
     if (!isHiddenLanded(node)) {
         return;
@@ -72,11 +89,17 @@ void comeOutOfHiding(Movable& node) {
         const Point inFront = MivoTool::getFloorPoint(node);
         const bool sameFloor = &MivoTool::mainLayer().getFloorNode(&node) == node.getParent();
         node.p(landed);
-        if (sameFloor && inFront.y < landed.y - 1) {
-            node.placeFloor(inFront);
+        if (sameFloor && inFront.y < landed.y - 1 && showsAt(node, inFront)) {
+            comeOutTo(node, inFront);
             return;
         }
+        // Drawn in front of a thing of its own size, it would hide that in turn.
+        const double depth = node.z();
         drawInFrontIfHidden(node, itemHidingLanded);
+        if (hidesAnother(node)) {
+            node.z(depth);
+            node.updateNodeData();
+        }
     }
     if (isHiddenLanded(node)) {
         moveIntoSight(node);
@@ -160,12 +183,14 @@ std::optional<double> WorldRules::placeNodeToFloor(Movable* node, const Falling&
                 Stage::current().guarded([&] { MivoTool::rules().land(*node, pos, height); });
             }),
             jumpTo(falling.jumpTime, pos, falling.jumpHigh, 1),
-            fn([node, pos, unlock = !falling.noIgnore] {
+            fn([node, pos, unlock = !falling.noIgnore, comingOut = falling.comingOut] {
                 node->_ignoreTouch = node->_ignoreTouch && !unlock;
                 if (Role* role = node->asRole()) {
                     role->detectMivoMirror(pos);
                 }
-                comeOutOfHiding(*node);
+                if (!comingOut) {
+                    comeOutOfHiding(*node);
+                }
             }),
         });
     }
