@@ -82,6 +82,39 @@ TEST_F(InTheAdventurePark, WhatLandsWhereAFallingChestComesDownComesOutInFrontOf
     EXPECT_LT(shareCovered(game, coin).value_or(1), 0.25);
 }
 
+/// Three of a kind let go on one spot at once: none may hide another, as a pile of them would, nor
+/// may they leapfrog one another to the floor's front edge.
+class OnOneSpot : public PlayTest, public ::testing::WithParamInterface<std::string_view> {
+protected:
+    OnOneSpot() : PlayTest("parkadven") {}
+};
+
+TEST_P(OnOneSpot, WhatIsDroppedThereAtOnceEndsNearbyWhereEachShows) {
+    std::vector<Movable*> things;
+    for (int count = 0; count < 3; ++count) {
+        things.push_back(&game.add(GetParam(), {}));
+    }
+    Node& floor = MivoTool::mainLayer().getFloorNode(things[0]);
+    const Point spot{2000, 100};
+    const LandingWatch landings(game);
+    for (Movable* thing : things) {
+        game.drop(*thing, floor, spot);
+    }
+    game.wait(2 * kLandingSeconds);
+    for (Movable* thing : things) {
+        ASSERT_EQ(thing->getParent(), &floor);
+        EXPECT_LT((footIn(*thing, floor) - spot).length(), 200);
+        EXPECT_LT(shareCovered(game, *thing).value_or(1), 0.75);
+        game.look(*thing);
+        EXPECT_TRUE(game.grabPoint(*thing));
+    }
+    EXPECT_THAT(landings.hidden(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, OnOneSpot,
+                         ::testing::Values("D_cup", "D_crystalball", "D_ball",
+                                           "D_carnival_cabinetbox"));
+
 /// On the liner's quay a bollard and the rope fence stand before its edge, which no fixed item of
 /// the quay's own floor can be drawn in front of, and grass grows over its front edge: what lands
 /// behind them turns up nearby on the quay, where it shows.
