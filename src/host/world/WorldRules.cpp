@@ -44,12 +44,6 @@ bool showsAt(Movable& node, Point spot) {
     return shows;
 }
 
-/// The hidden thing comes out to a spot where it has been seen to show. It is not moved on from
-/// there, lest things that hide one another chase each other over the floor.
-void comeOutTo(Movable& node, Point spot) {
-    MivoTool::placeNodeToFloor(&node, {.pos = spot, .comingOut = true});
-}
-
 /// A thing hidden behind what it can neither come out in front of nor be drawn in front of, such
 /// as a railing at the front edge of a deck, a quay's fence before its edge or grass over a floor's
 /// front edge, moves to the nearest spot of its own floor where it shows and a finger gets it.
@@ -67,7 +61,7 @@ void moveIntoSight(Movable& node) {
                                     (spot - node.point()).length() <= 1;
             node.p(landed);
             if (onItsFloor && showsAt(node, spot)) {
-                comeOutTo(node, spot);
+                node.placeFloor(spot);
                 return;
             }
         }
@@ -90,7 +84,7 @@ void comeOutOfHiding(Movable& node) {
         const bool sameFloor = &MivoTool::mainLayer().getFloorNode(&node) == node.getParent();
         node.p(landed);
         if (sameFloor && inFront.y < landed.y - 1 && showsAt(node, inFront)) {
-            comeOutTo(node, inFront);
+            node.placeFloor(inFront);
             return;
         }
         // Drawn in front of a thing of its own size, it would hide that in turn.
@@ -183,14 +177,12 @@ std::optional<double> WorldRules::placeNodeToFloor(Movable* node, const Falling&
                 Stage::current().guarded([&] { MivoTool::rules().land(*node, pos, height); });
             }),
             jumpTo(falling.jumpTime, pos, falling.jumpHigh, 1),
-            fn([node, pos, unlock = !falling.noIgnore, comingOut = falling.comingOut] {
+            fn([node, pos, unlock = !falling.noIgnore] {
                 node->_ignoreTouch = node->_ignoreTouch && !unlock;
                 if (Role* role = node->asRole()) {
                     role->detectMivoMirror(pos);
                 }
-                if (!comingOut) {
-                    comeOutOfHiding(*node);
-                }
+                comeOutOfHiding(*node);
             }),
         });
     }

@@ -17,8 +17,6 @@ struct Falling {
     bool noSave = false;
     double jumpHigh = 20;
     double jumpTime = 0.2;
-    /// It comes out of hiding to a spot where it shows, and so does not come out again there.
-    bool comingOut = false;
 };
 
 /// How the world follows a node at the screen's edge, and how a released node falls. A pack may
