@@ -16,12 +16,6 @@ namespace {
 constexpr Point kAims[] = {{0.5, 0.5}, {0.2, 0.2}, {0.8, 0.2}, {0.2, 0.8}, {0.8, 0.8}};
 /// Things that stand behind one another are passed one by one, up to this many.
 constexpr int kMostLayers = 4;
-/// A child takes a thing that is three quarters covered for gone. It is measured on a grid of
-/// points, and so it comes out in front a little before, lest a rough measure let one through.
-constexpr double kMostlyCovered = 0.7;
-/// What has to move to be seen is put where no more than this share of it is covered, lest a plant
-/// that sways or a measure that is rough hide it again.
-constexpr double kClearlyShown = 0.25;
 /// The picture of a node is looked at on a grid of this many points a side.
 constexpr int kCoverGrid = 24;
 /// A picture drawn fainter than this opacity is seen through.
@@ -157,7 +151,7 @@ Cover coverOf(Movable& node, const Looking& looking) {
 }
 
 bool isMostly(const Cover& cover) {
-    return cover.shown > 0 && cover.covered >= kMostlyCovered * cover.shown;
+    return cover.shown > 0 && cover.covered >= kMostlyHidden * cover.shown;
 }
 
 }  // namespace
@@ -201,9 +195,9 @@ bool isHiddenLanded(Movable& node) {
     return itemHiding(node) || isMostly(coverOf(node, {node}));
 }
 
-bool isClearlyInSight(Movable& node) {
+double shareHidden(Movable& node) {
     const Cover cover = coverOf(node, {node});
-    return cover.shown > 0 && cover.covered <= kClearlyShown * cover.shown && !itemHiding(node);
+    return cover.shown == 0 || itemHiding(node) ? 1 : double(cover.covered) / cover.shown;
 }
 
 bool hidesAnother(Movable& node) {

@@ -4,6 +4,13 @@
 
 namespace daytrip {
 
+/// A child takes a thing that is three quarters covered for gone. It is measured on a grid of
+/// points, and so a thing comes out a little before, lest a rough measure let one through.
+inline constexpr double kMostlyHidden = 0.7;
+/// What has to move to be seen goes where no more than this share of it is hidden, where it can,
+/// lest a plant that sways or a rough measure hide it again.
+inline constexpr double kClearlyShown = 0.25;
+
 class Item;
 class Movable;
 class Node;
@@ -17,8 +24,9 @@ Item* itemCovering(Movable& node);
 /// Whether a node that has landed on the floor is kept from the finger by a fixed item, or is
 /// covered three quarters or more by whatever is drawn in front of it, an item or a mere picture.
 bool isHiddenLanded(Movable& node);
-/// Whether a finger gets at a node on the floor and a quarter of it at most is covered.
-bool isClearlyInSight(Movable& node);
+/// How much of a node on the floor does not show, from 0 to 1: the share of it that is covered, or
+/// all of it when a fixed item keeps it from the finger or nothing of it is painted.
+double shareHidden(Movable& node);
 /// Whether the node, where it stands, covers three quarters or more of a thing beside it on its
 /// floor, at rest or where it will land, that would show without it.
 bool hidesAnother(Movable& node);

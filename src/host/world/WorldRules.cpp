@@ -1,6 +1,7 @@
 #include "host/world/WorldRules.h"
 
 #include <numbers>
+#include <optional>
 
 #include "engine/scene/Stage.h"
 #include "host/role/Role.h"
@@ -32,27 +33,32 @@ double depthOfFoot(const Movable& node) {
     return -10 * (node.py() + node.getBottomY() - node.worldy());
 }
 
-/// Whether the node, put at this spot of its floor at the depth that a fall gives it there, shows
-/// clearly, a finger gets it and it hides nothing in turn.
-bool showsAt(Movable& node, Point spot) {
+/// How much of the node would not show at this spot of its floor, at the depth that a fall gives it
+/// there; all of it where it would mostly hide another thing in turn.
+double hiddenAt(Movable& node, Point spot) {
     const Point landed = node.point();
     const double depth = node.z();
     node.p(spot);
     node.z(depthOfFoot(node));
-    const bool shows = isClearlyInSight(node) && !hidesAnother(node);
+    double hidden = shareHidden(node);
+    if (hidden < kMostlyHidden && hidesAnother(node)) {
+        hidden = 1;
+    }
     node.p(landed).z(depth);
-    return shows;
+    return hidden;
 }
 
 /// A thing hidden behind what it can neither come out in front of nor be drawn in front of, such
 /// as a railing at the front edge of a deck, a quay's fence before its edge or grass over a floor's
-/// front edge, moves to the nearest spot of its own floor where it shows and a finger gets it.
-/// Where there is none near, it stays.
+/// front edge, moves to the nearest spot of its own floor where it shows clearly and a finger gets
+/// it; else, as among many things, to the nearest where it is no longer mostly hidden. Where there
+/// is none near, it stays.
 void moveIntoSight(Movable& node) {
     const Point landed = node.point();
     const Node* floor = node.getParent();
     const Rect box = floor->toWorld().inverse().bounds(node.getBoundingBoxWorld());
     const double apart = std::max(kClearance, std::max(box.width, box.height) / kRingsAcross);
+    std::optional<Point> shown;
     for (int ring = 1; ring <= kMostRings; ++ring) {
         for (const Point direction : kAround) {
             node.p(landed + direction * (ring * apart));
@@ -60,11 +66,18 @@ void moveIntoSight(Movable& node) {
             const bool onItsFloor = &MivoTool::mainLayer().getFloorNode(&node) == floor &&
                                     (spot - node.point()).length() <= 1;
             node.p(landed);
-            if (onItsFloor && showsAt(node, spot)) {
+            const double hidden = onItsFloor ? hiddenAt(node, spot) : 1;
+            if (hidden <= kClearlyShown) {
                 node.placeFloor(spot);
                 return;
             }
+            if (!shown && hidden < kMostlyHidden) {
+                shown = spot;
+            }
         }
+    }
+    if (shown) {
+        node.placeFloor(*shown);
     }
 }
 
@@ -83,7 +96,7 @@ void comeOutOfHiding(Movable& node) {
         const Point inFront = MivoTool::getFloorPoint(node);
         const bool sameFloor = &MivoTool::mainLayer().getFloorNode(&node) == node.getParent();
         node.p(landed);
-        if (sameFloor && inFront.y < landed.y - 1 && showsAt(node, inFront)) {
+        if (sameFloor && inFront.y < landed.y - 1 && hiddenAt(node, inFront) <= kClearlyShown) {
             node.placeFloor(inFront);
             return;
         }
