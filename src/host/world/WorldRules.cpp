@@ -33,19 +33,24 @@ double depthOfFoot(const Movable& node) {
     return -10 * (node.py() + node.getBottomY() - node.worldy());
 }
 
-/// How much of the node would not show at this spot of its floor, at the depth that a fall gives it
-/// there; all of it where it would mostly hide another thing in turn.
-double hiddenAt(Movable& node, Point spot) {
+/// What `measure` answers of the node put at this spot of its floor, at the depth that a fall gives
+/// it there.
+template <class Measure>
+auto measuredAt(Movable& node, Point spot, Measure measure) {
     const Point landed = node.point();
     const double depth = node.z();
     node.p(spot);
     node.z(depthOfFoot(node));
-    double hidden = shareHidden(node);
-    if (hidden < kMostlyHidden && hidesAnother(node)) {
-        hidden = 1;
-    }
+    const auto answer = measure(node);
     node.p(landed).z(depth);
-    return hidden;
+    return answer;
+}
+
+/// How much of the node does not show where it stands; all of it where it mostly hides another
+/// thing in turn.
+double hiddenOrHiding(Movable& node) {
+    const double hidden = shareHidden(node);
+    return hidden < kMostlyHidden && hidesAnother(node) ? 1 : hidden;
 }
 
 /// A thing hidden behind what it can neither come out in front of nor be drawn in front of, such
@@ -66,7 +71,7 @@ void moveIntoSight(Movable& node) {
             const bool onItsFloor = &MivoTool::mainLayer().getFloorNode(&node) == floor &&
                                     (spot - node.point()).length() <= 1;
             node.p(landed);
-            const double hidden = onItsFloor ? hiddenAt(node, spot) : 1;
+            const double hidden = onItsFloor ? measuredAt(node, spot, hiddenOrHiding) : 1;
             if (hidden <= kClearlyShown) {
                 node.placeFloor(spot);
                 return;
@@ -82,8 +87,8 @@ void moveIntoSight(Movable& node) {
 }
 
 /// What has landed out of the finger's reach, or mostly covered, hops out to the front of the item
-/// that hides it if it shows there, or else is drawn in front of it, or else moves to where it
-/// shows.
+/// that hides it, unless it would hide that or another in turn, or else is drawn in front of it, or
+/// else moves to where it shows.
 void comeOutOfHiding(Movable& node) {
     if (!isHiddenLanded(node)) {
         return;
@@ -96,7 +101,7 @@ void comeOutOfHiding(Movable& node) {
         const Point inFront = MivoTool::getFloorPoint(node);
         const bool sameFloor = &MivoTool::mainLayer().getFloorNode(&node) == node.getParent();
         node.p(landed);
-        if (sameFloor && inFront.y < landed.y - 1 && hiddenAt(node, inFront) <= kClearlyShown) {
+        if (sameFloor && inFront.y < landed.y - 1 && !measuredAt(node, inFront, hidesAnother)) {
             node.placeFloor(inFront);
             return;
         }
