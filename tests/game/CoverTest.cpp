@@ -1,6 +1,7 @@
 // What falls to the floor behind a loose thing stays where a child sees it and a finger gets it.
 
 #include "game/Census.h"
+#include "packs/market_liner/node/world/S_land.h"
 #include "support/PlayTest.h"
 
 namespace daytrip {
@@ -14,6 +15,8 @@ using ::testing::IsEmpty;
 constexpr std::string_view kSmallThings[] = {"D_cup", "D_crystalball", "D_coin", "D_glasses"};
 /// More than any fall, and the hop out in front after it, takes.
 constexpr double kLandingSeconds = 3;
+/// So large that it hides a wide stretch of floor around what lands behind it.
+constexpr double kPaintedChestScale = 6;
 
 Node& root() {
     return MivoTool::rootNode();
@@ -59,8 +62,86 @@ TEST_F(InTheAdventurePark, WhatShowsMoreThanAQuarterBehindTheChestStaysWhereItFe
     EXPECT_THAT(shareCovered(game, cup), ::testing::Optional(::testing::Lt(0.75)));
 }
 
-/// A painted chest that is no item, drawn in front of the floor: nothing can come out in front of
-/// it, so that what lands behind it stays covered.
+/// A coin dropped where the chest, let go higher up a moment before, comes down in front of it: the
+/// coin would be hidden as soon as the chest lands, and so it comes out in front of it.
+TEST_F(InTheAdventurePark, WhatLandsWhereAFallingChestComesDownComesOutInFrontOfIt) {
+    Movable& chest = item<Movable>("D_carnival_cabinetbox");
+    Movable& coin = game.add("D_coin", {});
+    Node& floor = MivoTool::mainLayer().getFloorNode(&chest);
+    ASSERT_EQ(chest.getParent(), &floor);
+    const Point spot = chest.point();
+    const Point behind = footIn(chest, floor) + Point{0, 10};
+    chest.py(spot.y + 300);
+    MivoTool::placeNodeToFloor(&chest, {.pos = spot});
+    game.drop(coin, floor, behind);
+    game.wait(kLandingSeconds);
+    ASSERT_FALSE(chest.isFalling());
+    ASSERT_EQ(coin.getParent(), &floor);
+    EXPECT_LT(footIn(coin, root()).y, footIn(chest, root()).y);
+    EXPECT_TRUE(game.grabPoint(coin));
+    EXPECT_LT(shareCovered(game, coin).value_or(1), 0.25);
+}
+
+/// Three of a kind let go on one spot at once: none may hide another, as a pile of them would, nor
+/// may they leapfrog one another to the floor's front edge.
+class OnOneSpot : public PlayTest, public ::testing::WithParamInterface<std::string_view> {
+protected:
+    OnOneSpot() : PlayTest("parkadven") {}
+};
+
+TEST_P(OnOneSpot, WhatIsDroppedThereAtOnceEndsNearbyWhereEachShows) {
+    std::vector<Movable*> things;
+    for (int count = 0; count < 3; ++count) {
+        things.push_back(&game.add(GetParam(), {}));
+    }
+    Node& floor = MivoTool::mainLayer().getFloorNode(things[0]);
+    const Point spot{2000, 100};
+    const LandingWatch landings(game);
+    for (Movable* thing : things) {
+        game.drop(*thing, floor, spot);
+    }
+    game.wait(2 * kLandingSeconds);
+    for (Movable* thing : things) {
+        ASSERT_EQ(thing->getParent(), &floor);
+        EXPECT_LT((footIn(*thing, floor) - spot).length(), 200);
+        EXPECT_LT(shareCovered(game, *thing).value_or(1), 0.75);
+        game.look(*thing);
+        EXPECT_TRUE(game.grabPoint(*thing));
+    }
+    EXPECT_THAT(landings.hidden(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, OnOneSpot,
+                         ::testing::Values("D_cup", "D_crystalball", "D_ball",
+                                           "D_carnival_cabinetbox"));
+
+/// On the liner's quay a bollard and the rope fence stand before its edge, which no fixed item of
+/// the quay's own floor can be drawn in front of, and grass grows over its front edge: what lands
+/// behind them turns up nearby on the quay, where it shows.
+class OnTheQuay : public PlayTest, public ::testing::WithParamInterface<Point> {
+protected:
+    OnTheQuay() : PlayTest("liner") {}
+};
+
+TEST_P(OnTheQuay, WhatLandsBehindWhatStandsBeforeItTurnsUpNearbyWhereItShows) {
+    Node& quay = item<liner::S_land>();
+    Movable& ice = game.add("D_ice_block", {{"imgName", "liner/1/dynamic/ice/2.png"}});
+    game.drop(ice, quay, GetParam());
+    game.wait(kLandingSeconds);
+    ASSERT_EQ(ice.getParent(), &quay);
+    // A child looks for it where it fell.
+    EXPECT_LT((footIn(ice, quay) - GetParam()).length(), 150);
+    EXPECT_LT(shareCovered(game, ice).value_or(1), 0.25);
+    game.look(ice);
+    EXPECT_TRUE(game.grabPoint(ice));
+}
+
+INSTANTIATE_TEST_SUITE_P(BehindTheBollardAndTheRopeFenceOrInTheGrass, OnTheQuay,
+                         ::testing::Values(Point{770, 300}, Point{360, 70}));
+
+/// A painted chest that is no item, drawn in front of the floor and so large that no spot near the
+/// drop shows: nothing can come out in front of it or from behind it, so that what lands behind it
+/// stays covered.
 TEST_F(InTheAdventurePark, TheLandingWatchSeesWhatLandsCoveredAndOnlyThat) {
     const LandingWatch landings(game);
     Movable& cup = game.add("D_cup", {});
@@ -70,7 +151,11 @@ TEST_F(InTheAdventurePark, TheLandingWatchSeesWhatLandsCoveredAndOnlyThat) {
     game.wait(kLandingSeconds);
     EXPECT_THAT(landings.hidden(), IsEmpty());
 
-    D::img("common/cabinetbox/1_1.png").to(floor, 1e6).anchor(0.5, 0).p(spot - Point{0, 30});
+    D::img("common/cabinetbox/1_1.png")
+        .to(floor, 1e6)
+        .anchor(0.5, 0)
+        .p(spot - Point{0, 150})
+        .scale(kPaintedChestScale);
     game.drop(cup, floor, spot);
     game.wait(kLandingSeconds);
     EXPECT_THAT(landings.hidden(), Contains(HasSubstr("covered: D_cup")));

@@ -16,9 +16,6 @@ namespace {
 constexpr Point kAims[] = {{0.5, 0.5}, {0.2, 0.2}, {0.8, 0.2}, {0.2, 0.8}, {0.8, 0.8}};
 /// Things that stand behind one another are passed one by one, up to this many.
 constexpr int kMostLayers = 4;
-/// A child takes a thing that is three quarters covered for gone. It is measured on a grid of
-/// points, and so it comes out in front a little before, lest a rough measure let one through.
-constexpr double kMostlyCovered = 0.7;
 /// The picture of a node is looked at on a grid of this many points a side.
 constexpr int kCoverGrid = 24;
 /// A picture drawn fainter than this opacity is seen through.
@@ -41,29 +38,51 @@ Item* blockerAt(const Movable& node, Point world) {
     return nullptr;
 }
 
+Rect moved(const Rect& box, Point by) {
+    return {box.x + by.x, box.y + by.y, box.width, box.height};
+}
+
+/// A picture drawn in front of a node, and how far, in the world, the thing that it is part of is
+/// yet to fall: what is coming down counts where it will land, since it will cover the node then.
+struct Drawn {
+    Sprite* sprite;
+    Point toLanding;
+};
+
+/// How a cover is measured: in the world as it will be once what falls has landed, but for the node
+/// being judged, which is tried at other spots while its own landing ends and so counts where it
+/// stands. That one can also be left out, to see what it hides.
+struct Looking {
+    const Node& judged;
+    bool withoutJudged = false;
+};
+
 /// Walks the world in drawing order and collects the pictures drawn after `node`, and so in front
-/// of it, that reach into `box`. What the node holds is drawn with it.
-void collectDrawnAfter(Node& at, const Node& node, const Rect& box, bool& passed,
-                       std::vector<Sprite*>& found) {
-    if (!at.isVisible()) {
+/// of it, that reach into `box` once landed. What the node holds is drawn with it.
+void collectDrawnAfter(Node& at, const Node& node, const Looking& looking, const Rect& box,
+                       bool& passed, std::vector<Drawn>& found, Point toLanding = {}) {
+    if (!at.isVisible() || (looking.withoutJudged && &at == &looking.judged)) {
         return;
     }
     if (&at == &node) {
         passed = true;
         return;
     }
+    if (&at != &looking.judged && !node.isInside(at)) {
+        toLanding += stillToFall(at);
+    }
     const std::vector<Node*>& children = at.children();
     auto child = children.begin();
     for (; child != children.end() && (*child)->z() < 0; ++child) {
-        collectDrawnAfter(**child, node, box, passed, found);
+        collectDrawnAfter(**child, node, looking, box, passed, found, toLanding);
     }
     auto* sprite = at.as<Sprite>();
     if (passed && sprite && sprite->picture() && sprite->opacity() >= kSeenThrough &&
-        sprite->getBoundingBoxWorld().intersects(box)) {
-        found.push_back(sprite);
+        moved(sprite->getBoundingBoxWorld(), toLanding).intersects(box)) {
+        found.push_back({sprite, toLanding});
     }
     for (; child != children.end(); ++child) {
-        collectDrawnAfter(**child, node, box, passed, found);
+        collectDrawnAfter(**child, node, looking, box, passed, found, toLanding);
     }
 }
 
@@ -80,7 +99,71 @@ Item* thingOf(Node& drawn, const Movable& node) {
     return item && !node.isInside(*item) ? item : nullptr;
 }
 
+/// How much of a node's picture, on the grid, shows and is covered, and by which things.
+struct Cover {
+    int shown = 0;
+    int covered = 0;
+    /// In the order met, so that a tie goes the same way in every run.
+    std::vector<std::pair<Item*, int>> coverers;
+};
+
+// The pictures' own pixels are compared, not their boxes: a box holds the clear margins around a
+// picture and the gaps between a chair's legs, through which a child sees what lies behind.
+Cover coverOf(Movable& node, const Looking& looking) {
+    Cover cover;
+    if (!MivoTool::hasWorld() || !node.isInside(MivoTool::rootNode())) {
+        return cover;
+    }
+    const Point toLanding = &node == &looking.judged ? Point{} : stillToFall(node);
+    const Rect box = moved(node.getBoundingBoxWorld(), toLanding);
+    std::vector<Drawn> inFront;
+    bool passed = false;
+    collectDrawnAfter(MivoTool::rootNode(), node, looking, box, passed, inFront);
+    // The frontmost picture is found first.
+    std::ranges::reverse(inFront);
+    for (int column = 0; column < kCoverGrid; ++column) {
+        for (int row = 0; row < kCoverGrid; ++row) {
+            const Point point =
+                box.origin() +
+                Point{box.width * (column + 0.5), box.height * (row + 0.5)} / kCoverGrid;
+            if (!isPaintedAt(node, point - toLanding)) {
+                continue;
+            }
+            ++cover.shown;
+            const auto over = std::ranges::find_if(inFront, [point](const Drawn& drawn) {
+                return TH::isTouchNotAlpha(*drawn.sprite, point - drawn.toLanding);
+            });
+            if (over == inFront.end()) {
+                continue;
+            }
+            ++cover.covered;
+            Item* thing = thingOf(*over->sprite, node);
+            const auto known =
+                std::ranges::find(cover.coverers, thing, &std::pair<Item*, int>::first);
+            if (thing && known == cover.coverers.end()) {
+                cover.coverers.emplace_back(thing, 1);
+            } else if (thing) {
+                ++known->second;
+            }
+        }
+    }
+    return cover;
+}
+
+bool isMostly(const Cover& cover) {
+    return cover.shown > 0 && cover.covered >= kMostlyHidden * cover.shown;
+}
+
 }  // namespace
+
+Point stillToFall(const Node& node) {
+    const auto* falling = dynamic_cast<const Movable*>(&node);
+    if (!falling || !falling->isFalling() || !node.getParent()) {
+        return {};
+    }
+    return node.getParent()->convertToWorldSpace(falling->_position) -
+           node.getParent()->convertToWorldSpace(node.point());
+}
 
 Item* itemHiding(Movable& node) {
     const Rect box = node.getBoundingBoxWorld();
@@ -94,57 +177,39 @@ Item* itemHiding(Movable& node) {
     return blocker;
 }
 
-// The pictures' own pixels are compared, not their boxes: a box holds the clear margins around a
-// picture and the gaps between a chair's legs, through which a child sees what lies behind.
 Item* itemCovering(Movable& node) {
-    if (!MivoTool::hasWorld() || !node.isInside(MivoTool::rootNode())) {
-        return nullptr;
-    }
-    const Rect box = node.getBoundingBoxWorld();
-    std::vector<Sprite*> inFront;
-    bool passed = false;
-    collectDrawnAfter(MivoTool::rootNode(), node, box, passed, inFront);
-    // The frontmost picture is found first.
-    std::ranges::reverse(inFront);
-    int shown = 0;
-    int covered = 0;
-    // In the order met, so that a tie goes the same way in every run.
-    std::vector<std::pair<Item*, int>> coverers;
-    for (int column = 0; column < kCoverGrid; ++column) {
-        for (int row = 0; row < kCoverGrid; ++row) {
-            const Point point =
-                box.origin() +
-                Point{box.width * (column + 0.5), box.height * (row + 0.5)} / kCoverGrid;
-            if (!isPaintedAt(node, point)) {
-                continue;
-            }
-            ++shown;
-            const auto over = std::ranges::find_if(inFront, [point](const Sprite* sprite) {
-                return TH::isTouchNotAlpha(*sprite, point);
-            });
-            if (over == inFront.end()) {
-                continue;
-            }
-            ++covered;
-            Item* thing = thingOf(**over, node);
-            const auto known = std::ranges::find(coverers, thing, &std::pair<Item*, int>::first);
-            if (thing && known == coverers.end()) {
-                coverers.emplace_back(thing, 1);
-            } else if (thing) {
-                ++known->second;
-            }
-        }
-    }
-    if (shown == 0 || covered < kMostlyCovered * shown || coverers.empty()) {
+    const Cover cover = coverOf(node, {node});
+    if (!isMostly(cover) || cover.coverers.empty()) {
         return nullptr;
     }
     // What stands on the node's own floor comes first: the node can come out in front of that.
     return std::ranges::max_element(
-               coverers, {},
+               cover.coverers, {},
                [&node](const std::pair<Item*, int>& coverer) {
                    return std::pair(coverer.first->getParent() == node.getParent(), coverer.second);
                })
         ->first;
+}
+
+bool isHiddenLanded(Movable& node) {
+    return itemHiding(node) || isMostly(coverOf(node, {node}));
+}
+
+double shareHidden(Movable& node) {
+    const Cover cover = coverOf(node, {node});
+    return cover.shown == 0 || itemHiding(node) ? 1 : double(cover.covered) / cover.shown;
+}
+
+bool hidesAnother(Movable& node) {
+    const Rect box = node.getBoundingBoxWorld();
+    return std::ranges::any_of(node.getParent()->children(), [&node, box](Node* sibling) {
+        auto* other = sibling->as<Movable>();
+        if (!other || other == &node || !other->isVisible()) {
+            return false;
+        }
+        return moved(other->getBoundingBoxWorld(), stillToFall(*other)).intersects(box) &&
+               isMostly(coverOf(*other, {node})) && !isMostly(coverOf(*other, {node, true}));
+    });
 }
 
 Item* itemHidingLanded(Movable& node) {

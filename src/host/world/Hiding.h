@@ -1,15 +1,38 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
+
 namespace daytrip {
+
+/// A child takes a thing that is three quarters covered for gone. It is measured on a grid of
+/// points, and so a thing comes out a little before, lest a rough measure let one through.
+inline constexpr double kMostlyHidden = 0.7;
+/// What has to move to be seen goes where no more than this share of it is hidden, where it can,
+/// lest a plant that sways or a rough measure hide it again.
+inline constexpr double kClearlyShown = 0.25;
 
 class Item;
 class Movable;
+class Node;
 
 /// The fixed item behind which a node lies so that no finger gets at it, or null.
 Item* itemHiding(Movable& node);
 /// The item that is drawn over the largest part of a node's picture, when what is drawn in front of
-/// the node covers three quarters of it or more; else null. Fixed and loose things count alike.
+/// the node covers three quarters of it or more; else null. Fixed and loose things count alike,
+/// and what is still falling counts where it will land.
 Item* itemCovering(Movable& node);
+/// Whether a node that has landed on the floor is kept from the finger by a fixed item, or is
+/// covered three quarters or more by whatever is drawn in front of it, an item or a mere picture.
+bool isHiddenLanded(Movable& node);
+/// How much of a node on the floor does not show, from 0 to 1: the share of it that is covered, or
+/// all of it when a fixed item keeps it from the finger or nothing of it is painted.
+double shareHidden(Movable& node);
+/// Whether the node, where it stands, covers three quarters or more of a thing beside it on its
+/// floor, at rest or where it will land, that would show without it.
+bool hidesAnother(Movable& node);
+/// How far, in the world, a node has yet to fall: from where it is drawn to where it will land.
+/// Nothing when it is not falling.
+Point stillToFall(const Node& node);
 /// What a node that has landed on the floor must come out in front of: the fixed item that keeps it
 /// from the finger, else what covers most of it. Null when it can be seen and had.
 Item* itemHidingLanded(Movable& node);

@@ -1,5 +1,8 @@
 #include "host/world/WorldRules.h"
 
+#include <numbers>
+#include <optional>
+
 #include "engine/scene/Stage.h"
 #include "host/role/Role.h"
 #include "host/util/Sound.h"
@@ -16,57 +19,102 @@ constexpr double kRiseSeconds = 0.1;
 constexpr double kQuietFallSeconds = 0.25;
 constexpr double kClearance = 12;
 
-/// How far a thing steps back, a clearance at a time, to come out from behind what it cannot come
-/// out in front of.
-constexpr int kMostStepsBack = 8;
+/// Where a thing that stays hidden looks for a spot of its floor where it shows: on rings a
+/// clearance, or a quarter of its own size, apart, the nearest first, and on each ring in these
+/// directions, the front first and the back last.
+constexpr int kMostRings = 8;
+constexpr double kRingsAcross = 4;
+constexpr double kSlant = std::numbers::sqrt2 / 2;
+constexpr Point kAround[] = {{0, -1}, {-kSlant, -kSlant}, {kSlant, -kSlant}, {-1, 0},
+                             {1, 0},  {-kSlant, kSlant},  {kSlant, kSlant},  {0, 1}};
 
 /// The depth that a fall gives a node whose foot is where it stands now.
 double depthOfFoot(const Movable& node) {
     return -10 * (node.py() + node.getBottomY() - node.worldy());
 }
 
-/// A thing hidden behind what has no floor before it, and what it cannot be drawn in front of,
-/// such as a railing at the front edge of a deck, steps back on its floor until it shows.
-void stepBackIntoSight(Movable& node) {
+/// What `measure` answers of the node put at this spot of its floor, at the depth that a fall gives
+/// it there.
+template <class Measure>
+auto measuredAt(Movable& node, Point spot, Measure measure) {
     const Point landed = node.point();
     const double depth = node.z();
-    for (int step = 1; step <= kMostStepsBack; ++step) {
-        node.py(landed.y + step * kClearance);
-        const Point back = MivoTool::getFloorPoint(node);
-        if (&MivoTool::mainLayer().getFloorNode(&node) != node.getParent() ||
-            (back - node.point()).length() > 1) {
-            break;
-        }
-        node.z(depthOfFoot(node));
-        if (!itemHidingLanded(node)) {
-            node.p(landed).z(depth);
-            node.placeFloor(back);
-            return;
+    node.p(spot);
+    node.z(depthOfFoot(node));
+    const auto answer = measure(node);
+    node.p(landed).z(depth);
+    return answer;
+}
+
+/// How much of the node does not show where it stands; all of it where it mostly hides another
+/// thing in turn.
+double hiddenOrHiding(Movable& node) {
+    const double hidden = shareHidden(node);
+    return hidden < kMostlyHidden && hidesAnother(node) ? 1 : hidden;
+}
+
+/// A thing hidden behind what it can neither come out in front of nor be drawn in front of, such
+/// as a railing at the front edge of a deck, a quay's fence before its edge or grass over a floor's
+/// front edge, moves to the nearest spot of its own floor where it shows clearly and a finger gets
+/// it; else, as among many things, to the nearest where it is no longer mostly hidden. Where there
+/// is none near, it stays.
+void moveIntoSight(Movable& node) {
+    const Point landed = node.point();
+    const Node* floor = node.getParent();
+    const Rect box = floor->toWorld().inverse().bounds(node.getBoundingBoxWorld());
+    const double apart = std::max(kClearance, std::max(box.width, box.height) / kRingsAcross);
+    std::optional<Point> shown;
+    for (int ring = 1; ring <= kMostRings; ++ring) {
+        for (const Point direction : kAround) {
+            node.p(landed + direction * (ring * apart));
+            const Point spot = MivoTool::getFloorPoint(node);
+            const bool onItsFloor = &MivoTool::mainLayer().getFloorNode(&node) == floor &&
+                                    (spot - node.point()).length() <= 1;
+            node.p(landed);
+            const double hidden = onItsFloor ? measuredAt(node, spot, hiddenOrHiding) : 1;
+            if (hidden <= kClearlyShown) {
+                node.placeFloor(spot);
+                return;
+            }
+            if (!shown && hidden < kMostlyHidden) {
+                shown = spot;
+            }
         }
     }
-    node.p(landed).z(depth);
+    if (shown) {
+        node.placeFloor(*shown);
+    }
 }
 
 /// What has landed out of the finger's reach, or mostly covered, hops out to the front of the item
-/// that hides it, or else is drawn in front of it, or else steps back until it shows.
+/// that hides it, unless it would hide that or another in turn, or else is drawn in front of it, or
+/// else moves to where it shows.
 void comeOutOfHiding(Movable& node) {
-    Item* blocker = itemHidingLanded(node);
-    if (!blocker) {
+    if (!isHiddenLanded(node)) {
         return;
     }
-    const Point landed = node.point();
-    const double drop = node.getBottomY() - blocker->getBottomY() + kClearance;
-    node.py(landed.y - drop);
-    const Point inFront = MivoTool::getFloorPoint(node);
-    const bool sameFloor = &MivoTool::mainLayer().getFloorNode(&node) == node.getParent();
-    node.p(landed);
-    if (sameFloor && inFront.y < landed.y - 1) {
-        node.placeFloor(inFront);
-        return;
+    if (Item* blocker = itemHidingLanded(node)) {
+        const Point landed = node.point();
+        const double drop =
+            node.getBottomY() - blocker->getBottomY() - stillToFall(*blocker).y + kClearance;
+        node.py(landed.y - drop);
+        const Point inFront = MivoTool::getFloorPoint(node);
+        const bool sameFloor = &MivoTool::mainLayer().getFloorNode(&node) == node.getParent();
+        node.p(landed);
+        if (sameFloor && inFront.y < landed.y - 1 && !measuredAt(node, inFront, hidesAnother)) {
+            node.placeFloor(inFront);
+            return;
+        }
+        // Drawn in front of a thing of its own size, it would hide that in turn.
+        const double depth = node.z();
+        drawInFrontIfHidden(node, itemHidingLanded);
+        if (hidesAnother(node)) {
+            node.z(depth);
+            node.updateNodeData();
+        }
     }
-    drawInFrontIfHidden(node, itemHidingLanded);
-    if (itemHidingLanded(node)) {
-        stepBackIntoSight(node);
+    if (isHiddenLanded(node)) {
+        moveIntoSight(node);
     }
 }
 }  // namespace
