@@ -115,9 +115,9 @@ INSTANTIATE_TEST_SUITE_P(, OnOneSpot,
                          ::testing::Values("D_cup", "D_crystalball", "D_ball",
                                            "D_carnival_cabinetbox"));
 
-/// On the liner's quay a bollard and the rope fence stand before its edge, which no fixed item of
-/// the quay's own floor can be drawn in front of, and grass grows over its front edge: what lands
-/// behind them turns up nearby on the quay, where it shows.
+/// On the liner's quay a bollard and the rope fence stand before its edge, and grass grows over its
+/// front edge; none of them stands on the quay's own floor, so that nothing there can come out or
+/// be drawn in front of them. What lands behind them turns up nearby on the quay, where it shows.
 class OnTheQuay : public PlayTest, public ::testing::WithParamInterface<Point> {
 protected:
     OnTheQuay() : PlayTest("liner") {}
