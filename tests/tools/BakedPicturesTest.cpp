@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <atomic>
@@ -8,24 +9,50 @@
 #include <thread>
 
 #include "ButtonFinder.h"
+#include "ScratchFolder.h"
 #include "engine/files/Files.h"
 
 namespace daytrip {
 namespace {
 
-/// Pictures that look like a button because a tap on them does what that look promises.
+/// Pictures that look like a button because a tap on them does what that look promises, and the
+/// code that acts on it.
 const std::set<std::string> kActWhenTapped = {
-    "liner/1/static/ice_machine/2.png",        // the ice machine lets ice fall
-    "liner/2/popup/telescope/close.png",       // it closes the telescope
-    "park/static/popup/draw/ui/close.png",     // it closes the drawing board
-    "park/static/toilet/door/frame1/1.png",    // the sign on the door opens it,
-    "park/static/toilet/door/frame2/1.png",    // whether it says free or taken
-    "parkcomplex/static/ctr/btn1_1.png",       // they start and stop the rides
-    "parkcomplex/static/ctr/btn1_2.png",       //
-    "parkcomplex/static/ctr/btn2_1.png",       //
-    "parkcomplex/static/ctr/btn2_2.png",       //
-    "skiresort/static/snowmaker/switch1.png",  // they switch the snowmaker
-    "skiresort/static/snowmaker/switch2.png",  //
+    // S_base_ctr: they start and stop the rides.
+    "common/ctr/btn1_1.png",
+    "common/ctr/btn1_2.png",
+    "common/ctr/btn2_1.png",
+    "common/ctr/btn2_2.png",
+    "parkcomplex/static/ctr/btn1_1.png",
+    "parkcomplex/static/ctr/btn1_2.png",
+    "parkcomplex/static/ctr/btn2_1.png",
+    "parkcomplex/static/ctr/btn2_2.png",
+    // S_ice_machine: the ice machine lets ice fall.
+    "liner/1/static/ice_machine/2.png",
+    // S_map_area: the map slides open or shut.
+    "liner/1/static/map_area/map.png",
+    // TelescopePopup: it closes the telescope.
+    "liner/2/popup/telescope/close.png",
+    // S_observation_deck: the lift goes down or up.
+    "liner/2/static/observation_deck/door.png",
+    // DrawPopup: it closes the drawing board.
+    "park/static/popup/draw/ui/close.png",
+    // S_sound: the loudspeaker livens up the show on the stage.
+    "park/static/sound/1.png",
+    // S_toilet_door: the sign on the door opens it, whether it says free or taken.
+    "park/static/toilet/door/frame1/1.png",
+    "park/static/toilet/door/frame2/1.png",
+    // CatalogueItem, for the crystal ball's "tap": "lamp": it lights up.
+    "parkadven/dynamic/desk/1.png",
+    "parkadven/dynamic/desk/2.png",
+    "parkadven/dynamic/desk/3.png",
+    // S_octopus_sprinkler_btn: it switches the octopus's sprinkler.
+    "parkwater/static/octopussprinkler/btn/1_1.png",
+    // S_snowmaker_switch: they switch the snowmaker.
+    "skiresort/static/snowmaker/switch1.png",
+    "skiresort/static/snowmaker/switch2.png",
+    // ButtonLayer: the house button goes home.
+    "ui/back.png",
 };
 
 TEST(BakedPictures, LookLikeAButtonOnlyWhereATapActs) {
@@ -60,6 +87,75 @@ TEST(BakedPictures, LookLikeAButtonOnlyWhereATapActs) {
         }
     }
     EXPECT_THAT(lookLikeAButton, testing::ContainerEq(kActWhenTapped));
+}
+
+/// Discs drawn as the art draws them, named for whether they look like a button.
+constexpr std::string_view kDiscs =
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="770" height="120">
+  <style>
+    .frame { fill: none; stroke: none }
+    .ink { stroke: #5b3a4a; stroke-width: 3; stroke-linejoin: round; stroke-linecap: round }
+    .flat { stroke: none }
+  </style>
+  <g id="button/white_arrow" class="ink">
+    <rect class="frame" width="100" height="100"/>
+    <circle cx="50" cy="50" r="24" fill="#4cc3e8"/>
+    <path class="flat" d="M50 32L65 51H56V67H44V51H35z" fill="#ffffff"/>
+  </g>
+  <g id="button/outlined_white_arrow" transform="translate(110 0)" class="ink">
+    <rect class="frame" width="100" height="100"/>
+    <circle cx="50" cy="50" r="24" fill="#4cc3e8"/>
+    <path d="M50 32L65 51H56V67H44V51H35z" fill="#ffffff"/>
+  </g>
+  <g id="button/house_on_a_light_disc" transform="translate(220 0)" class="ink">
+    <rect class="frame" width="84" height="84"/>
+    <circle cx="42" cy="42" r="39" fill="#fff6e4"/>
+    <rect x="26" y="40" width="32" height="24" rx="3" fill="#ffd25e"/>
+    <path d="M17 43L42 18l25 25z" fill="#ff7a6b"/>
+    <rect x="37" y="49" width="10" height="15" rx="2" fill="#d99a5b"/>
+  </g>
+  <g id="button/drop_on_a_white_disc" transform="translate(330 0)" class="ink">
+    <rect class="frame" width="100" height="100"/>
+    <circle cx="50" cy="50" r="40" fill="#ffd25e"/>
+    <circle cx="50" cy="50" r="32" fill="#ffffff"/>
+    <path d="M50 30q-16 20-16 28a16 14 0 0 0 32 0q0-8-16-28z" fill="#4cc3e8"/>
+  </g>
+  <g id="other/spotted_ball" transform="translate(440 0)" class="ink">
+    <rect class="frame" width="100" height="100"/>
+    <circle cx="50" cy="50" r="32" fill="#ff7a6b"/>
+    <circle cx="38" cy="40" r="7" fill="#ffffff"/>
+    <circle cx="62" cy="44" r="7" fill="#ffffff"/>
+    <circle cx="48" cy="64" r="7" fill="#ffffff"/>
+  </g>
+  <g id="other/light_disc_with_a_dot" transform="translate(550 0)" class="ink">
+    <rect class="frame" width="100" height="100"/>
+    <circle cx="50" cy="50" r="39" fill="#fff6e4"/>
+    <circle cx="50" cy="50" r="10" fill="#ff7a6b"/>
+  </g>
+  <g id="other/light_disc_with_a_ring" transform="translate(660 0)" class="ink">
+    <rect class="frame" width="100" height="100"/>
+    <circle cx="50" cy="50" r="39" fill="#fff6e4"/>
+    <circle cx="50" cy="50" r="22" fill="none" stroke="#ff7a6b" stroke-width="8"/>
+  </g>
+</svg>
+)svg";
+
+TEST(ButtonFinder, SeesWhiteOnColourAndColourOnLightOutlinedOrNot) {
+    const ScratchFolder project;
+    project.write("art/pictures/discs.svg", kDiscs);
+    const std::string bake =
+        fmt::format("cd '{}' && DAYTRIP_BAKE_CACHE=cache '{}/daytrip-bake' . out >log 2>&1",
+                    project.path(), Files::executableFolder());
+    ASSERT_EQ(std::system(bake.c_str()), 0) << project.read("log");
+
+    for (const std::string_view id :
+         {"button/white_arrow", "button/outlined_white_arrow", "button/house_on_a_light_disc",
+          "button/drop_on_a_white_disc", "other/spotted_ball", "other/light_disc_with_a_dot",
+          "other/light_disc_with_a_ring"}) {
+        const Png picture(project.read(fmt::format("out/{}.png", id)));
+        ASSERT_FALSE(picture.pixels.empty()) << id;
+        EXPECT_EQ(ButtonFinder(picture).buttons().size(), id.starts_with("button/") ? 1 : 0) << id;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 
 namespace daytrip {
@@ -17,7 +18,12 @@ constexpr double kFlattest = 2.2;
 /// How far a pixel may stray from the colour of the patch that it belongs to.
 constexpr int kSameColour = 24;
 constexpr int kWhite = 232;
+/// A disc is light when every channel is at least this.
+constexpr int kLight = 170;
+/// The most lightness of the ink of outlines.
+constexpr double kInk = 110;
 constexpr int kRimSteps = 72;
+constexpr Pixel kWhitePixel = {255, 255, 255, 255};
 
 bool isWhite(const Pixel& pixel) {
     return pixel[3] == 255 && std::min({pixel[0], pixel[1], pixel[2]}) >= kWhite;
@@ -29,24 +35,29 @@ bool isNear(const Pixel& pixel, const Pixel& colour) {
            std::abs(pixel[2] - colour[2]) <= kSameColour;
 }
 
-/// How far the pixel lies from the colour towards white, from 0 to 1, as on the soft edge of a
-/// white symbol; none when it is of another colour.
-std::optional<double> towardsWhite(const Pixel& pixel, const Pixel& colour) {
+double lightness(const Pixel& pixel) {
+    return 0.3 * pixel[0] + 0.59 * pixel[1] + 0.11 * pixel[2];
+}
+
+/// How far the pixel lies on the way from one colour to another, from 0 to 1, as on the soft
+/// edge between them; none when it is of another colour.
+std::optional<double> between(const Pixel& pixel, const Pixel& from, const Pixel& to) {
     if (pixel[3] < 255) {
         return {};
     }
     double low = 1;
     double high = 0;
     for (int channel = 0; channel < 3; ++channel) {
-        const double room = 255 - colour[channel];
-        // A channel that is nearly white already tells nothing, as long as it does not darken.
-        if (room < 40) {
-            if (pixel[channel] < colour[channel] - kSameColour) {
+        const double room = to[channel] - from[channel];
+        // A channel that hardly changes on the way tells nothing, as long as it stays there.
+        if (std::abs(room) < 40) {
+            if (pixel[channel] < std::min(from[channel], to[channel]) - kSameColour ||
+                pixel[channel] > std::max(from[channel], to[channel]) + kSameColour) {
                 return {};
             }
             continue;
         }
-        const double share = (pixel[channel] - colour[channel]) / room;
+        const double share = (pixel[channel] - from[channel]) / room;
         low = std::min(low, share);
         high = std::max(high, share);
     }
@@ -59,24 +70,49 @@ std::optional<double> towardsWhite(const Pixel& pixel, const Pixel& colour) {
     return std::clamp((low + high) / 2, 0.0, 1.0);
 }
 
+/// Visits the pixels joined side by side to the start through those that `enters` lets in;
+/// `enters` marks what it lets in, and lets no pixel in twice.
+template <typename Enters, typename Visit>
+void flood(int width, int height, int start, Enters enters, Visit visit) {
+    if (!enters(start)) {
+        return;
+    }
+    std::vector<int> open{start};
+    while (!open.empty()) {
+        const int at = open.back();
+        open.pop_back();
+        const int x = at % width;
+        const int y = at / width;
+        visit(x, y);
+        for (const auto& [nx, ny] : {std::pair{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}) {
+            if (nx >= 0 && ny >= 0 && nx < width && ny < height && enters(ny * width + nx)) {
+                open.push_back(ny * width + nx);
+            }
+        }
+    }
+}
+
 /// What lies in a patch's disc and around it.
 struct Census {
     int inside = 0;
     int own = 0;
-    /// Of the patch's colour, white or in between.
+    /// Of the patch's colour, its symbol's, their outlines' or in between.
     int plain = 0;
-    int white = 0;
+    /// Of the symbol's colour itself, not on its soft edge.
+    int solid = 0;
+    /// Of the symbol and not of the outlines' ink.
+    int body = 0;
     /// Of the patch, but outside its disc.
     int strays = 0;
-    /// How white the plain pixels are, added up, and weighted by where they lie.
-    double whiteness = 0;
+    /// How much of the symbol the plain pixels are, added up, and weighted by where they lie.
+    double symbol = 0;
     double x = 0;
     double y = 0;
-    /// For each whole distance from the middle: the count, the whiteness and its squares.
+    /// For each whole distance from the middle: the count, the symbol and its squares.
     std::vector<std::array<double, 3>> rings;
 
-    /// How much of the whiteness changes around the middle rather than away from it: none for
-    /// a dot or a ring.
+    /// How much of the symbol changes around the middle rather than away from it: none for a
+    /// dot or a ring.
     double aroundTheMiddle() const {
         double around = 0;
         double count = 0;
@@ -111,6 +147,43 @@ struct ButtonFinder::Patch {
     bool holds(int x, int y) const { return distance(x, y) < radius() - 2; }
 };
 
+/// What a disc is drawn in, and so what its symbol is made of.
+struct ButtonFinder::Palette {
+    Pixel colour;
+    /// Of the outlines, if there are any.
+    std::optional<Pixel> ink;
+    /// A light disc holds its symbol in colour, like the house button; any other, in white.
+    bool light;
+
+    /// How much of the pixel is ink, on the soft edge of an outline against the disc or white.
+    std::optional<double> inkIn(const Pixel& pixel) const {
+        if (!ink) {
+            return {};
+        }
+        const auto onColour = between(pixel, colour, *ink);
+        const auto onWhite = between(pixel, kWhitePixel, *ink);
+        if (!onColour && !onWhite) {
+            return {};
+        }
+        return std::max(onColour.value_or(0), onWhite.value_or(0));
+    }
+
+    /// How much of the symbol the pixel is, from 0 to 1, as on its soft edge; none when it is of
+    /// neither the disc, the symbol nor their outlines.
+    std::optional<double> symbolIn(const Pixel& pixel) const {
+        if (light) {
+            return isNear(pixel, colour) ? 0.0 : 1.0;
+        }
+        if (const auto share = between(pixel, colour, kWhitePixel)) {
+            return share;
+        }
+        return inkIn(pixel) ? std::optional(0.0) : std::nullopt;
+    }
+
+    /// Of the symbol's own colour, not on its soft edge.
+    bool solid(const Pixel& pixel) const { return light ? !isNear(pixel, colour) : isWhite(pixel); }
+};
+
 ButtonFinder::ButtonFinder(const Png& png)
     : _png(png),
       _width(static_cast<int>(png.image.width)),
@@ -121,7 +194,7 @@ std::vector<std::pair<int, int>> ButtonFinder::buttons() {
     std::vector<std::pair<int, int>> found;
     for (int start = 0; start < static_cast<int>(_labels.size()); ++start) {
         const Pixel& colour = _png.pixels[start];
-        if (_labels[start] < 0 && colour[3] == 255 && !isWhite(colour) && isFlat(start)) {
+        if (_labels[start] < 0 && colour[3] == 255 && isFlat(start)) {
             const Patch patch = fill(start);
             if (looksLikeAButton(patch)) {
                 found.emplace_back((patch.left + patch.right) / 2, (patch.top + patch.bottom) / 2);
@@ -145,31 +218,40 @@ bool ButtonFinder::isFlat(int at) const {
 
 ButtonFinder::Patch ButtonFinder::fill(int start) {
     Patch patch{start, _png.pixels[start], _width, _height, -1, -1};
-    _labels[start] = start;
-    std::vector<int> open{start};
-    while (!open.empty()) {
-        const int at = open.back();
-        open.pop_back();
-        const int x = at % _width;
-        const int y = at / _width;
+    const auto enters = [&](int at) {
+        if (_labels[at] >= 0 || !isNear(_png.pixels[at], patch.colour)) {
+            return false;
+        }
+        _labels[at] = start;
+        return true;
+    };
+    flood(_width, _height, start, enters, [&](int x, int y) {
         patch.left = std::min(patch.left, x);
         patch.right = std::max(patch.right, x);
         patch.top = std::min(patch.top, y);
         patch.bottom = std::max(patch.bottom, y);
-        for (const auto& [nx, ny] : {std::pair{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}) {
-            const int next = ny * _width + nx;
-            if (nx >= 0 && ny >= 0 && nx < _width && ny < _height && _labels[next] < 0 &&
-                isNear(_png.pixels[next], patch.colour)) {
-                _labels[next] = start;
-                open.push_back(next);
-            }
-        }
-    }
+    });
     return patch;
 }
 
 bool ButtonFinder::isIn(const Patch& patch, int x, int y) const {
     return _labels[y * _width + x] == patch.label;
+}
+
+/// The darkest pixel in the disc, if it is dark, is the ink of the outlines there.
+ButtonFinder::Palette ButtonFinder::paletteOf(const Patch& patch) const {
+    const Pixel& colour = patch.colour;
+    Palette palette{colour, {}, std::min({colour[0], colour[1], colour[2]}) >= kLight};
+    for (int y = patch.top; y <= patch.bottom; ++y) {
+        for (int x = patch.left; x <= patch.right; ++x) {
+            const Pixel& pixel = _png.at(x, y);
+            if (patch.holds(x, y) && pixel[3] == 255 && lightness(pixel) <= kInk &&
+                (!palette.ink || lightness(pixel) < lightness(*palette.ink))) {
+                palette.ink = pixel;
+            }
+        }
+    }
+    return palette;
 }
 
 bool ButtonFinder::looksLikeAButton(const Patch& patch) const {
@@ -178,6 +260,7 @@ bool ButtonFinder::looksLikeAButton(const Patch& patch) const {
     if (radius < kSmallestButton || longest > kLargestButton || longest > kFlattest * radius + 1) {
         return false;
     }
+    const Palette palette = paletteOf(patch);
     Census census{.rings =
                       std::vector<std::array<double, 3>>(static_cast<std::size_t>(radius) + 1)};
     for (int y = patch.top; y <= patch.bottom; ++y) {
@@ -189,12 +272,16 @@ bool ButtonFinder::looksLikeAButton(const Patch& patch) const {
             if (!patch.holds(x, y)) {
                 continue;
             }
+            const Pixel& pixel = _png.at(x, y);
             ++census.inside;
             census.own += isIn(patch, x, y) ? 1 : 0;
-            census.white += isWhite(_png.at(x, y)) ? 1 : 0;
-            if (const auto share = towardsWhite(_png.at(x, y), patch.colour)) {
+            if (palette.solid(pixel)) {
+                ++census.solid;
+                census.body += palette.inkIn(pixel).value_or(0) < 0.5 ? 1 : 0;
+            }
+            if (const auto share = palette.symbolIn(pixel)) {
                 ++census.plain;
-                census.whiteness += *share;
+                census.symbol += *share;
                 census.x += *share * (x + 0.5 - patch.left - patch.rx());
                 census.y += *share * (y + 0.5 - patch.top - patch.ry());
                 auto& [count, sum, squares] = census.rings[static_cast<std::size_t>(distance)];
@@ -205,62 +292,53 @@ bool ButtonFinder::looksLikeAButton(const Patch& patch) const {
         }
     }
     const int inside = census.inside;
-    const double whiteness = census.whiteness;
-    if (whiteness < 0.05 * inside || whiteness > 0.5 * inside) {
+    const double symbolSize = census.symbol;
+    // A symbol in colour may fill more of its light disc before it is a ring around a window.
+    if (symbolSize < 0.05 * inside || symbolSize > (palette.light ? 0.75 : 0.5) * inside) {
         return false;
     }
     int rim = 0;
     for (int step = 0; step < kRimSteps; ++step) {
-        const double angle = 2 * M_PI * step / kRimSteps;
+        const double angle = 2 * std::numbers::pi * step / kRimSteps;
         const double x = patch.left + patch.rx() + (patch.rx() - 1.5) * std::cos(angle);
         const double y = patch.top + patch.ry() + (patch.ry() - 1.5) * std::sin(angle);
         rim += isIn(patch, static_cast<int>(x), static_cast<int>(y)) ? 1 : 0;
     }
     // Round all the way, with no scallops, petals or corners, and nothing of its colour outside;
-    // of its one colour but for a symbol in white rather than a glow; the symbol in one piece
-    // around the middle, and not a dot or a ring.
-    return rim > 0.85 * kRimSteps && census.strays < 0.02 * inside && census.own > 0.45 * inside &&
-           census.plain > 0.92 * inside && census.white > 0.6 * whiteness &&
-           std::hypot(census.x, census.y) < 0.3 * radius * whiteness &&
-           census.aroundTheMiddle() > 0.06 && largestWhitePiece(patch) > 0.8 * census.white;
+    // of its one colour but for a symbol and its outlines, the symbol solid rather than a glow
+    // and not only ink; the symbol in one piece around the middle, and not a dot or a ring.
+    return rim > 0.85 * kRimSteps && census.strays < 0.02 * inside && census.own > 0.2 * inside &&
+           census.plain > 0.92 * inside && census.solid > 0.6 * symbolSize &&
+           census.body > 0.2 * census.solid &&
+           std::hypot(census.x, census.y) < 0.3 * radius * symbolSize &&
+           census.aroundTheMiddle() > 0.08 && largestPiece(patch, palette) > 0.8 * census.solid;
 }
 
-/// The most white pixels in the patch's disc that are joined side by side.
-int ButtonFinder::largestWhitePiece(const Patch& patch) const {
+/// The most pixels of the symbol's own colour in one piece of the symbol with its outlines: of
+/// the pixels in the patch's disc that are not of the patch, joined side by side.
+int ButtonFinder::largestPiece(const Patch& patch, const Palette& palette) const {
     const int width = patch.right - patch.left + 1;
     std::vector<bool> seen(static_cast<std::size_t>(width) * (patch.bottom - patch.top + 1));
-    // Marks the pixel as seen, and answers whether it is a white one of the disc seen anew.
-    const auto reach = [&](int x, int y) {
-        if (!patch.holds(x, y) || !isWhite(_png.at(x, y))) {
+    const auto enters = [&](int at) {
+        const int x = at % _width;
+        const int y = at / _width;
+        if (!patch.holds(x, y) || isIn(patch, x, y)) {
             return false;
         }
-        const auto at = static_cast<std::size_t>((y - patch.top) * width + x - patch.left);
-        if (seen[at]) {
+        const auto inFrame = static_cast<std::size_t>((y - patch.top) * width + x - patch.left);
+        if (seen[inFrame]) {
             return false;
         }
-        seen[at] = true;
+        seen[inFrame] = true;
         return true;
     };
     int largest = 0;
     for (int y = patch.top; y <= patch.bottom; ++y) {
         for (int x = patch.left; x <= patch.right; ++x) {
-            if (!reach(x, y)) {
-                continue;
-            }
-            int size = 0;
-            std::vector<std::pair<int, int>> open{{x, y}};
-            while (!open.empty()) {
-                const auto [px, py] = open.back();
-                open.pop_back();
-                ++size;
-                for (const auto& [nx, ny] :
-                     {std::pair{px - 1, py}, {px + 1, py}, {px, py - 1}, {px, py + 1}}) {
-                    if (reach(nx, ny)) {
-                        open.emplace_back(nx, ny);
-                    }
-                }
-            }
-            largest = std::max(largest, size);
+            int solids = 0;
+            flood(_width, _height, y * _width + x, enters,
+                  [&](int px, int py) { solids += palette.solid(_png.at(px, py)) ? 1 : 0; });
+            largest = std::max(largest, solids);
         }
     }
     return largest;

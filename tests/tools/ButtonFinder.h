@@ -8,8 +8,9 @@
 namespace daytrip {
 
 /// Finds the look of a button in a picture: a disc of one colour and of a button's size that
-/// holds a white symbol in one piece. Round things of other kinds do not have it: rings and dots,
-/// glows, spotted balls, scalloped cakes, plain windows.
+/// holds a symbol in one piece, white on a disc of colour or in colour on a light or white disc
+/// like the house button's, outlined or not. Round things of other kinds do not have it: rings and
+/// dots, glows, spotted balls, scalloped cakes, plain windows.
 class ButtonFinder {
 public:
     explicit ButtonFinder(const Png& png);
@@ -19,12 +20,14 @@ public:
 
 private:
     struct Patch;
+    struct Palette;
 
     bool isFlat(int at) const;
     Patch fill(int start);
     bool isIn(const Patch& patch, int x, int y) const;
+    Palette paletteOf(const Patch& patch) const;
     bool looksLikeAButton(const Patch& patch) const;
-    int largestWhitePiece(const Patch& patch) const;
+    int largestPiece(const Patch& patch, const Palette& palette) const;
 
     const Png& _png;
     const int _width;
