@@ -1,6 +1,9 @@
 // What falls to the floor behind a loose thing stays where a child sees it and a finger gets it.
 
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/ColorBox.h"
 #include "game/Census.h"
+#include "packs/market_liner/node/deck/S_spotlights.h"
 #include "packs/market_liner/node/world/S_land.h"
 #include "support/PlayTest.h"
 
@@ -159,6 +162,146 @@ TEST_F(InTheAdventurePark, TheLandingWatchSeesWhatLandsCoveredAndOnlyThat) {
     game.drop(cup, floor, spot);
     game.wait(kLandingSeconds);
     EXPECT_THAT(landings.hidden(), Contains(HasSubstr("covered: D_cup")));
+}
+
+/// How something that is no item is drawn over the spot where a cup lands.
+enum class Painted {
+    Picture,
+    FaintPicture,
+    PictureInAFaintHolder,
+    PictureInAFaintHolderThatKeepsItsOpacity,
+    PictureClippedToTheSpot,
+    PictureClippedAway,
+    PictureClippedOutAtTheSpot,
+    ColourBox,
+    FaintColourBox,
+};
+
+struct PaintedCase {
+    std::string_view name;
+    Painted painted;
+    /// Whether the cup would be hidden there, and so goes where it shows.
+    bool hides;
+};
+
+void PrintTo(const PaintedCase& paintedCase, std::ostream* out) {
+    *out << paintedCase.name;
+}
+
+/// What a child sees through lets the cup stay where it fell; what it does not, sends it nearby.
+class PaintedOverTheSpot : public PlayTest, public ::testing::WithParamInterface<PaintedCase> {
+protected:
+    PaintedOverTheSpot() : PlayTest("parkadven") {}
+
+    /// Draws, in front of all on the floor, something that would cover the cup's picture wholly
+    /// where its foot is on `spot`, and somewhat more.
+    void paintOver(Node& floor, Point spot, Size cup) {
+        const Size size{cup.width * 1.6, cup.height * 1.6};
+        const Point foot = spot - Point{0, cup.height * 0.2};
+        Node* holder = &floor;
+        const auto clip = [&](Point at, bool inverted) {
+            Node& stencil = make<ColorBox>(size).anchor(0.5, 0).p(at);
+            holder = &make<ClippingNode>(stencil, 0, inverted).to(floor, 1e6);
+        };
+        switch (GetParam().painted) {
+            case Painted::PictureInAFaintHolder:
+            case Painted::PictureInAFaintHolderThatKeepsItsOpacity:
+                holder = &make<Node>().to(floor, 1e6).opacity(100).cascadeOpacity(
+                    GetParam().painted == Painted::PictureInAFaintHolder);
+                break;
+            case Painted::PictureClippedToTheSpot:
+                clip(foot, false);
+                break;
+            case Painted::PictureClippedAway:
+                clip(foot + Point{3 * size.width, 0}, false);
+                break;
+            case Painted::PictureClippedOutAtTheSpot:
+                clip(foot, true);
+                break;
+            default:
+                break;
+        }
+        const bool box =
+            GetParam().painted == Painted::ColourBox || GetParam().painted == Painted::FaintColourBox;
+        Sprite& cover = box ? make<ColorBox>(size, kBlack) : D::img("common/cabinetbox/1_1.png");
+        cover.to(*holder, 1e6).anchor(0.5, 0).p(foot);
+        if (!box) {
+            cover.scale(size.width / cover.cw(), size.height / cover.ch());
+        }
+        if (GetParam().painted == Painted::FaintPicture ||
+            GetParam().painted == Painted::FaintColourBox) {
+            cover.opacity(100);
+        }
+    }
+};
+
+TEST_P(PaintedOverTheSpot, WhatIsSeenThroughLetsTheCupStayAndWhatIsNotSendsItToWhereItShows) {
+    Movable& cup = game.add("D_cup", {});
+    Node& floor = MivoTool::mainLayer().getFloorNode(&cup);
+    const Point spot = floor.convertToNodeSpace({400, 120});
+    game.drop(cup, floor, spot);
+    game.wait(kLandingSeconds);
+    ASSERT_EQ(cup.getParent(), &floor);
+    const Point fell = cup.point();
+    const Rect box = cup.getBoundingBoxWorld();
+    ASSERT_LT(shareCovered(game, cup).value_or(1), 0.25);
+
+    paintOver(floor, footIn(cup, floor), {box.width, box.height});
+    game.drop(cup, floor, spot);
+    game.wait(kLandingSeconds);
+    ASSERT_EQ(cup.getParent(), &floor);
+    if (GetParam().hides) {
+        EXPECT_GT((cup.point() - fell).length(), 10);
+        EXPECT_LT(shareCovered(game, cup).value_or(1), 0.25);
+    } else {
+        EXPECT_LT((cup.point() - fell).length(), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , PaintedOverTheSpot,
+    ::testing::Values(
+        PaintedCase{"Picture", Painted::Picture, true},
+        PaintedCase{"FaintPicture", Painted::FaintPicture, false},
+        PaintedCase{"PictureInAFaintHolder", Painted::PictureInAFaintHolder, false},
+        PaintedCase{"PictureInAFaintHolderThatKeepsItsOpacity",
+                    Painted::PictureInAFaintHolderThatKeepsItsOpacity, true},
+        PaintedCase{"PictureClippedToTheSpot", Painted::PictureClippedToTheSpot, true},
+        PaintedCase{"PictureClippedAway", Painted::PictureClippedAway, false},
+        PaintedCase{"PictureClippedOutAtTheSpot", Painted::PictureClippedOutAtTheSpot, false},
+        PaintedCase{"ColourBox", Painted::ColourBox, true},
+        PaintedCase{"FaintColourBox", Painted::FaintColourBox, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+/// The spotlights on the liner's pool deck shine half clear beams onto its floor, through which a
+/// child sees what lies there.
+class UnderTheSpotlights : public PlayTest {
+protected:
+    UnderTheSpotlights() : PlayTest("liner", {.nowIndex = 2}) {}
+};
+
+TEST_F(UnderTheSpotlights, WhatLandsInABeamStaysWhereItFell) {
+    auto& lamp = item<liner::S_spotlights>();
+    const std::vector<Sprite*> beams = sprites("lamp_wall/light_");
+    ASSERT_FALSE(beams.empty());
+    Sprite& beam = *beams.front();
+    Movable& cup = game.add("D_cup", {});
+    Node& floor = MivoTool::mainLayer().getFloorNode(&cup);
+    // Low in the beam, where it falls on the floor.
+    const Point spot = floor.convertToNodeSpace(beam.convertToWorldSpace({105, 60}));
+    game.look(beam);
+    game.drop(cup, floor, spot);
+    game.wait(kLandingSeconds);
+    ASSERT_EQ(cup.getParent(), &floor);
+    const Point fell = cup.point();
+
+    lamp.openLight();
+    ASSERT_TRUE(beam.isShown());
+    game.drop(cup, floor, spot);
+    game.wait(kLandingSeconds);
+    ASSERT_TRUE(TH::isTouchNotAlpha(beam, cup.getBoundingBoxWorld().center()))
+        << "not in the beam";
+    EXPECT_LT((cup.point() - fell).length(), 1);
 }
 
 }  // namespace

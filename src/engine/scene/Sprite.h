@@ -32,6 +32,9 @@ public:
     /// Whether the picture is not fully transparent at a point of the node's own space, whatever
     /// the node's opacity.
     bool isOpaqueAt(Point local) const;
+    /// How opaque the picture is at a point of the node's own space, from 0 to 1, whatever the
+    /// node's opacity; 0 outside it.
+    double opacityAt(Point local) const;
 
     /// Draws through "shaders/<name>.frag" from now on, with no uniform set.
     Sprite& setShader(std::string_view name);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <span>
 
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/ColorBox.h"
 #include "host/shell/Host.h"
 #include "host/util/Display.h"
 #include "host/world/MivoTool.h"
@@ -18,8 +20,6 @@ constexpr Point kAims[] = {{0.5, 0.5}, {0.2, 0.2}, {0.8, 0.2}, {0.2, 0.8}, {0.8,
 constexpr int kMostLayers = 4;
 /// The picture of a node is looked at on a grid of this many points a side.
 constexpr int kCoverGrid = 24;
-/// A picture drawn fainter than this opacity is seen through.
-constexpr double kSeenThrough = 128;
 
 /// The fixed item that gets a touch at this point before the node does. Loose things do not count,
 /// since they can be taken away.
@@ -42,12 +42,89 @@ Rect moved(const Rect& box, Point by) {
     return {box.x + by.x, box.y + by.y, box.width, box.height};
 }
 
-/// A picture drawn in front of a node, and how far, in the world, the thing that it is part of is
-/// yet to fall: what is coming down counts where it will land, since it will cover the node then.
-struct Drawn {
-    Sprite* sprite;
+/// Where a picture is painted at least this opaque, as drawn, what lies behind it hardly shows; a
+/// light's beam or a faint shadow is seen through.
+constexpr double kCovers = 0.5;
+
+/// A picture or a fill as it is drawn: where its pixels are in the world, how opaque the node is
+/// drawn, with what its ancestors pass on, and how far, in the world, the thing that it is part of
+/// is yet to fall: what is coming down counts where it will land, since it will cover the node then.
+struct Painting {
+    Sprite* sprite = nullptr;
+    /// From the world to the sprite's own space, as it stands now.
+    Affine fromWorld;
+    double alpha = 1;
     Point toLanding;
+    /// The innermost clip that it is drawn through, an index into the clips; or none.
+    int clip = -1;
+
+    /// How opaque it is drawn at a point of the world as it will be once all has landed, from 0 to 1.
+    double at(Point world) const {
+        const Point local = fromWorld.apply(world - toLanding);
+        if (sprite->as<ColorBox>()) {
+            const bool inside = local.x >= 0 && local.x < sprite->cw() && local.y >= 0 &&
+                                local.y < sprite->ch();
+            return inside ? alpha : 0;
+        }
+        return alpha * sprite->opacityAt(local);
+    }
 };
+
+/// A clip that pictures are drawn through: they show only where its stencil is painted more opaque
+/// than its threshold, or only elsewhere when it is inverted.
+struct Clip {
+    const ClippingNode* node;
+    std::vector<Painting> stencil;
+    /// The clip that this one lies in, or none.
+    int outer;
+
+    bool shows(Point world) const {
+        const bool painted = std::ranges::any_of(stencil, [this, world](const Painting& paint) {
+            return paint.at(world) > node->alphaThreshold();
+        });
+        return painted != node->isInverted();
+    }
+};
+
+/// What is drawn in front of a node that is being judged.
+struct InFront {
+    std::vector<Painting> paintings;
+    std::vector<Clip> clips;
+
+    /// Whether the painting shows at the point, through all the clips that it is drawn through.
+    bool shows(const Painting& painting, Point world) const {
+        for (int clip = painting.clip; clip >= 0; clip = clips[clip].outer) {
+            if (!clips[clip].shows(world)) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+/// The opacity with which a sprite draws itself when its ancestors pass on `alpha`.
+double drawnAlpha(const Sprite& sprite, double alpha) {
+    const double own = std::min(alpha, 1.0);
+    return sprite.shaderName().empty() ? own : sprite.programFloat("u_opa", own);
+}
+
+/// The pictures and fills of a node and all below it, as they are drawn with the transform and the
+/// opacity that its parent passes on, the stencils of clips included, as their clip draws them.
+void collectPaint(Node& at, const Affine& parentToWorld, double parentAlpha, Point toLanding,
+                  int clip, std::vector<Painting>& found) {
+    const double alpha = parentAlpha * at.opacity() / 255;
+    const Affine toWorld = parentToWorld * at.toParent();
+    auto* sprite = at.as<Sprite>();
+    if (sprite && alpha > 0 && (sprite->picture() || sprite->as<ColorBox>())) {
+        found.push_back({sprite, toWorld.inverse(), drawnAlpha(*sprite, alpha), toLanding, clip});
+    }
+    const double passedOn = at.passesOpacity() ? alpha : parentAlpha;
+    for (Node* child : at.children()) {
+        if (child->isVisible()) {
+            collectPaint(*child, toWorld, passedOn, toLanding, clip, found);
+        }
+    }
+}
 
 /// How a cover is measured: in the world as it will be once what falls has landed, but for the node
 /// being judged, which is tried at other spots while its own landing ends and so counts where it
@@ -57,10 +134,19 @@ struct Looking {
     bool withoutJudged = false;
 };
 
+/// Where the walk in drawing order is: the transform and the opacity that the node's parent passes
+/// on, how far the thing that it is part of is yet to fall, and the clip that it is drawn through.
+struct Walk {
+    Affine parentToWorld;
+    double parentAlpha = 1;
+    Point toLanding;
+    int clip = -1;
+};
+
 /// Walks the world in drawing order and collects the pictures drawn after `node`, and so in front
 /// of it, that reach into `box` once landed. What the node holds is drawn with it.
 void collectDrawnAfter(Node& at, const Node& node, const Looking& looking, const Rect& box,
-                       bool& passed, std::vector<Drawn>& found, Point toLanding = {}) {
+                       bool& passed, InFront& found, Walk walk) {
     if (!at.isVisible() || (looking.withoutJudged && &at == &looking.judged)) {
         return;
     }
@@ -69,20 +155,32 @@ void collectDrawnAfter(Node& at, const Node& node, const Looking& looking, const
         return;
     }
     if (&at != &looking.judged && !node.isInside(at)) {
-        toLanding += stillToFall(at);
+        walk.toLanding += stillToFall(at);
+    }
+    const double alpha = walk.parentAlpha * at.opacity() / 255;
+    const Affine toWorld = walk.parentToWorld * at.toParent();
+    auto* sprite = at.as<Sprite>();
+    const bool paints = passed && sprite && alpha > 0 &&
+                        (sprite->picture() || sprite->as<ColorBox>()) &&
+                        moved(toWorld.bounds({0, 0, at.cw(), at.ch()}), walk.toLanding)
+                            .intersects(box);
+    Walk inside{toWorld, at.passesOpacity() ? alpha : walk.parentAlpha, walk.toLanding, walk.clip};
+    if (const auto* clip = at.as<ClippingNode>(); clip && clip->stencil()) {
+        inside.clip = static_cast<int>(found.clips.size());
+        Clip& added = found.clips.emplace_back(Clip{clip, {}, walk.clip});
+        collectPaint(*clip->stencil(), toWorld, 1, walk.toLanding, -1, added.stencil);
     }
     const std::vector<Node*>& children = at.children();
     auto child = children.begin();
     for (; child != children.end() && (*child)->z() < 0; ++child) {
-        collectDrawnAfter(**child, node, looking, box, passed, found, toLanding);
+        collectDrawnAfter(**child, node, looking, box, passed, found, inside);
     }
-    auto* sprite = at.as<Sprite>();
-    if (passed && sprite && sprite->picture() && sprite->opacity() >= kSeenThrough &&
-        moved(sprite->getBoundingBoxWorld(), toLanding).intersects(box)) {
-        found.push_back({sprite, toLanding});
+    if (paints) {
+        found.paintings.push_back(
+            {sprite, toWorld.inverse(), drawnAlpha(*sprite, alpha), walk.toLanding, walk.clip});
     }
     for (; child != children.end(); ++child) {
-        collectDrawnAfter(**child, node, looking, box, passed, found, toLanding);
+        collectDrawnAfter(**child, node, looking, box, passed, found, inside);
     }
 }
 
@@ -97,6 +195,25 @@ Item* thingOf(Node& drawn, const Movable& node) {
     Item* item = outermost->getParent() ? outermost->as<Item>() : nullptr;
     item = item ? item : itemAround(&drawn);
     return item && !node.isInside(*item) ? item : nullptr;
+}
+
+/// Where the node's own pictures are painted, whatever their opacity: itself and those of its parts
+/// that are no items of their own, shown with it. What falls counts where it lands.
+std::vector<Painting> ownPictures(Node& node, Point toLanding) {
+    std::vector<Painting> found;
+    std::vector<Node*> parts{&node};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        auto* sprite = parts[i]->as<Sprite>();
+        if (sprite && sprite->picture() && sprite->opacity() > 0) {
+            found.push_back({sprite, sprite->toWorld().inverse(), 1, toLanding});
+        }
+        for (Node* child : parts[i]->children()) {
+            if (child->isVisible() && !child->as<Item>()) {
+                parts.push_back(child);
+            }
+        }
+    }
+    return found;
 }
 
 /// How much of a node's picture, on the grid, shows and is covered, and by which things.
@@ -116,24 +233,30 @@ Cover coverOf(Movable& node, const Looking& looking) {
     }
     const Point toLanding = &node == &looking.judged ? Point{} : stillToFall(node);
     const Rect box = moved(node.getBoundingBoxWorld(), toLanding);
-    std::vector<Drawn> inFront;
+    Node& root = MivoTool::rootNode();
+    const Affine rootParent = root.getParent() ? root.getParent()->toWorld() : Affine{};
+    InFront inFront;
     bool passed = false;
-    collectDrawnAfter(MivoTool::rootNode(), node, looking, box, passed, inFront);
+    collectDrawnAfter(root, node, looking, box, passed, inFront, {rootParent});
     // The frontmost picture is found first.
-    std::ranges::reverse(inFront);
+    std::ranges::reverse(inFront.paintings);
+    const std::vector<Painting> own = ownPictures(node, toLanding);
     for (int column = 0; column < kCoverGrid; ++column) {
         for (int row = 0; row < kCoverGrid; ++row) {
             const Point point =
                 box.origin() +
                 Point{box.width * (column + 0.5), box.height * (row + 0.5)} / kCoverGrid;
-            if (!isPaintedAt(node, point - toLanding)) {
+            if (std::ranges::none_of(own, [point](const Painting& paint) {
+                    return paint.at(point) > 0;
+                })) {
                 continue;
             }
             ++cover.shown;
-            const auto over = std::ranges::find_if(inFront, [point](const Drawn& drawn) {
-                return TH::isTouchNotAlpha(*drawn.sprite, point - drawn.toLanding);
-            });
-            if (over == inFront.end()) {
+            const auto over =
+                std::ranges::find_if(inFront.paintings, [&inFront, point](const Painting& paint) {
+                    return paint.at(point) >= kCovers && inFront.shows(paint, point);
+                });
+            if (over == inFront.paintings.end()) {
                 continue;
             }
             ++cover.covered;
