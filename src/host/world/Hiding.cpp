@@ -61,7 +61,8 @@ struct Painting {
     /// How opaque it is drawn at a point of the world as it will be once all has landed, from 0 to 1.
     double at(Point world) const {
         const Point local = fromWorld.apply(world - toLanding);
-        if (sprite->as<ColorBox>()) {
+        // Without a picture it is a colour box, filled all over.
+        if (!sprite->picture()) {
             const bool inside = local.x >= 0 && local.x < sprite->cw() && local.y >= 0 &&
                                 local.y < sprite->ch();
             return inside ? alpha : 0;
@@ -143,44 +144,105 @@ struct Walk {
     int clip = -1;
 };
 
-/// Walks the world in drawing order and collects the pictures drawn after `node`, and so in front
-/// of it, that reach into `box` once landed. What the node holds is drawn with it.
-void collectDrawnAfter(Node& at, const Node& node, const Looking& looking, const Rect& box,
-                       bool& passed, InFront& found, Walk walk) {
+/// A node as the walk comes to it: how it is drawn itself, and where the walk stands for its
+/// children.
+struct Visit {
+    Affine toWorld;
+    double alpha;
+    Walk inside;
+};
+
+/// Comes to a node, and to the stencil of a clip, through which its children are drawn.
+Visit enter(Node& at, const Walk& walk, InFront& found) {
+    const double alpha = walk.parentAlpha * at.opacity() / 255;
+    Visit visit{walk.parentToWorld * at.toParent(), alpha, walk};
+    visit.inside.parentToWorld = visit.toWorld;
+    visit.inside.parentAlpha = at.passesOpacity() ? alpha : walk.parentAlpha;
+    // A clip holds its stencil.
+    const auto* clip = at.children().empty() ? nullptr : at.as<ClippingNode>();
+    if (clip && clip->stencil()) {
+        visit.inside.clip = static_cast<int>(found.clips.size());
+        Clip& added = found.clips.emplace_back(Clip{clip, {}, walk.clip});
+        collectPaint(*clip->stencil(), visit.toWorld, 1, walk.toLanding, -1, added.stencil);
+    }
+    return visit;
+}
+
+/// Adds the node's own picture or fill, if it reaches into `box` once landed.
+void addOwn(Sprite* sprite, const Visit& visit, const Rect& box, InFront& found) {
+    if (sprite && visit.alpha > 0 && (sprite->picture() || sprite->as<ColorBox>()) &&
+        moved(visit.toWorld.bounds({0, 0, sprite->cw(), sprite->ch()}), visit.inside.toLanding)
+            .intersects(box)) {
+        found.paintings.push_back({sprite, visit.toWorld.inverse(),
+                                   drawnAlpha(*sprite, visit.alpha), visit.inside.toLanding,
+                                   visit.inside.clip});
+    }
+}
+
+/// Adds, in drawing order, what a node that is drawn after the one being measured, and all below
+/// it, draw into `box` once landed.
+void collectDrawn(Node& at, const Looking& looking, const Rect& box, InFront& found, Walk walk) {
     if (!at.isVisible() || (looking.withoutJudged && &at == &looking.judged)) {
         return;
     }
-    if (&at == &node) {
-        passed = true;
-        return;
-    }
-    if (&at != &looking.judged && !node.isInside(at)) {
+    // Only a sprite can be a thing that falls.
+    auto* sprite = at.as<Sprite>();
+    if (sprite && &at != &looking.judged) {
         walk.toLanding += stillToFall(at);
     }
-    const double alpha = walk.parentAlpha * at.opacity() / 255;
-    const Affine toWorld = walk.parentToWorld * at.toParent();
-    auto* sprite = at.as<Sprite>();
-    const bool paints = passed && sprite && alpha > 0 &&
-                        (sprite->picture() || sprite->as<ColorBox>()) &&
-                        moved(toWorld.bounds({0, 0, at.cw(), at.ch()}), walk.toLanding)
-                            .intersects(box);
-    Walk inside{toWorld, at.passesOpacity() ? alpha : walk.parentAlpha, walk.toLanding, walk.clip};
-    if (const auto* clip = at.as<ClippingNode>(); clip && clip->stencil()) {
-        inside.clip = static_cast<int>(found.clips.size());
-        Clip& added = found.clips.emplace_back(Clip{clip, {}, walk.clip});
-        collectPaint(*clip->stencil(), toWorld, 1, walk.toLanding, -1, added.stencil);
-    }
+    const Visit visit = enter(at, walk, found);
     const std::vector<Node*>& children = at.children();
     auto child = children.begin();
     for (; child != children.end() && (*child)->z() < 0; ++child) {
-        collectDrawnAfter(**child, node, looking, box, passed, found, inside);
+        collectDrawn(**child, looking, box, found, visit.inside);
     }
-    if (paints) {
-        found.paintings.push_back(
-            {sprite, toWorld.inverse(), drawnAlpha(*sprite, alpha), walk.toLanding, walk.clip});
-    }
+    addOwn(sprite, visit, box, found);
     for (; child != children.end(); ++child) {
-        collectDrawnAfter(**child, node, looking, box, passed, found, inside);
+        collectDrawn(**child, looking, box, found, visit.inside);
+    }
+}
+
+/// Collects, in drawing order, the pictures drawn after `node`, and so in front of it, that reach
+/// into `box` once landed. What the node holds is drawn with it. Only what comes after the node on
+/// its way down from the world's root is walked: what is drawn before it cannot cover it.
+void collectDrawnAfter(Node& node, const Looking& looking, const Rect& box, InFront& found) {
+    Node& root = MivoTool::rootNode();
+    std::vector<Node*> way{&node};
+    while (way.back() != &root) {
+        way.push_back(way.back()->getParent());
+    }
+    std::ranges::reverse(way);
+    if (std::ranges::any_of(way, [&looking](const Node* at) {
+            return !at->isVisible() || (looking.withoutJudged && at == &looking.judged);
+        })) {
+        return;
+    }
+    std::vector<Visit> visits;
+    Walk walk{root.getParent() ? root.getParent()->toWorld() : Affine{}};
+    for (std::size_t level = 0; level + 1 < way.size(); ++level) {
+        walk = visits.emplace_back(enter(*way[level], walk, found)).inside;
+    }
+    // What lies deeper on the way is drawn before what follows it higher up.
+    for (std::size_t level = visits.size(); level-- > 0;) {
+        Node& at = *way[level];
+        const Node* next = way[level + 1];
+        const std::vector<Node*>& children = at.children();
+        auto child = std::ranges::find(children, next);
+        if (child == children.end()) {
+            continue;
+        }
+        // A parent draws itself between its children behind it and those in front.
+        bool ownDrawn = next->z() >= 0;
+        for (++child; child != children.end(); ++child) {
+            if (!ownDrawn && (*child)->z() >= 0) {
+                addOwn(at.as<Sprite>(), visits[level], box, found);
+                ownDrawn = true;
+            }
+            collectDrawn(**child, looking, box, found, visits[level].inside);
+        }
+        if (!ownDrawn) {
+            addOwn(at.as<Sprite>(), visits[level], box, found);
+        }
     }
 }
 
@@ -233,11 +295,8 @@ Cover coverOf(Movable& node, const Looking& looking) {
     }
     const Point toLanding = &node == &looking.judged ? Point{} : stillToFall(node);
     const Rect box = moved(node.getBoundingBoxWorld(), toLanding);
-    Node& root = MivoTool::rootNode();
-    const Affine rootParent = root.getParent() ? root.getParent()->toWorld() : Affine{};
     InFront inFront;
-    bool passed = false;
-    collectDrawnAfter(root, node, looking, box, passed, inFront, {rootParent});
+    collectDrawnAfter(node, looking, box, inFront);
     // The frontmost picture is found first.
     std::ranges::reverse(inFront.paintings);
     const std::vector<Painting> own = ownPictures(node, toLanding);
