@@ -14,8 +14,8 @@ using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
-/// What a child may drop on the chest; all are smaller than it.
-constexpr std::string_view kSmallThings[] = {"D_cup", "D_crystalball", "D_coin", "D_glasses"};
+/// What a child may drop on the chest; all are smaller than it. A ball bounces as it lands.
+constexpr std::string_view kSmallThings[] = {"D_cup", "D_crystalball", "D_coin", "D_glasses", "D_ball"};
 /// More than any fall, and the hop out in front after it, takes.
 constexpr double kLandingSeconds = 3;
 /// So large that it hides a wide stretch of floor around what lands behind it.

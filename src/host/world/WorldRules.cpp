@@ -117,6 +117,23 @@ void comeOutOfHiding(Movable& node) {
         moveIntoSight(node);
     }
 }
+
+/// What has landed is judged once it has come to rest, unless it has been taken or moved since.
+void comeOutOfHidingAtRest(Movable& node) {
+    const double seconds = node.settlingSeconds();
+    if (seconds <= 0) {
+        comeOutOfHiding(node);
+        return;
+    }
+    node.plan(
+        [&node, floor = Ref<Node>(node.getParent()), landed = node.point()] {
+            if (!node.isFalling() && !node.isDragged() && node.getParent() == floor.get() &&
+                node.point() == landed) {
+                comeOutOfHiding(node);
+            }
+        },
+        seconds);
+}
 }  // namespace
 
 void WorldRules::sceneMove(Node& node, int status) {
@@ -200,7 +217,7 @@ std::optional<double> WorldRules::placeNodeToFloor(Movable* node, const Falling&
                 if (Role* role = node->asRole()) {
                     role->detectMivoMirror(pos);
                 }
-                comeOutOfHiding(*node);
+                comeOutOfHidingAtRest(*node);
             }),
         });
     }
