@@ -85,6 +85,32 @@ TEST_F(InTheAdventurePark, WhatLandsWhereAFallingChestComesDownComesOutInFrontOf
     EXPECT_LT(shareCovered(game, coin).value_or(1), 0.25);
 }
 
+/// The chest set down just in front of a toy that rests on the floor would hide it: the toy comes
+/// out in front of it.
+TEST_F(InTheAdventurePark, WhatTheChestIsSetDownInFrontOfComesOutInFrontOfIt) {
+    Movable& chest = item<Movable>("D_carnival_cabinetbox");
+    Node& floor = MivoTool::mainLayer().getFloorNode(&chest);
+    const Point spot = floor.convertToNodeSpace({400, 120});
+    const Point home = footIn(chest, floor);
+    for (const std::string_view type : {"D_cup", "D_coin"}) {
+        game.drop(chest, floor, home);
+        game.wait(kLandingSeconds);
+        Movable& thing = game.add(type, {});
+        game.drop(thing, floor, spot);
+        game.wait(kLandingSeconds);
+        ASSERT_EQ(thing.getParent(), &floor) << type;
+        ASSERT_LT(shareCovered(game, thing).value_or(1), 0.25) << type;
+        game.drop(chest, floor, footIn(thing, floor) - Point{0, 10});
+        game.wait(kLandingSeconds);
+        ASSERT_EQ(chest.getParent(), &floor) << type;
+        EXPECT_LT(footIn(thing, root()).y, footIn(chest, root()).y) << type;
+        game.look(thing);
+        EXPECT_TRUE(game.grabPoint(thing)) << type;
+        EXPECT_LT(shareCovered(game, thing).value_or(1), 0.25) << type;
+        thing.remove();
+    }
+}
+
 /// Three of a kind let go on one spot at once: none may hide another, as a pile of them would, nor
 /// may they leapfrog one another to the floor's front edge.
 class OnOneSpot : public PlayTest, public ::testing::WithParamInterface<std::string_view> {

@@ -382,16 +382,36 @@ double shareHidden(Movable& node) {
     return cover.shown == 0 || itemHiding(node) ? 1 : double(cover.covered) / cover.shown;
 }
 
+namespace {
+
+/// Whether `node` covers three quarters or more of `other`, which would show without it.
+bool hides(Movable& node, const Rect& box, Node* sibling) {
+    auto* other = sibling->as<Movable>();
+    if (!other || other == &node || !other->isVisible()) {
+        return false;
+    }
+    return moved(other->getBoundingBoxWorld(), stillToFall(*other)).intersects(box) &&
+           isMostly(coverOf(*other, {node})) && !isMostly(coverOf(*other, {node, true}));
+}
+
+}  // namespace
+
 bool hidesAnother(Movable& node) {
     const Rect box = node.getBoundingBoxWorld();
-    return std::ranges::any_of(node.getParent()->children(), [&node, box](Node* sibling) {
+    return std::ranges::any_of(node.getParent()->children(),
+                               [&node, box](Node* sibling) { return hides(node, box, sibling); });
+}
+
+std::vector<Ref<Movable>> thingsHiddenBy(Movable& node) {
+    const Rect box = node.getBoundingBoxWorld();
+    std::vector<Ref<Movable>> hidden;
+    for (Node* sibling : node.getParent()->children()) {
         auto* other = sibling->as<Movable>();
-        if (!other || other == &node || !other->isVisible()) {
-            return false;
+        if (other && !other->isFalling() && !other->isDragged() && hides(node, box, sibling)) {
+            hidden.emplace_back(other);
         }
-        return moved(other->getBoundingBoxWorld(), stillToFall(*other)).intersects(box) &&
-               isMostly(coverOf(*other, {node})) && !isMostly(coverOf(*other, {node, true}));
-    });
+    }
+    return hidden;
 }
 
 Item* itemHidingLanded(Movable& node) {

@@ -118,18 +118,30 @@ void comeOutOfHiding(Movable& node) {
     }
 }
 
+/// What has landed out of sight comes out, and so does what it has come to hide, at rest beside it.
+void uncoverLanding(Movable& node) {
+    comeOutOfHiding(node);
+    if (node.getParent()) {
+        for (const Ref<Movable>& hidden : thingsHiddenBy(node)) {
+            if (hidden) {
+                comeOutOfHiding(*hidden);
+            }
+        }
+    }
+}
+
 /// What has landed is judged once it has come to rest, unless it has been taken or moved since.
 void comeOutOfHidingAtRest(Movable& node) {
     const double seconds = node.settlingSeconds();
     if (seconds <= 0) {
-        comeOutOfHiding(node);
+        uncoverLanding(node);
         return;
     }
     node.plan(
         [&node, floor = Ref<Node>(node.getParent()), landed = node.point()] {
             if (!node.isFalling() && !node.isDragged() && node.getParent() == floor.get() &&
                 node.point() == landed) {
-                comeOutOfHiding(node);
+                uncoverLanding(node);
             }
         },
         seconds);
