@@ -18,8 +18,8 @@ using ::testing::IsEmpty;
 constexpr std::string_view kSmallThings[] = {"D_cup", "D_crystalball", "D_coin", "D_glasses", "D_ball"};
 /// More than any fall, and the hop out in front after it, takes.
 constexpr double kLandingSeconds = 3;
-/// So large that it hides a wide stretch of floor around what lands behind it.
-constexpr double kPaintedChestScale = 6;
+/// Wider than any floor, and a screen's width, around a spot of it.
+constexpr double kAllTheFloor = 20000;
 
 Node& root() {
     return MivoTool::rootNode();
@@ -168,9 +168,8 @@ TEST_P(OnTheQuay, WhatLandsBehindWhatStandsBeforeItTurnsUpNearbyWhereItShows) {
 INSTANTIATE_TEST_SUITE_P(BehindTheBollardAndTheRopeFenceOrInTheGrass, OnTheQuay,
                          ::testing::Values(Point{770, 300}, Point{360, 70}));
 
-/// A painted chest that is no item, drawn in front of the floor and so large that no spot near the
-/// drop shows: nothing can come out in front of it or from behind it, so that what lands behind it
-/// stays covered.
+/// A fill that is no item, drawn in front of all the floor: no spot of it shows, so that what lands
+/// there stays covered.
 TEST_F(InTheAdventurePark, TheLandingWatchSeesWhatLandsCoveredAndOnlyThat) {
     const LandingWatch landings(game);
     Movable& cup = game.add("D_cup", {});
@@ -180,11 +179,7 @@ TEST_F(InTheAdventurePark, TheLandingWatchSeesWhatLandsCoveredAndOnlyThat) {
     game.wait(kLandingSeconds);
     EXPECT_THAT(landings.hidden(), IsEmpty());
 
-    D::img("common/cabinetbox/1_1.png")
-        .to(floor, 1e6)
-        .anchor(0.5, 0)
-        .p(spot - Point{0, 150})
-        .scale(kPaintedChestScale);
+    make<ColorBox>(Size{kAllTheFloor, kAllTheFloor}, kBlack).to(floor, 1e6).p(spot);
     game.drop(cup, floor, spot);
     game.wait(kLandingSeconds);
     EXPECT_THAT(landings.hidden(), Contains(HasSubstr("covered: D_cup")));
@@ -193,6 +188,8 @@ TEST_F(InTheAdventurePark, TheLandingWatchSeesWhatLandsCoveredAndOnlyThat) {
 /// How something that is no item is drawn over the spot where a cup lands.
 enum class Painted {
     Picture,
+    /// So large that what lands behind it comes out further than a few of its own sizes.
+    WidePicture,
     FaintPicture,
     PictureInAFaintHolder,
     PictureInAFaintHolderThatKeepsItsOpacity,
@@ -222,8 +219,11 @@ protected:
     /// Draws, in front of all on the floor, something that would cover the cup's picture wholly
     /// where its foot is on `spot`, and somewhat more.
     void paintOver(Node& floor, Point spot, Size cup) {
-        const Size size{cup.width * 1.6, cup.height * 1.6};
-        const Point foot = spot - Point{0, cup.height * 0.2};
+        const double across = GetParam().painted == Painted::WidePicture ? 10 : 1.6;
+        const Size size{cup.width * across, cup.height * across};
+        // A large one reaches as far in front of the cup as behind it.
+        const Point foot =
+            spot - Point{0, across > 2 ? (size.height - cup.height) / 2 : cup.height * 0.2};
         Node* holder = &floor;
         const auto clip = [&](Point at, bool inverted) {
             Node& stencil = make<ColorBox>(size).anchor(0.5, 0).p(at);
@@ -288,6 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
     , PaintedOverTheSpot,
     ::testing::Values(
         PaintedCase{"Picture", Painted::Picture, true},
+        PaintedCase{"WidePicture", Painted::WidePicture, true},
         PaintedCase{"FaintPicture", Painted::FaintPicture, false},
         PaintedCase{"PictureInAFaintHolder", Painted::PictureInAFaintHolder, false},
         PaintedCase{"PictureInAFaintHolderThatKeepsItsOpacity",

@@ -6,6 +6,7 @@
 #include "engine/scene/Stage.h"
 #include "host/role/Role.h"
 #include "host/util/Sound.h"
+#include "host/util/Globals.h"
 #include "host/util/Tool.h"
 #include "host/world/Hiding.h"
 #include "host/world/MivoTool.h"
@@ -20,9 +21,10 @@ constexpr double kQuietFallSeconds = 0.25;
 constexpr double kClearance = 12;
 
 /// Where a thing that stays hidden looks for a spot of its floor where it shows: on rings a
-/// clearance, or a quarter of its own size, apart, the nearest first, and on each ring in these
-/// directions, the front first and the back last.
-constexpr int kMostRings = 8;
+/// clearance, or a quarter of its own size, apart, the nearest first, past the first few ever
+/// further apart, out to a screen's width; and on each ring in these directions, the front first
+/// and the back last.
+constexpr int kEvenRings = 8;
 constexpr double kRingsAcross = 4;
 constexpr double kSlant = std::numbers::sqrt2 / 2;
 constexpr Point kAround[] = {{0, -1}, {-kSlant, -kSlant}, {kSlant, -kSlant}, {-1, 0},
@@ -56,17 +58,20 @@ double hiddenOrHiding(Movable& node) {
 /// A thing hidden behind what it can neither come out in front of nor be drawn in front of, such
 /// as a railing at the front edge of a deck, a quay's fence before its edge or grass over a floor's
 /// front edge, moves to the nearest spot of its own floor where it shows clearly and a finger gets
-/// it; else, as among many things, to the nearest where it is no longer mostly hidden. Where there
-/// is none near, it stays.
+/// it, or, as among many things, to the nearest where it is no longer mostly hidden; further away
+/// only where there is neither nearby. Where there is none within a screen's width, as under what
+/// covers all the floor, it stays.
 void moveIntoSight(Movable& node) {
     const Point landed = node.point();
     const Node* floor = node.getParent();
     const Rect box = floor->toWorld().inverse().bounds(node.getBoundingBoxWorld());
     const double apart = std::max(kClearance, std::max(box.width, box.height) / kRingsAcross);
     std::optional<Point> shown;
-    for (int ring = 1; ring <= kMostRings; ++ring) {
+    double reach = 0;
+    for (int ring = 1; reach < V::w(); ++ring) {
+        reach += ring <= kEvenRings ? apart : reach / kRingsAcross;
         for (const Point direction : kAround) {
-            node.p(landed + direction * (ring * apart));
+            node.p(landed + direction * reach);
             const Point spot = MivoTool::getFloorPoint(node);
             const bool onItsFloor = &MivoTool::mainLayer().getFloorNode(&node) == floor &&
                                     (spot - node.point()).length() <= 1;
@@ -79,6 +84,10 @@ void moveIntoSight(Movable& node) {
             if (!shown && hidden < kMostlyHidden) {
                 shown = spot;
             }
+        }
+        // What shows nearby is rather had there than clearly far away.
+        if (shown && ring >= kEvenRings) {
+            break;
         }
     }
     if (shown) {
