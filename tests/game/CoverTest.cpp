@@ -3,6 +3,7 @@
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/ColorBox.h"
 #include "game/Census.h"
+#include "host/world/Hiding.h"
 #include "packs/market_liner/node/deck/S_spotlights.h"
 #include "packs/market_liner/node/world/S_land.h"
 #include "support/PlayTest.h"
@@ -48,6 +49,31 @@ TEST_P(ClosedChest, WhatIsDroppedOnItLandsInFrontOfItInSightAndReach) {
     }
 }
 
+/// At the floor's front edge there is no room in front of the chest: what lands behind it is drawn in
+/// front of it, not level with it, where the order in which they came to the floor would decide.
+TEST_P(ClosedChest, WhatLandsBehindItAtTheFloorsFrontEdgeIsDrawnInFrontOfIt) {
+    Node& floor = MivoTool::mainLayer().getFloorNode(&chest());
+    const Point home = chest().point();
+    chest().py(home.y - 1000);
+    const Point edge = MivoTool::getFloorPoint(chest());
+    chest().p(home);
+    chest().placeFloor(edge);
+    game.wait(kLandingSeconds);
+    ASSERT_EQ(chest().getParent(), &floor);
+    for (const std::string_view type : {"D_coin", "D_cup"}) {
+        Movable& thing = game.add(type, {});
+        game.drop(thing, chest(), chest().center());
+        game.wait(kLandingSeconds);
+        ASSERT_EQ(thing.getParent(), &floor) << type;
+        const bool inFront = footIn(thing, root()).y < footIn(chest(), root()).y - 0.5 ||
+                             thing.z() > chest().z();
+        EXPECT_TRUE(inFront) << type << " at depth " << thing.z() << " by the chest's "
+                             << chest().z();
+        EXPECT_LT(shareCovered(game, thing).value_or(1), 0.25) << type;
+        thing.remove();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, ClosedChest,
                          ::testing::Values("parkadven", "parkcomplex", "seaside", "skiresort"));
 
@@ -83,6 +109,17 @@ TEST_F(InTheAdventurePark, WhatLandsWhereAFallingChestComesDownComesOutInFrontOf
     EXPECT_LT(footIn(coin, root()).y, footIn(chest, root()).y);
     EXPECT_TRUE(game.grabPoint(coin));
     EXPECT_LT(shareCovered(game, coin).value_or(1), 0.25);
+}
+
+/// The night's darkness lies over all the world alike: it hides nothing, however dark it is.
+TEST_F(InTheAdventurePark, NothingIsHiddenByTheNightsDarkness) {
+    Movable& cup = game.add("D_cup", {});
+    Node& floor = MivoTool::mainLayer().getFloorNode(&cup);
+    game.drop(cup, floor, floor.convertToNodeSpace({400, 120}));
+    game.wait(kLandingSeconds);
+    ASSERT_LT(shareHidden(cup), 0.25);
+    MivoTool::rootNode()._mask->opacity(230);
+    EXPECT_LT(shareHidden(cup), 0.25);
 }
 
 /// The chest set down just in front of a toy that rests on the floor would hide it: the toy comes
@@ -168,8 +205,8 @@ TEST_P(OnTheQuay, WhatLandsBehindWhatStandsBeforeItTurnsUpNearbyWhereItShows) {
 INSTANTIATE_TEST_SUITE_P(BehindTheBollardAndTheRopeFenceOrInTheGrass, OnTheQuay,
                          ::testing::Values(Point{770, 300}, Point{360, 70}));
 
-/// A fill that is no item, drawn in front of all the floor: no spot of it shows, so that what lands
-/// there stays covered.
+/// A painted chest that is no item, so large that it is drawn in front of all the floor: no spot of
+/// it shows, so that what lands there stays covered.
 TEST_F(InTheAdventurePark, TheLandingWatchSeesWhatLandsCoveredAndOnlyThat) {
     const LandingWatch landings(game);
     Movable& cup = game.add("D_cup", {});
@@ -179,7 +216,8 @@ TEST_F(InTheAdventurePark, TheLandingWatchSeesWhatLandsCoveredAndOnlyThat) {
     game.wait(kLandingSeconds);
     EXPECT_THAT(landings.hidden(), IsEmpty());
 
-    make<ColorBox>(Size{kAllTheFloor, kAllTheFloor}, kBlack).to(floor, 1e6).p(spot);
+    Sprite& chest = D::img("common/cabinetbox/1_1.png").to(floor, 1e6).p(spot);
+    chest.scale(kAllTheFloor / chest.cw());
     game.drop(cup, floor, spot);
     game.wait(kLandingSeconds);
     EXPECT_THAT(landings.hidden(), Contains(HasSubstr("covered: D_cup")));

@@ -6,10 +6,13 @@
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/ColorBox.h"
 #include "host/shell/Host.h"
+#include "host/util/Globals.h"
 #include "host/util/Display.h"
+#include "host/world/BaseMainLayer.h"
 #include "host/world/MivoTool.h"
 #include "host/world/Movable.h"
 #include "host/world/TouchRouter.h"
+#include "host/world/WorldRoot.h"
 
 namespace daytrip {
 namespace {
@@ -168,11 +171,20 @@ Visit enter(Node& at, const Walk& walk, InFront& found) {
     return visit;
 }
 
+/// Whether a fill spans all the screen, as the night's darkness does: it veils all alike, and so
+/// hides nothing.
+bool isVeil(const Rect& fill) {
+    return fill.contains(Point{0, 0}) && fill.contains(Point{V::w(), V::h()});
+}
+
 /// Adds the node's own picture or fill, if it reaches into `box` once landed.
 void addOwn(Sprite* sprite, const Visit& visit, const Rect& box, InFront& found) {
-    if (sprite && visit.alpha > 0 && (sprite->picture() || sprite->as<ColorBox>()) &&
-        moved(visit.toWorld.bounds({0, 0, sprite->cw(), sprite->ch()}), visit.inside.toLanding)
-            .intersects(box)) {
+    if (!sprite || visit.alpha <= 0 || !(sprite->picture() || sprite->as<ColorBox>())) {
+        return;
+    }
+    const Rect drawn =
+        moved(visit.toWorld.bounds({0, 0, sprite->cw(), sprite->ch()}), visit.inside.toLanding);
+    if (drawn.intersects(box) && (sprite->picture() || !isVeil(drawn))) {
         found.paintings.push_back({sprite, visit.toWorld.inverse(),
                                    drawnAlpha(*sprite, visit.alpha), visit.inside.toLanding,
                                    visit.inside.clip});
@@ -278,6 +290,19 @@ std::vector<Painting> ownPictures(Node& node, Point toLanding) {
     return found;
 }
 
+/// The part of the world, as it stands, that some view can bring onto the screen: the root scrolls
+/// within its limits, and up and down only where the place lets it.
+Rect reachOfTheViews() {
+    const WorldRoot& root = MivoTool::rootNode();
+    // When the limits cross, the lower one wins.
+    const auto range = [](double low, double high) { return std::pair(low, std::max(low, high)); };
+    const auto [leftmost, rightmost] = range(root.minX, root.maxX);
+    const bool rises = root.minY < root.maxY && !MivoTool::mainLayer().isForbidMoveY();
+    const auto [lowest, highest] = rises ? range(root.minY, root.maxY) : range(root.py(), root.py());
+    return {root.px() - rightmost, root.py() - highest, V::w() + rightmost - leftmost,
+            V::h() + highest - lowest};
+}
+
 /// How much of a node's picture, on the grid, shows and is covered, and by which things.
 struct Cover {
     int shown = 0;
@@ -300,6 +325,7 @@ Cover coverOf(Movable& node, const Looking& looking) {
     // The frontmost picture is found first.
     std::ranges::reverse(inFront.paintings);
     const std::vector<Painting> own = ownPictures(node, toLanding);
+    const Rect views = reachOfTheViews();
     for (int column = 0; column < kCoverGrid; ++column) {
         for (int row = 0; row < kCoverGrid; ++row) {
             const Point point =
@@ -311,6 +337,11 @@ Cover coverOf(Movable& node, const Looking& looking) {
                 continue;
             }
             ++cover.shown;
+            // What no view brings onto the screen is as good as covered.
+            if (!views.contains(point)) {
+                ++cover.covered;
+                continue;
+            }
             const auto over =
                 std::ranges::find_if(inFront.paintings, [&inFront, point](const Painting& paint) {
                     return paint.at(point) >= kCovers && inFront.shows(paint, point);

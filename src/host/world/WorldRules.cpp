@@ -19,6 +19,8 @@ constexpr double kRiseSeconds = 0.1;
 /// A longer fall whistles.
 constexpr double kQuietFallSeconds = 0.25;
 constexpr double kClearance = 12;
+/// Feet closer in depth than this stand level with each other.
+constexpr double kLevel = 0.5;
 
 /// Where a thing that stays hidden looks for a spot of its floor where it shows: on rings a
 /// clearance, or a quarter of its own size, apart, the nearest first, past the first few ever
@@ -104,13 +106,19 @@ void comeOutOfHiding(Movable& node) {
     }
     if (Item* blocker = itemHidingLanded(node)) {
         const Point landed = node.point();
-        const double drop =
-            node.getBottomY() - blocker->getBottomY() - stillToFall(*blocker).y + kClearance;
-        node.py(landed.y - drop);
+        const double blockerFoot = blocker->getBottomY() + stillToFall(*blocker).y;
+        node.py(landed.y - (node.getBottomY() - blockerFoot + kClearance));
         const Point inFront = MivoTool::getFloorPoint(node);
         const bool sameFloor = &MivoTool::mainLayer().getFloorNode(&node) == node.getParent();
         node.p(landed);
-        if (sameFloor && inFront.y < landed.y - 1 && !measuredAt(node, inFront, hidesAnother)) {
+        // At the floor's front edge the spot may come no further than the foot of a blocker on the
+        // same floor, level with it, where the order in which they came to the floor would decide.
+        const bool besideIt = blocker->getParent() == node.getParent();
+        const auto standsInFront = [blockerFoot, besideIt](Movable& moved) {
+            const bool level = besideIt && std::abs(moved.getBottomY() - blockerFoot) <= kLevel;
+            return !level && !hidesAnother(moved);
+        };
+        if (sameFloor && inFront.y < landed.y - 1 && measuredAt(node, inFront, standsInFront)) {
             node.placeFloor(inFront);
             return;
         }
