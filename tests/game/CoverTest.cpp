@@ -111,6 +111,29 @@ TEST_F(InTheAdventurePark, WhatLandsWhereAFallingChestComesDownComesOutInFrontOf
     EXPECT_LT(shareCovered(game, coin).value_or(1), 0.25);
 }
 
+/// A game that ends while a coin falls behind the chest has saved it where it would land: it comes
+/// back there, and out in front of the chest, as if it had landed.
+TEST_F(InTheAdventurePark, WhatWasSavedFallingBehindTheChestComesBackInFrontOfIt) {
+    Movable& chest = item<Movable>("D_carnival_cabinetbox");
+    Node& floor = MivoTool::mainLayer().getFloorNode(&chest);
+    Movable& coin = game.add("D_coin", {});
+    coin.changeParent(floor).p(footIn(chest, floor) + Point{0, 400});
+    MivoTool::placeNodeToFloor(&coin, {.pos = footIn(chest, floor) + Point{0, 10}});
+    game.wait(0.1);
+    ASSERT_TRUE(coin.isFalling());
+    const std::int64_t id = coin._myInfo->id;
+    restart();
+    Movable* back = byRecord(id);
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->getParent(), &MivoTool::mainLayer().getFloorNode(back));
+    game.wait(kLandingSeconds);
+    Movable& chestBack = item<Movable>("D_carnival_cabinetbox");
+    EXPECT_LT(footIn(*back, root()).y, footIn(chestBack, root()).y);
+    game.look(*back);
+    EXPECT_TRUE(game.grabPoint(*back));
+    EXPECT_LT(shareCovered(game, *back).value_or(1), 0.25);
+}
+
 /// The night's darkness lies over all the world alike: it hides nothing, however dark it is.
 TEST_F(InTheAdventurePark, NothingIsHiddenByTheNightsDarkness) {
     Movable& cup = game.add("D_cup", {});

@@ -165,6 +165,10 @@ void comeOutOfHidingAtRest(Movable& node) {
 }
 }  // namespace
 
+void WorldRules::bringIntoSight(Movable& node) {
+    comeOutOfHiding(node);
+}
+
 void WorldRules::sceneMove(Node& node, int status) {
     if (moveNode && moveAction && (moveNode != &node || moveStatus == status)) {
         return;
