@@ -32,9 +32,10 @@ constexpr double kSlant = std::numbers::sqrt2 / 2;
 constexpr Point kAround[] = {{0, -1}, {-kSlant, -kSlant}, {kSlant, -kSlant}, {-1, 0},
                              {1, 0},  {-kSlant, kSlant},  {kSlant, kSlant},  {0, 1}};
 
-/// The depth that a fall gives a node whose foot is where it stands now.
-double depthOfFoot(const Movable& node) {
-    return -10 * (node.py() + node.getBottomY() - node.worldy());
+/// The depth that a fall gives a node whose anchor lands at this height of its floor: the lower its
+/// foot, the further in front.
+double depthOfFoot(const Movable& node, double landingY) {
+    return -10 * (landingY + node.getBottomY() - node.worldy());
 }
 
 /// What `measure` answers of the node put at this spot of its floor, at the depth that a fall gives
@@ -44,7 +45,7 @@ auto measuredAt(Movable& node, Point spot, Measure measure) {
     const Point landed = node.point();
     const double depth = node.z();
     node.p(spot);
-    node.z(depthOfFoot(node));
+    node.z(depthOfFoot(node, spot.y));
     const auto answer = measure(node);
     node.p(landed).z(depth);
     return answer;
@@ -225,7 +226,7 @@ std::optional<double> WorldRules::placeNodeToFloor(Movable* node, const Falling&
         node->leaveOwner();
     }
     node->changeParent(floor).scale(node->_size);
-    node->z(-10 * (pos.y + node->getBottomY() - node->worldy()));
+    node->z(depthOfFoot(*node, pos.y));
     node->setOwner(itemAround(&floor));
     node->_position = pos;
 
