@@ -290,17 +290,19 @@ std::vector<Painting> ownPictures(Node& node, Point toLanding) {
     return found;
 }
 
-/// The part of the world, as it stands, that some view can bring onto the screen: the root scrolls
-/// within its limits, and up and down only where the place lets it.
-Rect reachOfTheViews() {
+/// The part of the world, as it stands now, that is on the screen once a child has brought the box
+/// into view: with the root scrolled to have it in the middle, as far as the root goes, the world
+/// lifted as the place lifts it for that view, and moved up or down as far as the place lets it.
+Rect reachOfItsView(const Rect& box) {
     const WorldRoot& root = MivoTool::rootNode();
+    const BaseMainLayer& layer = MivoTool::mainLayer();
     // When the limits cross, the lower one wins.
-    const auto range = [](double low, double high) { return std::pair(low, std::max(low, high)); };
-    const auto [leftmost, rightmost] = range(root.minX, root.maxX);
-    const bool rises = root.minY < root.maxY && !MivoTool::mainLayer().isForbidMoveY();
-    const auto [lowest, highest] = rises ? range(root.minY, root.maxY) : range(root.py(), root.py());
-    return {root.px() - rightmost, root.py() - highest, V::w() + rightmost - leftmost,
-            V::h() + highest - lowest};
+    const double x = std::max(std::min(root.px() + V::w_2() - box.center().x, root.maxX), root.minX);
+    const Point shift{x - root.px(), layer.liftAt(x) - layer.liftAt(root.px())};
+    const bool rises = root.minY < root.maxY && !layer.isForbidMoveY();
+    const double down = rises ? root.py() - root.minY : 0;
+    const double up = rises ? root.maxY - root.py() : 0;
+    return {-shift.x, -shift.y - up, V::w(), V::h() + up + down};
 }
 
 /// How much of a node's picture, on the grid, shows and is covered, and by which things.
@@ -325,7 +327,7 @@ Cover coverOf(Movable& node, const Looking& looking) {
     // The frontmost picture is found first.
     std::ranges::reverse(inFront.paintings);
     const std::vector<Painting> own = ownPictures(node, toLanding);
-    const Rect views = reachOfTheViews();
+    const Rect views = reachOfItsView(box);
     for (int column = 0; column < kCoverGrid; ++column) {
         for (int row = 0; row < kCoverGrid; ++row) {
             const Point point =
