@@ -2,6 +2,7 @@
 
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/ColorBox.h"
+#include "engine/scene/TiledSprite.h"
 #include "game/Census.h"
 #include "host/world/Hiding.h"
 #include "packs/market_liner/node/deck/S_spotlights.h"
@@ -259,6 +260,8 @@ enum class Painted {
     PictureClippedOutAtTheSpot,
     ColourBox,
     FaintColourBox,
+    /// The picture laid in tiles from a corner, the spot behind the second.
+    TiledPicture,
 };
 
 struct PaintedCase {
@@ -310,6 +313,16 @@ protected:
         }
         const bool box =
             GetParam().painted == Painted::ColourBox || GetParam().painted == Painted::FaintColourBox;
+        if (GetParam().painted == Painted::TiledPicture) {
+            auto& tiles = make<TiledSprite>("common/cabinetbox/1_1.png", Size{});
+            const Size tile = tiles.pictureSize();
+            tiles.contentSize({tile.width * 3, tile.height})
+                .to(*holder, 1e6)
+                .anchor(0.5, 0)
+                .p(foot)
+                .scale(size.width / tile.width, size.height / tile.height);
+            return;
+        }
         Sprite& cover = box ? make<ColorBox>(size, kBlack) : D::img("common/cabinetbox/1_1.png");
         cover.to(*holder, 1e6).anchor(0.5, 0).p(foot);
         if (!box) {
@@ -358,7 +371,8 @@ INSTANTIATE_TEST_SUITE_P(
         PaintedCase{"PictureClippedAway", Painted::PictureClippedAway, false},
         PaintedCase{"PictureClippedOutAtTheSpot", Painted::PictureClippedOutAtTheSpot, false},
         PaintedCase{"ColourBox", Painted::ColourBox, true},
-        PaintedCase{"FaintColourBox", Painted::FaintColourBox, false}),
+        PaintedCase{"FaintColourBox", Painted::FaintColourBox, false},
+        PaintedCase{"TiledPicture", Painted::TiledPicture, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 /// The spotlights on the liner's pool deck shine half clear beams onto its floor, through which a
