@@ -440,7 +440,9 @@ std::vector<Ref<Movable>> thingsHiddenBy(Movable& node) {
     std::vector<Ref<Movable>> hidden;
     for (Node* sibling : node.getParent()->children()) {
         auto* other = sibling->as<Movable>();
-        if (other && !other->isFalling() && !other->isDragged() && hides(node, box, sibling)) {
+        // What the finger cannot take now, such as a role that the place walks, is left as it is.
+        if (other && !other->isFalling() && !other->isDragged() && !other->_ignoreTouch &&
+            hides(node, box, sibling)) {
             hidden.emplace_back(other);
         }
     }
