@@ -1,6 +1,11 @@
 // What falls to the floor behind a loose thing stays where a child sees it and a finger gets it.
 
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/ColorBox.h"
+#include "engine/scene/TiledSprite.h"
 #include "game/Census.h"
+#include "host/world/Hiding.h"
+#include "packs/market_liner/node/deck/S_spotlights.h"
 #include "packs/market_liner/node/world/S_land.h"
 #include "support/PlayTest.h"
 
@@ -11,12 +16,12 @@ using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
-/// What a child may drop on the chest; all are smaller than it.
-constexpr std::string_view kSmallThings[] = {"D_cup", "D_crystalball", "D_coin", "D_glasses"};
+/// What a child may drop on the chest; all are smaller than it. A ball bounces as it lands.
+constexpr std::string_view kSmallThings[] = {"D_cup", "D_crystalball", "D_coin", "D_glasses", "D_ball"};
 /// More than any fall, and the hop out in front after it, takes.
 constexpr double kLandingSeconds = 3;
-/// So large that it hides a wide stretch of floor around what lands behind it.
-constexpr double kPaintedChestScale = 6;
+/// Wider than any floor, and a screen's width, around a spot of it.
+constexpr double kAllTheFloor = 20000;
 
 Node& root() {
     return MivoTool::rootNode();
@@ -40,6 +45,31 @@ TEST_P(ClosedChest, WhatIsDroppedOnItLandsInFrontOfItInSightAndReach) {
         EXPECT_LT(footIn(thing, root()).y, footIn(chest(), root()).y) << type;
         game.look(thing);
         EXPECT_TRUE(game.grabPoint(thing)) << type;
+        EXPECT_LT(shareCovered(game, thing).value_or(1), 0.25) << type;
+        thing.remove();
+    }
+}
+
+/// At the floor's front edge there is no room in front of the chest: what lands behind it is drawn in
+/// front of it, not level with it, where the order in which they came to the floor would decide.
+TEST_P(ClosedChest, WhatLandsBehindItAtTheFloorsFrontEdgeIsDrawnInFrontOfIt) {
+    Node& floor = MivoTool::mainLayer().getFloorNode(&chest());
+    const Point home = chest().point();
+    chest().py(home.y - 1000);
+    const Point edge = MivoTool::getFloorPoint(chest());
+    chest().p(home);
+    chest().placeFloor(edge);
+    game.wait(kLandingSeconds);
+    ASSERT_EQ(chest().getParent(), &floor);
+    for (const std::string_view type : {"D_coin", "D_cup"}) {
+        Movable& thing = game.add(type, {});
+        game.drop(thing, chest(), chest().center());
+        game.wait(kLandingSeconds);
+        ASSERT_EQ(thing.getParent(), &floor) << type;
+        const bool inFront = footIn(thing, root()).y < footIn(chest(), root()).y - 0.5 ||
+                             thing.z() > chest().z();
+        EXPECT_TRUE(inFront) << type << " at depth " << thing.z() << " by the chest's "
+                             << chest().z();
         EXPECT_LT(shareCovered(game, thing).value_or(1), 0.25) << type;
         thing.remove();
     }
@@ -80,6 +110,66 @@ TEST_F(InTheAdventurePark, WhatLandsWhereAFallingChestComesDownComesOutInFrontOf
     EXPECT_LT(footIn(coin, root()).y, footIn(chest, root()).y);
     EXPECT_TRUE(game.grabPoint(coin));
     EXPECT_LT(shareCovered(game, coin).value_or(1), 0.25);
+}
+
+/// A game that ends while a coin falls behind the chest has saved it where it would land: it comes
+/// back there, and out in front of the chest, as if it had landed.
+TEST_F(InTheAdventurePark, WhatWasSavedFallingBehindTheChestComesBackInFrontOfIt) {
+    Movable& chest = item<Movable>("D_carnival_cabinetbox");
+    Node& floor = MivoTool::mainLayer().getFloorNode(&chest);
+    Movable& coin = game.add("D_coin", {});
+    coin.changeParent(floor).p(footIn(chest, floor) + Point{0, 400});
+    MivoTool::placeNodeToFloor(&coin, {.pos = footIn(chest, floor) + Point{0, 10}});
+    game.wait(0.1);
+    ASSERT_TRUE(coin.isFalling());
+    const std::int64_t id = coin._myInfo->id;
+    restart();
+    Movable* back = byRecord(id);
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->getParent(), &MivoTool::mainLayer().getFloorNode(back));
+    game.wait(kLandingSeconds);
+    Movable& chestBack = item<Movable>("D_carnival_cabinetbox");
+    EXPECT_LT(footIn(*back, root()).y, footIn(chestBack, root()).y);
+    game.look(*back);
+    EXPECT_TRUE(game.grabPoint(*back));
+    EXPECT_LT(shareCovered(game, *back).value_or(1), 0.25);
+}
+
+/// The night's darkness lies over all the world alike: it hides nothing, however dark it is.
+TEST_F(InTheAdventurePark, NothingIsHiddenByTheNightsDarkness) {
+    Movable& cup = game.add("D_cup", {});
+    Node& floor = MivoTool::mainLayer().getFloorNode(&cup);
+    game.drop(cup, floor, floor.convertToNodeSpace({400, 120}));
+    game.wait(kLandingSeconds);
+    ASSERT_LT(shareHidden(cup), 0.25);
+    MivoTool::rootNode()._mask->opacity(230);
+    EXPECT_LT(shareHidden(cup), 0.25);
+}
+
+/// The chest set down just in front of a toy that rests on the floor would hide it: the toy comes
+/// out in front of it.
+TEST_F(InTheAdventurePark, WhatTheChestIsSetDownInFrontOfComesOutInFrontOfIt) {
+    Movable& chest = item<Movable>("D_carnival_cabinetbox");
+    Node& floor = MivoTool::mainLayer().getFloorNode(&chest);
+    const Point spot = floor.convertToNodeSpace({400, 120});
+    const Point home = footIn(chest, floor);
+    for (const std::string_view type : {"D_cup", "D_coin"}) {
+        game.drop(chest, floor, home);
+        game.wait(kLandingSeconds);
+        Movable& thing = game.add(type, {});
+        game.drop(thing, floor, spot);
+        game.wait(kLandingSeconds);
+        ASSERT_EQ(thing.getParent(), &floor) << type;
+        ASSERT_LT(shareCovered(game, thing).value_or(1), 0.25) << type;
+        game.drop(chest, floor, footIn(thing, floor) - Point{0, 10});
+        game.wait(kLandingSeconds);
+        ASSERT_EQ(chest.getParent(), &floor) << type;
+        EXPECT_LT(footIn(thing, root()).y, footIn(chest, root()).y) << type;
+        game.look(thing);
+        EXPECT_TRUE(game.grabPoint(thing)) << type;
+        EXPECT_LT(shareCovered(game, thing).value_or(1), 0.25) << type;
+        thing.remove();
+    }
 }
 
 /// Three of a kind let go on one spot at once: none may hide another, as a pile of them would, nor
@@ -139,9 +229,8 @@ TEST_P(OnTheQuay, WhatLandsBehindWhatStandsBeforeItTurnsUpNearbyWhereItShows) {
 INSTANTIATE_TEST_SUITE_P(BehindTheBollardAndTheRopeFenceOrInTheGrass, OnTheQuay,
                          ::testing::Values(Point{770, 300}, Point{360, 70}));
 
-/// A painted chest that is no item, drawn in front of the floor and so large that no spot near the
-/// drop shows: nothing can come out in front of it or from behind it, so that what lands behind it
-/// stays covered.
+/// A painted chest that is no item, so large that it is drawn in front of all the floor: no spot of
+/// it shows, so that what lands there stays covered.
 TEST_F(InTheAdventurePark, TheLandingWatchSeesWhatLandsCoveredAndOnlyThat) {
     const LandingWatch landings(game);
     Movable& cup = game.add("D_cup", {});
@@ -151,14 +240,170 @@ TEST_F(InTheAdventurePark, TheLandingWatchSeesWhatLandsCoveredAndOnlyThat) {
     game.wait(kLandingSeconds);
     EXPECT_THAT(landings.hidden(), IsEmpty());
 
-    D::img("common/cabinetbox/1_1.png")
-        .to(floor, 1e6)
-        .anchor(0.5, 0)
-        .p(spot - Point{0, 150})
-        .scale(kPaintedChestScale);
+    Sprite& chest = D::img("common/cabinetbox/1_1.png").to(floor, 1e6).p(spot);
+    chest.scale(kAllTheFloor / chest.cw());
     game.drop(cup, floor, spot);
     game.wait(kLandingSeconds);
     EXPECT_THAT(landings.hidden(), Contains(HasSubstr("covered: D_cup")));
+}
+
+/// How something that is no item is drawn over the spot where a cup lands.
+enum class Painted {
+    Picture,
+    /// So large that what lands behind it comes out further than a few of its own sizes.
+    WidePicture,
+    FaintPicture,
+    PictureInAFaintHolder,
+    PictureInAFaintHolderThatKeepsItsOpacity,
+    PictureClippedToTheSpot,
+    PictureClippedAway,
+    PictureClippedOutAtTheSpot,
+    ColourBox,
+    FaintColourBox,
+    /// The picture laid in tiles from a corner, the spot behind the second.
+    TiledPicture,
+};
+
+struct PaintedCase {
+    std::string_view name;
+    Painted painted;
+    /// Whether the cup would be hidden there, and so goes where it shows.
+    bool hides;
+};
+
+void PrintTo(const PaintedCase& paintedCase, std::ostream* out) {
+    *out << paintedCase.name;
+}
+
+/// What a child sees through lets the cup stay where it fell; what it does not, sends it nearby.
+class PaintedOverTheSpot : public PlayTest, public ::testing::WithParamInterface<PaintedCase> {
+protected:
+    PaintedOverTheSpot() : PlayTest("parkadven") {}
+
+    /// Draws, in front of all on the floor, something that would cover the cup's picture wholly
+    /// where its foot is on `spot`, and somewhat more.
+    void paintOver(Node& floor, Point spot, Size cup) {
+        const double across = GetParam().painted == Painted::WidePicture ? 10 : 1.6;
+        const Size size{cup.width * across, cup.height * across};
+        // A large one reaches as far in front of the cup as behind it.
+        const Point foot =
+            spot - Point{0, across > 2 ? (size.height - cup.height) / 2 : cup.height * 0.2};
+        Node* holder = &floor;
+        const auto clip = [&](Point at, bool inverted) {
+            Node& stencil = make<ColorBox>(size).anchor(0.5, 0).p(at);
+            holder = &make<ClippingNode>(stencil, 0, inverted).to(floor, 1e6);
+        };
+        switch (GetParam().painted) {
+            case Painted::PictureInAFaintHolder:
+            case Painted::PictureInAFaintHolderThatKeepsItsOpacity:
+                holder = &make<Node>().to(floor, 1e6).opacity(100).cascadeOpacity(
+                    GetParam().painted == Painted::PictureInAFaintHolder);
+                break;
+            case Painted::PictureClippedToTheSpot:
+                clip(foot, false);
+                break;
+            case Painted::PictureClippedAway:
+                clip(foot + Point{3 * size.width, 0}, false);
+                break;
+            case Painted::PictureClippedOutAtTheSpot:
+                clip(foot, true);
+                break;
+            default:
+                break;
+        }
+        const bool box =
+            GetParam().painted == Painted::ColourBox || GetParam().painted == Painted::FaintColourBox;
+        if (GetParam().painted == Painted::TiledPicture) {
+            auto& tiles = make<TiledSprite>("common/cabinetbox/1_1.png", Size{});
+            const Size tile = tiles.pictureSize();
+            tiles.contentSize({tile.width * 3, tile.height})
+                .to(*holder, 1e6)
+                .anchor(0.5, 0)
+                .p(foot)
+                .scale(size.width / tile.width, size.height / tile.height);
+            return;
+        }
+        Sprite& cover = box ? make<ColorBox>(size, kBlack) : D::img("common/cabinetbox/1_1.png");
+        cover.to(*holder, 1e6).anchor(0.5, 0).p(foot);
+        if (!box) {
+            cover.scale(size.width / cover.cw(), size.height / cover.ch());
+        }
+        if (GetParam().painted == Painted::FaintPicture ||
+            GetParam().painted == Painted::FaintColourBox) {
+            cover.opacity(100);
+        }
+    }
+};
+
+TEST_P(PaintedOverTheSpot, WhatIsSeenThroughLetsTheCupStayAndWhatIsNotSendsItToWhereItShows) {
+    Movable& cup = game.add("D_cup", {});
+    Node& floor = MivoTool::mainLayer().getFloorNode(&cup);
+    const Point spot = floor.convertToNodeSpace({400, 120});
+    game.drop(cup, floor, spot);
+    game.wait(kLandingSeconds);
+    ASSERT_EQ(cup.getParent(), &floor);
+    const Point fell = cup.point();
+    const Rect box = cup.getBoundingBoxWorld();
+    ASSERT_LT(shareCovered(game, cup).value_or(1), 0.25);
+
+    paintOver(floor, footIn(cup, floor), {box.width, box.height});
+    game.drop(cup, floor, spot);
+    game.wait(kLandingSeconds);
+    ASSERT_EQ(cup.getParent(), &floor);
+    if (GetParam().hides) {
+        EXPECT_GT((cup.point() - fell).length(), 10);
+        EXPECT_LT(shareCovered(game, cup).value_or(1), 0.25);
+    } else {
+        EXPECT_LT((cup.point() - fell).length(), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , PaintedOverTheSpot,
+    ::testing::Values(
+        PaintedCase{"Picture", Painted::Picture, true},
+        PaintedCase{"WidePicture", Painted::WidePicture, true},
+        PaintedCase{"FaintPicture", Painted::FaintPicture, false},
+        PaintedCase{"PictureInAFaintHolder", Painted::PictureInAFaintHolder, false},
+        PaintedCase{"PictureInAFaintHolderThatKeepsItsOpacity",
+                    Painted::PictureInAFaintHolderThatKeepsItsOpacity, true},
+        PaintedCase{"PictureClippedToTheSpot", Painted::PictureClippedToTheSpot, true},
+        PaintedCase{"PictureClippedAway", Painted::PictureClippedAway, false},
+        PaintedCase{"PictureClippedOutAtTheSpot", Painted::PictureClippedOutAtTheSpot, false},
+        PaintedCase{"ColourBox", Painted::ColourBox, true},
+        PaintedCase{"FaintColourBox", Painted::FaintColourBox, false},
+        PaintedCase{"TiledPicture", Painted::TiledPicture, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+/// The spotlights on the liner's pool deck shine half clear beams onto its floor, through which a
+/// child sees what lies there.
+class UnderTheSpotlights : public PlayTest {
+protected:
+    UnderTheSpotlights() : PlayTest("liner", {.nowIndex = 2}) {}
+};
+
+TEST_F(UnderTheSpotlights, WhatLandsInABeamStaysWhereItFell) {
+    auto& lamp = item<liner::S_spotlights>();
+    const std::vector<Sprite*> beams = sprites("lamp_wall/light_");
+    ASSERT_FALSE(beams.empty());
+    Sprite& beam = *beams.front();
+    Movable& cup = game.add("D_cup", {});
+    Node& floor = MivoTool::mainLayer().getFloorNode(&cup);
+    // Low in the beam, where it falls on the floor.
+    const Point spot = floor.convertToNodeSpace(beam.convertToWorldSpace({105, 60}));
+    game.look(beam);
+    game.drop(cup, floor, spot);
+    game.wait(kLandingSeconds);
+    ASSERT_EQ(cup.getParent(), &floor);
+    const Point fell = cup.point();
+
+    lamp.openLight();
+    ASSERT_TRUE(beam.isShown());
+    game.drop(cup, floor, spot);
+    game.wait(kLandingSeconds);
+    ASSERT_TRUE(TH::isTouchNotAlpha(beam, cup.getBoundingBoxWorld().center()))
+        << "not in the beam";
+    EXPECT_LT((cup.point() - fell).length(), 1);
 }
 
 }  // namespace

@@ -73,6 +73,10 @@ public:
     T* as() {
         return dynamic_cast<T*>(this);
     }
+    template <class T>
+    const T* as() const {
+        return dynamic_cast<const T*>(this);
+    }
 
     // Place and shape
 
@@ -118,6 +122,7 @@ public:
     Node& opacity(double value);
     double opacity() const { return _alpha; }
     Node& cascadeOpacity(bool passOn);
+    bool passesOpacity() const { return _passesOpacity; }
     /// Multiplies the node's own picture.
     Node& color(Color tint);
     Color color() const { return _tint; }

@@ -41,8 +41,16 @@ Size Sprite::pictureSize() const {
 }
 
 bool Sprite::isOpaqueAt(Point local) const {
+    return opacityAt(local) > 0;
+}
+
+double Sprite::opacityAt(Point local) const {
     // A flip undoes itself.
-    return _picture && _picture->pixelAt(flipped({}, pictureSize()).apply(local)).a > 0;
+    return pictureOpacityAt(flipped({}, pictureSize()).apply(local));
+}
+
+double Sprite::pictureOpacityAt(Point inPicture) const {
+    return _picture ? _picture->pixelAt(inPicture).a / 255.0 : 0;
 }
 
 Sprite& Sprite::setShader(std::string_view name) {

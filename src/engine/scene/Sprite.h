@@ -32,6 +32,9 @@ public:
     /// Whether the picture is not fully transparent at a point of the node's own space, whatever
     /// the node's opacity.
     bool isOpaqueAt(Point local) const;
+    /// How opaque the picture is at a point of the node's own space, from 0 to 1, whatever the
+    /// node's opacity; 0 outside it.
+    virtual double opacityAt(Point local) const;
 
     /// Draws through "shaders/<name>.frag" from now on, with no uniform set.
     Sprite& setShader(std::string_view name);
@@ -48,6 +51,8 @@ public:
     void visit(DrawList& list, const Affine& parentToScreen, double parentAlpha) override;
 
 protected:
+    /// How opaque the picture itself is at a point of it, unflipped.
+    double pictureOpacityAt(Point inPicture) const;
     void draw(DrawList& list, const Affine& toScreen, double alpha) override;
     /// `toScreen` with the node's flips applied to a box of the given size.
     Affine flipped(const Affine& toScreen, Size size) const;

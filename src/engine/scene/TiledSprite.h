@@ -11,6 +11,7 @@ public:
 
     /// Keeps the content size.
     void display(std::string_view path) override;
+    double opacityAt(Point local) const override;
 
 protected:
     void draw(DrawList& list, const Affine& toScreen, double alpha) override;

@@ -23,18 +23,31 @@ void Ball::onLifted() {
     _ball->stopAllActions().p(center());
 }
 
-void Ball::onLanded(Point) {
-    Steps bounces;
-    const auto add = [&](Point bounce) { bounces.push_back(jumpTo(bounce.y, center(), bounce.x)); };
+std::vector<Point> Ball::bounces() const {
+    std::vector<Point> bounces;
     for (const Value& bounce : _myInfo->params["jumpHigh"].list()) {
-        add(bounce.point());
+        bounces.push_back(bounce.point());
     }
     if (bounces.empty()) {
-        for (const Point bounce : kBounces) {
-            add(bounce);
-        }
+        bounces.assign(std::begin(kBounces), std::end(kBounces));
     }
-    _ball->stopAllActions().p(center()).line(std::move(bounces));
+    return bounces;
+}
+
+double Ball::settlingSeconds() const {
+    double seconds = 0;
+    for (const Point bounce : bounces()) {
+        seconds += bounce.y;
+    }
+    return seconds;
+}
+
+void Ball::onLanded(Point) {
+    Steps steps;
+    for (const Point bounce : bounces()) {
+        steps.push_back(jumpTo(bounce.y, center(), bounce.x));
+    }
+    _ball->stopAllActions().p(center()).line(std::move(steps));
 }
 
 }  // namespace daytrip

@@ -10,12 +10,15 @@ public:
     using CatalogueItem::CatalogueItem;
 
     void loadOther() override;
+    double settlingSeconds() const override;
 
     Ref<Sprite> _ball;
 
 private:
     void onLifted() override;
     void onLanded(Point pos) override;
+    /// The height and the time of each bounce as it lands.
+    std::vector<Point> bounces() const;
 };
 
 }  // namespace daytrip

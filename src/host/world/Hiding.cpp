@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <span>
 
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/ColorBox.h"
 #include "host/shell/Host.h"
+#include "host/util/Globals.h"
 #include "host/util/Display.h"
+#include "host/world/BaseMainLayer.h"
 #include "host/world/MivoTool.h"
 #include "host/world/Movable.h"
 #include "host/world/TouchRouter.h"
+#include "host/world/WorldRoot.h"
 
 namespace daytrip {
 namespace {
@@ -18,8 +23,6 @@ constexpr Point kAims[] = {{0.5, 0.5}, {0.2, 0.2}, {0.8, 0.2}, {0.2, 0.8}, {0.8,
 constexpr int kMostLayers = 4;
 /// The picture of a node is looked at on a grid of this many points a side.
 constexpr int kCoverGrid = 24;
-/// A picture drawn fainter than this opacity is seen through.
-constexpr double kSeenThrough = 128;
 
 /// The fixed item that gets a touch at this point before the node does. Loose things do not count,
 /// since they can be taken away.
@@ -42,12 +45,90 @@ Rect moved(const Rect& box, Point by) {
     return {box.x + by.x, box.y + by.y, box.width, box.height};
 }
 
-/// A picture drawn in front of a node, and how far, in the world, the thing that it is part of is
-/// yet to fall: what is coming down counts where it will land, since it will cover the node then.
-struct Drawn {
-    Sprite* sprite;
+/// Where a picture is painted at least this opaque, as drawn, what lies behind it hardly shows; a
+/// light's beam or a faint shadow is seen through.
+constexpr double kCovers = 0.5;
+
+/// A picture or a fill as it is drawn: where its pixels are in the world, how opaque the node is
+/// drawn, with what its ancestors pass on, and how far, in the world, the thing that it is part of
+/// is yet to fall: what is coming down counts where it will land, since it will cover the node then.
+struct Painting {
+    Sprite* sprite = nullptr;
+    /// From the world to the sprite's own space, as it stands now.
+    Affine fromWorld;
+    double alpha = 1;
     Point toLanding;
+    /// The innermost clip that it is drawn through, an index into the clips; or none.
+    int clip = -1;
+
+    /// How opaque it is drawn at a point of the world as it will be once all has landed, from 0 to 1.
+    double at(Point world) const {
+        const Point local = fromWorld.apply(world - toLanding);
+        // Without a picture it is a colour box, filled all over.
+        if (!sprite->picture()) {
+            const bool inside = local.x >= 0 && local.x < sprite->cw() && local.y >= 0 &&
+                                local.y < sprite->ch();
+            return inside ? alpha : 0;
+        }
+        return alpha * sprite->opacityAt(local);
+    }
 };
+
+/// A clip that pictures are drawn through: they show only where its stencil is painted more opaque
+/// than its threshold, or only elsewhere when it is inverted.
+struct Clip {
+    const ClippingNode* node;
+    std::vector<Painting> stencil;
+    /// The clip that this one lies in, or none.
+    int outer;
+
+    bool shows(Point world) const {
+        const bool painted = std::ranges::any_of(stencil, [this, world](const Painting& paint) {
+            return paint.at(world) > node->alphaThreshold();
+        });
+        return painted != node->isInverted();
+    }
+};
+
+/// What is drawn in front of a node that is being judged.
+struct InFront {
+    std::vector<Painting> paintings;
+    std::vector<Clip> clips;
+
+    /// Whether the painting shows at the point, through all the clips that it is drawn through.
+    bool shows(const Painting& painting, Point world) const {
+        for (int clip = painting.clip; clip >= 0; clip = clips[clip].outer) {
+            if (!clips[clip].shows(world)) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+/// The opacity with which a sprite draws itself when its ancestors pass on `alpha`.
+double drawnAlpha(const Sprite& sprite, double alpha) {
+    const double own = std::min(alpha, 1.0);
+    return sprite.shaderName().empty() ? own : sprite.programFloat("u_opa", own);
+}
+
+/// The pictures and fills of a node and all below it, as they are drawn with the transform and the
+/// opacity that its parent passes on, the stencils of clips included, as their clip draws them.
+void collectPaint(Node& at, const Affine& parentToWorld, double parentAlpha, Point toLanding,
+                  int clip, std::vector<Painting>& found) {
+    const double alpha = parentAlpha * at.opacity() / 255;
+    const Affine toWorld = parentToWorld * at.toParent();
+    auto* sprite = at.as<Sprite>();
+    if (sprite && alpha > 0 && (sprite->picture() || sprite->as<ColorBox>())) {
+        found.push_back({sprite, toWorld.inverse(), drawnAlpha(*sprite, alpha), toLanding, clip});
+    }
+    const double passedOn = at.passesOpacity() ? alpha : parentAlpha;
+    for (Node* child : at.children()) {
+        if (child->isVisible()) {
+            collectPaint(*child, toWorld, passedOn, toLanding, clip, found);
+        }
+    }
+}
 
 /// How a cover is measured: in the world as it will be once what falls has landed, but for the node
 /// being judged, which is tried at other spots while its own landing ends and so counts where it
@@ -57,32 +138,123 @@ struct Looking {
     bool withoutJudged = false;
 };
 
-/// Walks the world in drawing order and collects the pictures drawn after `node`, and so in front
-/// of it, that reach into `box` once landed. What the node holds is drawn with it.
-void collectDrawnAfter(Node& at, const Node& node, const Looking& looking, const Rect& box,
-                       bool& passed, std::vector<Drawn>& found, Point toLanding = {}) {
+/// Where the walk in drawing order is: the transform and the opacity that the node's parent passes
+/// on, how far the thing that it is part of is yet to fall, and the clip that it is drawn through.
+struct Walk {
+    Affine parentToWorld;
+    double parentAlpha = 1;
+    Point toLanding;
+    int clip = -1;
+};
+
+/// A node as the walk comes to it: how it is drawn itself, and where the walk stands for its
+/// children.
+struct Visit {
+    Affine toWorld;
+    double alpha;
+    Walk inside;
+};
+
+/// Comes to a node, and to the stencil of a clip, through which its children are drawn.
+Visit enter(Node& at, const Walk& walk, InFront& found) {
+    const double alpha = walk.parentAlpha * at.opacity() / 255;
+    Visit visit{walk.parentToWorld * at.toParent(), alpha, walk};
+    visit.inside.parentToWorld = visit.toWorld;
+    visit.inside.parentAlpha = at.passesOpacity() ? alpha : walk.parentAlpha;
+    // A clip holds its stencil.
+    const auto* clip = at.children().empty() ? nullptr : at.as<ClippingNode>();
+    if (clip && clip->stencil()) {
+        visit.inside.clip = static_cast<int>(found.clips.size());
+        Clip& added = found.clips.emplace_back(Clip{clip, {}, walk.clip});
+        collectPaint(*clip->stencil(), visit.toWorld, 1, walk.toLanding, -1, added.stencil);
+    }
+    return visit;
+}
+
+/// Whether a fill spans all the screen, as the night's darkness does: it veils all alike, and so
+/// hides nothing.
+bool isVeil(const Rect& fill) {
+    return fill.contains(Point{0, 0}) && fill.contains(Point{V::w(), V::h()});
+}
+
+/// Adds the node's own picture or fill, if it reaches into `box` once landed.
+void addOwn(Sprite* sprite, const Visit& visit, const Rect& box, InFront& found) {
+    if (!sprite || visit.alpha <= 0 || !(sprite->picture() || sprite->as<ColorBox>())) {
+        return;
+    }
+    const Rect drawn =
+        moved(visit.toWorld.bounds({0, 0, sprite->cw(), sprite->ch()}), visit.inside.toLanding);
+    if (drawn.intersects(box) && (sprite->picture() || !isVeil(drawn))) {
+        found.paintings.push_back({sprite, visit.toWorld.inverse(),
+                                   drawnAlpha(*sprite, visit.alpha), visit.inside.toLanding,
+                                   visit.inside.clip});
+    }
+}
+
+/// Adds, in drawing order, what a node that is drawn after the one being measured, and all below
+/// it, draw into `box` once landed.
+void collectDrawn(Node& at, const Looking& looking, const Rect& box, InFront& found, Walk walk) {
     if (!at.isVisible() || (looking.withoutJudged && &at == &looking.judged)) {
         return;
     }
-    if (&at == &node) {
-        passed = true;
-        return;
+    // Only a sprite can be a thing that falls.
+    auto* sprite = at.as<Sprite>();
+    if (sprite && &at != &looking.judged) {
+        walk.toLanding += stillToFall(at);
     }
-    if (&at != &looking.judged && !node.isInside(at)) {
-        toLanding += stillToFall(at);
-    }
+    const Visit visit = enter(at, walk, found);
     const std::vector<Node*>& children = at.children();
     auto child = children.begin();
     for (; child != children.end() && (*child)->z() < 0; ++child) {
-        collectDrawnAfter(**child, node, looking, box, passed, found, toLanding);
+        collectDrawn(**child, looking, box, found, visit.inside);
     }
-    auto* sprite = at.as<Sprite>();
-    if (passed && sprite && sprite->picture() && sprite->opacity() >= kSeenThrough &&
-        moved(sprite->getBoundingBoxWorld(), toLanding).intersects(box)) {
-        found.push_back({sprite, toLanding});
-    }
+    addOwn(sprite, visit, box, found);
     for (; child != children.end(); ++child) {
-        collectDrawnAfter(**child, node, looking, box, passed, found, toLanding);
+        collectDrawn(**child, looking, box, found, visit.inside);
+    }
+}
+
+/// Collects, in drawing order, the pictures drawn after `node`, and so in front of it, that reach
+/// into `box` once landed. What the node holds is drawn with it. Only what comes after the node on
+/// its way down from the world's root is walked: what is drawn before it cannot cover it.
+void collectDrawnAfter(Node& node, const Looking& looking, const Rect& box, InFront& found) {
+    Node& root = MivoTool::rootNode();
+    std::vector<Node*> way{&node};
+    while (way.back() != &root) {
+        way.push_back(way.back()->getParent());
+    }
+    std::ranges::reverse(way);
+    if (std::ranges::any_of(way, [&looking](const Node* at) {
+            return !at->isVisible() || (looking.withoutJudged && at == &looking.judged);
+        })) {
+        return;
+    }
+    std::vector<Visit> visits;
+    Walk walk{root.getParent() ? root.getParent()->toWorld() : Affine{}};
+    for (std::size_t level = 0; level + 1 < way.size(); ++level) {
+        walk = visits.emplace_back(enter(*way[level], walk, found)).inside;
+    }
+    // What lies deeper on the way is drawn before what follows it higher up.
+    for (std::size_t level = visits.size(); level-- > 0;) {
+        Node& at = *way[level];
+        const Node* next = way[level + 1];
+        const std::vector<Node*>& children = at.children();
+        auto child = std::ranges::find(children, next);
+        if (child == children.end()) {
+            continue;
+        }
+        // A parent draws itself between its children behind it and those in front.
+        bool ownDrawn = next->z() >= 0;
+        for (++child; child != children.end(); ++child) {
+            if (!ownDrawn && (*child)->z() >= 0) {
+                addOwn(at.as<Sprite>(), visits[level], box, found);
+                ownDrawn = true;
+            }
+            collectDrawn(**child, looking, box, found, visits[level].inside);
+        }
+        if (!ownDrawn) {
+            addOwn(at.as<Sprite>(), visits[level], box, found);
+        }
     }
 }
 
@@ -97,6 +269,40 @@ Item* thingOf(Node& drawn, const Movable& node) {
     Item* item = outermost->getParent() ? outermost->as<Item>() : nullptr;
     item = item ? item : itemAround(&drawn);
     return item && !node.isInside(*item) ? item : nullptr;
+}
+
+/// Where the node's own pictures are painted, whatever their opacity: itself and those of its parts
+/// that are no items of their own, shown with it. What falls counts where it lands.
+std::vector<Painting> ownPictures(Node& node, Point toLanding) {
+    std::vector<Painting> found;
+    std::vector<Node*> parts{&node};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        auto* sprite = parts[i]->as<Sprite>();
+        if (sprite && sprite->picture() && sprite->opacity() > 0) {
+            found.push_back({sprite, sprite->toWorld().inverse(), 1, toLanding});
+        }
+        for (Node* child : parts[i]->children()) {
+            if (child->isVisible() && !child->as<Item>()) {
+                parts.push_back(child);
+            }
+        }
+    }
+    return found;
+}
+
+/// The part of the world, as it stands now, that is on the screen once a child has brought the box
+/// into view: with the root scrolled to have it in the middle, as far as the root goes, the world
+/// lifted as the place lifts it for that view, and moved up or down as far as the place lets it.
+Rect reachOfItsView(const Rect& box) {
+    const WorldRoot& root = MivoTool::rootNode();
+    const BaseMainLayer& layer = MivoTool::mainLayer();
+    // When the limits cross, the lower one wins.
+    const double x = std::max(std::min(root.px() + V::w_2() - box.center().x, root.maxX), root.minX);
+    const Point shift{x - root.px(), layer.liftAt(x) - layer.liftAt(root.px())};
+    const bool rises = root.minY < root.maxY && !layer.isForbidMoveY();
+    const double down = rises ? root.py() - root.minY : 0;
+    const double up = rises ? root.maxY - root.py() : 0;
+    return {-shift.x, -shift.y - up, V::w(), V::h() + up + down};
 }
 
 /// How much of a node's picture, on the grid, shows and is covered, and by which things.
@@ -116,24 +322,33 @@ Cover coverOf(Movable& node, const Looking& looking) {
     }
     const Point toLanding = &node == &looking.judged ? Point{} : stillToFall(node);
     const Rect box = moved(node.getBoundingBoxWorld(), toLanding);
-    std::vector<Drawn> inFront;
-    bool passed = false;
-    collectDrawnAfter(MivoTool::rootNode(), node, looking, box, passed, inFront);
+    InFront inFront;
+    collectDrawnAfter(node, looking, box, inFront);
     // The frontmost picture is found first.
-    std::ranges::reverse(inFront);
+    std::ranges::reverse(inFront.paintings);
+    const std::vector<Painting> own = ownPictures(node, toLanding);
+    const Rect views = reachOfItsView(box);
     for (int column = 0; column < kCoverGrid; ++column) {
         for (int row = 0; row < kCoverGrid; ++row) {
             const Point point =
                 box.origin() +
                 Point{box.width * (column + 0.5), box.height * (row + 0.5)} / kCoverGrid;
-            if (!isPaintedAt(node, point - toLanding)) {
+            if (std::ranges::none_of(own, [point](const Painting& paint) {
+                    return paint.at(point) > 0;
+                })) {
                 continue;
             }
             ++cover.shown;
-            const auto over = std::ranges::find_if(inFront, [point](const Drawn& drawn) {
-                return TH::isTouchNotAlpha(*drawn.sprite, point - drawn.toLanding);
-            });
-            if (over == inFront.end()) {
+            // What no view brings onto the screen is as good as covered.
+            if (!views.contains(point)) {
+                ++cover.covered;
+                continue;
+            }
+            const auto over =
+                std::ranges::find_if(inFront.paintings, [&inFront, point](const Painting& paint) {
+                    return paint.at(point) >= kCovers && inFront.shows(paint, point);
+                });
+            if (over == inFront.paintings.end()) {
                 continue;
             }
             ++cover.covered;
@@ -200,16 +415,38 @@ double shareHidden(Movable& node) {
     return cover.shown == 0 || itemHiding(node) ? 1 : double(cover.covered) / cover.shown;
 }
 
+namespace {
+
+/// Whether `node` covers three quarters or more of `other`, which would show without it.
+bool hides(Movable& node, const Rect& box, Node* sibling) {
+    auto* other = sibling->as<Movable>();
+    if (!other || other == &node || !other->isVisible()) {
+        return false;
+    }
+    return moved(other->getBoundingBoxWorld(), stillToFall(*other)).intersects(box) &&
+           isMostly(coverOf(*other, {node})) && !isMostly(coverOf(*other, {node, true}));
+}
+
+}  // namespace
+
 bool hidesAnother(Movable& node) {
     const Rect box = node.getBoundingBoxWorld();
-    return std::ranges::any_of(node.getParent()->children(), [&node, box](Node* sibling) {
+    return std::ranges::any_of(node.getParent()->children(),
+                               [&node, box](Node* sibling) { return hides(node, box, sibling); });
+}
+
+std::vector<Ref<Movable>> thingsHiddenBy(Movable& node) {
+    const Rect box = node.getBoundingBoxWorld();
+    std::vector<Ref<Movable>> hidden;
+    for (Node* sibling : node.getParent()->children()) {
         auto* other = sibling->as<Movable>();
-        if (!other || other == &node || !other->isVisible()) {
-            return false;
+        // What the finger cannot take now, such as a role that the place walks, is left as it is.
+        if (other && !other->isFalling() && !other->isDragged() && !other->_ignoreTouch &&
+            hides(node, box, sibling)) {
+            hidden.emplace_back(other);
         }
-        return moved(other->getBoundingBoxWorld(), stillToFall(*other)).intersects(box) &&
-               isMostly(coverOf(*other, {node})) && !isMostly(coverOf(*other, {node, true}));
-    });
+    }
+    return hidden;
 }
 
 Item* itemHidingLanded(Movable& node) {

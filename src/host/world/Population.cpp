@@ -15,7 +15,8 @@
 #include "host/store/Store.h"
 #include "host/world/BaseMainLayer.h"
 #include "host/world/FreeFloor.h"
-#include "host/world/Hiding.h"
+#include "host/world/MivoTool.h"
+#include "host/world/WorldRules.h"
 
 namespace daytrip {
 namespace {
@@ -144,12 +145,19 @@ void Population::finish() {
     _finished = true;
 }
 
-// What was saved in mid-fall never landed, and so may lie where no finger gets at it.
+// What was saved in mid-fall never landed, and so may lie where no finger gets at it or mostly
+// covered, as may what an older game left so: it comes out as it would have on landing.
 void Population::uncoverFloor() {
+    std::vector<Ref<Movable>> onTheFloor;
     for (const auto& [key, item] : _holders) {
         Movable* node = item ? item->as<Movable>() : nullptr;
         if (node && node->getParent() == &_layer.getFloorNode(node)) {
-            drawInFrontIfHidden(*node);
+            onTheFloor.emplace_back(node);
+        }
+    }
+    for (const Ref<Movable>& node : onTheFloor) {
+        if (node && node->getParent() == &_layer.getFloorNode(node.get())) {
+            MivoTool::rules().bringIntoSight(*node);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/Stage.h"
 #include "host/role/Role.h"
 #include "host/util/Sound.h"
+#include "host/util/Globals.h"
 #include "host/util/Tool.h"
 #include "host/world/Hiding.h"
 #include "host/world/MivoTool.h"
@@ -18,19 +19,23 @@ constexpr double kRiseSeconds = 0.1;
 /// A longer fall whistles.
 constexpr double kQuietFallSeconds = 0.25;
 constexpr double kClearance = 12;
+/// Feet closer in depth than this stand level with each other.
+constexpr double kLevel = 0.5;
 
 /// Where a thing that stays hidden looks for a spot of its floor where it shows: on rings a
-/// clearance, or a quarter of its own size, apart, the nearest first, and on each ring in these
-/// directions, the front first and the back last.
-constexpr int kMostRings = 8;
+/// clearance, or a quarter of its own size, apart, the nearest first, past the first few ever
+/// further apart, out to a screen's width; and on each ring in these directions, the front first
+/// and the back last.
+constexpr int kEvenRings = 8;
 constexpr double kRingsAcross = 4;
 constexpr double kSlant = std::numbers::sqrt2 / 2;
 constexpr Point kAround[] = {{0, -1}, {-kSlant, -kSlant}, {kSlant, -kSlant}, {-1, 0},
                              {1, 0},  {-kSlant, kSlant},  {kSlant, kSlant},  {0, 1}};
 
-/// The depth that a fall gives a node whose foot is where it stands now.
-double depthOfFoot(const Movable& node) {
-    return -10 * (node.py() + node.getBottomY() - node.worldy());
+/// The depth that a fall gives a node whose anchor lands at this height of its floor: the lower its
+/// foot, the further in front.
+double depthOfFoot(const Movable& node, double landingY) {
+    return -10 * (landingY + node.getBottomY() - node.worldy());
 }
 
 /// What `measure` answers of the node put at this spot of its floor, at the depth that a fall gives
@@ -40,7 +45,7 @@ auto measuredAt(Movable& node, Point spot, Measure measure) {
     const Point landed = node.point();
     const double depth = node.z();
     node.p(spot);
-    node.z(depthOfFoot(node));
+    node.z(depthOfFoot(node, spot.y));
     const auto answer = measure(node);
     node.p(landed).z(depth);
     return answer;
@@ -56,17 +61,20 @@ double hiddenOrHiding(Movable& node) {
 /// A thing hidden behind what it can neither come out in front of nor be drawn in front of, such
 /// as a railing at the front edge of a deck, a quay's fence before its edge or grass over a floor's
 /// front edge, moves to the nearest spot of its own floor where it shows clearly and a finger gets
-/// it; else, as among many things, to the nearest where it is no longer mostly hidden. Where there
-/// is none near, it stays.
+/// it, or, as among many things, to the nearest where it is no longer mostly hidden; further away
+/// only where there is neither nearby. Where there is none within a screen's width, as under what
+/// covers all the floor, it stays.
 void moveIntoSight(Movable& node) {
     const Point landed = node.point();
     const Node* floor = node.getParent();
     const Rect box = floor->toWorld().inverse().bounds(node.getBoundingBoxWorld());
     const double apart = std::max(kClearance, std::max(box.width, box.height) / kRingsAcross);
     std::optional<Point> shown;
-    for (int ring = 1; ring <= kMostRings; ++ring) {
+    double reach = 0;
+    for (int ring = 1; reach < V::w(); ++ring) {
+        reach += ring <= kEvenRings ? apart : reach / kRingsAcross;
         for (const Point direction : kAround) {
-            node.p(landed + direction * (ring * apart));
+            node.p(landed + direction * reach);
             const Point spot = MivoTool::getFloorPoint(node);
             const bool onItsFloor = &MivoTool::mainLayer().getFloorNode(&node) == floor &&
                                     (spot - node.point()).length() <= 1;
@@ -79,6 +87,10 @@ void moveIntoSight(Movable& node) {
             if (!shown && hidden < kMostlyHidden) {
                 shown = spot;
             }
+        }
+        // What shows nearby is rather had there than clearly far away.
+        if (shown && ring >= kEvenRings) {
+            break;
         }
     }
     if (shown) {
@@ -95,13 +107,19 @@ void comeOutOfHiding(Movable& node) {
     }
     if (Item* blocker = itemHidingLanded(node)) {
         const Point landed = node.point();
-        const double drop =
-            node.getBottomY() - blocker->getBottomY() - stillToFall(*blocker).y + kClearance;
-        node.py(landed.y - drop);
+        const double blockerFoot = blocker->getBottomY() + stillToFall(*blocker).y;
+        node.py(landed.y - (node.getBottomY() - blockerFoot + kClearance));
         const Point inFront = MivoTool::getFloorPoint(node);
         const bool sameFloor = &MivoTool::mainLayer().getFloorNode(&node) == node.getParent();
         node.p(landed);
-        if (sameFloor && inFront.y < landed.y - 1 && !measuredAt(node, inFront, hidesAnother)) {
+        // At the floor's front edge the spot may come no further than the foot of a blocker on the
+        // same floor, level with it, where the order in which they came to the floor would decide.
+        const bool besideIt = blocker->getParent() == node.getParent();
+        const auto standsInFront = [blockerFoot, besideIt](Movable& moved) {
+            const bool level = besideIt && std::abs(moved.getBottomY() - blockerFoot) <= kLevel;
+            return !level && !hidesAnother(moved);
+        };
+        if (sameFloor && inFront.y < landed.y - 1 && measuredAt(node, inFront, standsInFront)) {
             node.placeFloor(inFront);
             return;
         }
@@ -117,7 +135,40 @@ void comeOutOfHiding(Movable& node) {
         moveIntoSight(node);
     }
 }
+
+/// What has landed out of sight comes out, and so does what it has come to hide, at rest beside it.
+void uncoverLanding(Movable& node) {
+    comeOutOfHiding(node);
+    if (node.getParent()) {
+        for (const Ref<Movable>& hidden : thingsHiddenBy(node)) {
+            if (hidden) {
+                comeOutOfHiding(*hidden);
+            }
+        }
+    }
+}
+
+/// What has landed is judged once it has come to rest, unless it has been taken or moved since.
+void comeOutOfHidingAtRest(Movable& node) {
+    const double seconds = node.settlingSeconds();
+    if (seconds <= 0) {
+        uncoverLanding(node);
+        return;
+    }
+    node.plan(
+        [&node, floor = Ref<Node>(node.getParent()), landed = node.point()] {
+            if (!node.isFalling() && !node.isDragged() && node.getParent() == floor.get() &&
+                node.point() == landed) {
+                uncoverLanding(node);
+            }
+        },
+        seconds);
+}
 }  // namespace
+
+void WorldRules::bringIntoSight(Movable& node) {
+    comeOutOfHiding(node);
+}
 
 void WorldRules::sceneMove(Node& node, int status) {
     if (moveNode && moveAction && (moveNode != &node || moveStatus == status)) {
@@ -175,7 +226,7 @@ std::optional<double> WorldRules::placeNodeToFloor(Movable* node, const Falling&
         node->leaveOwner();
     }
     node->changeParent(floor).scale(node->_size);
-    node->z(-10 * (pos.y + node->getBottomY() - node->worldy()));
+    node->z(depthOfFoot(*node, pos.y));
     node->setOwner(itemAround(&floor));
     node->_position = pos;
 
@@ -200,7 +251,7 @@ std::optional<double> WorldRules::placeNodeToFloor(Movable* node, const Falling&
                 if (Role* role = node->asRole()) {
                     role->detectMivoMirror(pos);
                 }
-                comeOutOfHiding(*node);
+                comeOutOfHidingAtRest(*node);
             }),
         });
     }

@@ -28,6 +28,9 @@ public:
     void sceneMove(Node& node, int status);
     void stopSceneMove(const Node& node);
     std::optional<double> placeNodeToFloor(Movable* node, const Falling& falling, bool force);
+    /// Has a role or thing that lies on its floor come out of hiding as after a landing: in front
+    /// of what keeps it from the finger or covers most of it, or else to where it shows.
+    void bringIntoSight(Movable& node);
 
     Ref<Node> moveNode;  ///< The node that drives the running scroll.
     int moveStatus = 0;

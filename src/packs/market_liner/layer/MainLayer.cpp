@@ -136,10 +136,17 @@ bool Main::isForbidMoveY() const {
     return _bg->px() >= V::w() - kFreeYFrom * MARKET_BG_SCALE2;
 }
 
+double Main::liftAt(double rootX) const {
+    if (!_emptyNode) {
+        return 0;
+    }
+    const double nearness = 1 - std::abs(rootX) / (kQuayLiftReach * MARKET_BG_SCALE2);
+    return kQuayLift * MARKET_BG_SCALE2 * std::max(0.0, nearness);
+}
+
 void Main::updateBgNodePos() {
     const auto lift = [this] {
-        const double nearness = 1 - std::abs(_bg->px()) / (kQuayLiftReach * MARKET_BG_SCALE2);
-        _emptyNode->py(kQuayLift * MARKET_BG_SCALE2 * std::max(0.0, nearness));
+        _emptyNode->py(liftAt(_bg->px()));
         _bg->holdFixedNode();
     };
     cycle({delay(kStepSeconds), fn(lift)});

@@ -59,6 +59,7 @@ public:
     bool isForbidMoveY() const override;
     /// From now on lifts the world as the view nears the quay, whose ground lies lower.
     void updateBgNodePos();
+    double liftAt(double rootX) const override;
     /// Shows pictures of the other floor, for the view to scroll to.
     void loadFalseFloor(bool isAll);
     void enterNextFloor(int index, bool arriveFloor, bool isMulChange);

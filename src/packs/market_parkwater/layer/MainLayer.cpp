@@ -107,11 +107,15 @@ void Main::loadBackground() {
     _nightBg[3]->scaleY(1.25);
 }
 
+double Main::liftAt(double rootX) const {
+    const double toRightEnd = std::abs(rootX - _bg->minX) / MARKET_BG_SCALE2;
+    return -Tool::limit((kRiseStart - toRightEnd) / (kRiseStart - kRiseEnd), 0, 1) * kRise *
+           MARKET_BG_SCALE2;
+}
+
 void Main::followView() {
     const double k = MARKET_BG_SCALE2;
-    const double toRightEnd = std::abs(_bg->px() - _bg->minX) / k;
-    const double rise =
-        Tool::limit((kRiseStart - toRightEnd) / (kRiseStart - kRiseEnd), 0, 1) * kRise * k;
+    const double rise = -liftAt(_bg->px());
     _emptyNode->py(-rise);
     sound::setSoundAreaCenter({(V::w_2() - _bg->px()) / k, rise});
     _bg->_fixedNode->py(rise / k);

@@ -23,6 +23,7 @@ public:
     void onRender() override;
     void onEnterTransitionFinish() override;
     std::span<const Point> getEdgeLimitMinPos() const override;
+    double liftAt(double rootX) const override;
 
     /// Opens the fishing game, unless it is open.
     void loadFishingPopup();

@@ -103,10 +103,15 @@ void Main::updateBgNodePos() {
     cycle({delay(kStepSeconds), fn([this] { followView(); })});
 }
 
+double Main::liftAt(double rootX) const {
+    const double distance = std::abs(rootX - _bg->minX);
+    const double climbed = std::clamp(distance, kSlopeFoot, kSlopeTop) - kSlopeFoot;
+    return -climbed / kSlopeTop * kClimb;
+}
+
 void Main::followView() {
     const double distance = std::abs(_bg->px() - _bg->minX);
-    const double climbed = std::clamp(distance, kSlopeFoot, kSlopeTop) - kSlopeFoot;
-    const double height = climbed / kSlopeTop * kClimb;
+    const double height = -liftAt(_bg->px());
     _emptyNode->py(-height);
     const bool overSlope = distance > kSlopeFoot && distance <= kSlopeTop;
     overSlope ? NV::removeAd() : NV::addAd();

@@ -20,6 +20,7 @@ public:
     void onRender() override;
     void onEnterTransitionFinish() override;
     void onExitTransitionStart() override;
+    double liftAt(double rootX) const override;
 
     /// The ground that is snow, which leaves out the grill house's floor.
     const Polygon& getSnowEdgePos() const { return _snowpoly; }
