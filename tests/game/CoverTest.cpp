@@ -17,7 +17,8 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 /// What a child may drop on the chest; all are smaller than it. A ball bounces as it lands.
-constexpr std::string_view kSmallThings[] = {"D_cup", "D_crystalball", "D_coin", "D_glasses", "D_ball"};
+constexpr std::string_view kSmallThings[] = {"D_cup", "D_crystalball", "D_coin", "D_glasses",
+                                             "D_ball"};
 /// More than any fall, and the hop out in front after it, takes.
 constexpr double kLandingSeconds = 3;
 /// Wider than any floor, and a screen's width, around a spot of it.
@@ -50,8 +51,8 @@ TEST_P(ClosedChest, WhatIsDroppedOnItLandsInFrontOfItInSightAndReach) {
     }
 }
 
-/// At the floor's front edge there is no room in front of the chest: what lands behind it is drawn in
-/// front of it, not level with it, where the order in which they came to the floor would decide.
+/// At the floor's front edge there is no room in front of the chest: what lands behind it is drawn
+/// in front of it, not level with it, where the order in which they came to the floor would decide.
 TEST_P(ClosedChest, WhatLandsBehindItAtTheFloorsFrontEdgeIsDrawnInFrontOfIt) {
     Node& floor = MivoTool::mainLayer().getFloorNode(&chest());
     const Point home = chest().point();
@@ -66,8 +67,8 @@ TEST_P(ClosedChest, WhatLandsBehindItAtTheFloorsFrontEdgeIsDrawnInFrontOfIt) {
         game.drop(thing, chest(), chest().center());
         game.wait(kLandingSeconds);
         ASSERT_EQ(thing.getParent(), &floor) << type;
-        const bool inFront = footIn(thing, root()).y < footIn(chest(), root()).y - 0.5 ||
-                             thing.z() > chest().z();
+        const bool inFront =
+            footIn(thing, root()).y < footIn(chest(), root()).y - 0.5 || thing.z() > chest().z();
         EXPECT_TRUE(inFront) << type << " at depth " << thing.z() << " by the chest's "
                              << chest().z();
         EXPECT_LT(shareCovered(game, thing).value_or(1), 0.25) << type;
@@ -296,8 +297,10 @@ protected:
         switch (GetParam().painted) {
             case Painted::PictureInAFaintHolder:
             case Painted::PictureInAFaintHolderThatKeepsItsOpacity:
-                holder = &make<Node>().to(floor, 1e6).opacity(100).cascadeOpacity(
-                    GetParam().painted == Painted::PictureInAFaintHolder);
+                holder = &make<Node>()
+                              .to(floor, 1e6)
+                              .opacity(100)
+                              .cascadeOpacity(GetParam().painted == Painted::PictureInAFaintHolder);
                 break;
             case Painted::PictureClippedToTheSpot:
                 clip(foot, false);
@@ -311,8 +314,8 @@ protected:
             default:
                 break;
         }
-        const bool box =
-            GetParam().painted == Painted::ColourBox || GetParam().painted == Painted::FaintColourBox;
+        const bool box = GetParam().painted == Painted::ColourBox ||
+                         GetParam().painted == Painted::FaintColourBox;
         if (GetParam().painted == Painted::TiledPicture) {
             auto& tiles = make<TiledSprite>("common/cabinetbox/1_1.png", Size{});
             const Size tile = tiles.pictureSize();
@@ -401,8 +404,7 @@ TEST_F(UnderTheSpotlights, WhatLandsInABeamStaysWhereItFell) {
     ASSERT_TRUE(beam.isShown());
     game.drop(cup, floor, spot);
     game.wait(kLandingSeconds);
-    ASSERT_TRUE(TH::isTouchNotAlpha(beam, cup.getBoundingBoxWorld().center()))
-        << "not in the beam";
+    ASSERT_TRUE(TH::isTouchNotAlpha(beam, cup.getBoundingBoxWorld().center())) << "not in the beam";
     EXPECT_LT((cup.point() - fell).length(), 1);
 }
 

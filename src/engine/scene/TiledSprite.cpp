@@ -19,7 +19,8 @@ void TiledSprite::display(std::string_view path) {
 double TiledSprite::opacityAt(Point local) const {
     const Point inArea = flipped({}, contentSize()).apply(local);
     const Size tile = pictureSize();
-    if (!(inArea.x >= 0 && inArea.x < cw() && inArea.y >= 0 && inArea.y < ch()) || tile.width <= 0 || tile.height <= 0) {
+    if (!(inArea.x >= 0 && inArea.x < cw() && inArea.y >= 0 && inArea.y < ch()) ||
+        tile.width <= 0 || tile.height <= 0) {
         return 0;
     }
     // The tiles are laid from the upper left corner; the picture's rows count up from its foot.

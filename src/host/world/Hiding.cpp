@@ -6,8 +6,8 @@
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/ColorBox.h"
 #include "host/shell/Host.h"
-#include "host/util/Globals.h"
 #include "host/util/Display.h"
+#include "host/util/Globals.h"
 #include "host/world/BaseMainLayer.h"
 #include "host/world/MivoTool.h"
 #include "host/world/Movable.h"
@@ -51,7 +51,7 @@ constexpr double kCovers = 0.5;
 
 /// A picture or a fill as it is drawn: where its pixels are in the world, how opaque the node is
 /// drawn, with what its ancestors pass on, and how far, in the world, the thing that it is part of
-/// is yet to fall: what is coming down counts where it will land, since it will cover the node then.
+/// is yet to fall: what is coming down counts where it lands, as it will cover the node then.
 struct Painting {
     Sprite* sprite = nullptr;
     /// From the world to the sprite's own space, as it stands now.
@@ -61,13 +61,13 @@ struct Painting {
     /// The innermost clip that it is drawn through, an index into the clips; or none.
     int clip = -1;
 
-    /// How opaque it is drawn at a point of the world as it will be once all has landed, from 0 to 1.
+    /// How opaque it is drawn, from 0 to 1, at a point of the world once all has landed.
     double at(Point world) const {
         const Point local = fromWorld.apply(world - toLanding);
         // Without a picture it is a colour box, filled all over.
         if (!sprite->picture()) {
-            const bool inside = local.x >= 0 && local.x < sprite->cw() && local.y >= 0 &&
-                                local.y < sprite->ch();
+            const bool inside =
+                local.x >= 0 && local.x < sprite->cw() && local.y >= 0 && local.y < sprite->ch();
             return inside ? alpha : 0;
         }
         return alpha * sprite->opacityAt(local);
@@ -297,7 +297,8 @@ Rect reachOfItsView(const Rect& box) {
     const WorldRoot& root = MivoTool::rootNode();
     const BaseMainLayer& layer = MivoTool::mainLayer();
     // When the limits cross, the lower one wins.
-    const double x = std::max(std::min(root.px() + V::w_2() - box.center().x, root.maxX), root.minX);
+    const double x =
+        std::max(std::min(root.px() + V::w_2() - box.center().x, root.maxX), root.minX);
     const Point shift{x - root.px(), layer.liftAt(x) - layer.liftAt(root.px())};
     const bool rises = root.minY < root.maxY && !layer.isForbidMoveY();
     const double down = rises ? root.py() - root.minY : 0;
@@ -333,9 +334,8 @@ Cover coverOf(Movable& node, const Looking& looking) {
             const Point point =
                 box.origin() +
                 Point{box.width * (column + 0.5), box.height * (row + 0.5)} / kCoverGrid;
-            if (std::ranges::none_of(own, [point](const Painting& paint) {
-                    return paint.at(point) > 0;
-                })) {
+            if (std::ranges::none_of(
+                    own, [point](const Painting& paint) { return paint.at(point) > 0; })) {
                 continue;
             }
             ++cover.shown;

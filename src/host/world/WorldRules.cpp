@@ -5,8 +5,8 @@
 
 #include "engine/scene/Stage.h"
 #include "host/role/Role.h"
-#include "host/util/Sound.h"
 #include "host/util/Globals.h"
+#include "host/util/Sound.h"
 #include "host/util/Tool.h"
 #include "host/world/Hiding.h"
 #include "host/world/MivoTool.h"
