@@ -16,21 +16,10 @@ constexpr double kHighest = 1500;
 constexpr double kLowest = -120;
 /// Long enough for a view that follows a slope.
 constexpr double kViewSeconds = 0.5;
-/// A child takes a thing covered this much for gone.
-constexpr double kMostlyCovered = 0.75;
-/// A thing that lands covered is looked at again this many times, this many steps apart.
-constexpr int kLooksAgain = 4;
-constexpr int kStepsBetweenLooks = 20;
 
 int fromEnvironment(const char* name) {
     const char* text = std::getenv(name);
     return text ? std::max(1, std::atoi(text)) : 1;
-}
-
-/// A role or loose thing that lies on the floor by itself, not in or on an item.
-bool liesOnTheFloor(Movable& node) {
-    return node.getParent() == &MivoTool::mainLayer().getFloorNode(&node) &&
-           (!node.owner() || node.owner() == node.getParent()) && node.isShown();
 }
 
 /// The node's own pictures: itself and those of its parts that are no items of their own.
@@ -57,11 +46,7 @@ class Measuring {
 public:
     explicit Measuring(Node& node) : _root(MivoTool::rootNode()), _view(_root.point()) {
         if (!isWhollyOnTheScreen(node.getBoundingBoxWorld())) {
-            const Point middle = node.getBoundingBoxWorld().center();
-            _root.scrollTo(_root.px() + V::w_2() - middle.x);
-            if (_root.minY < _root.maxY && !MivoTool::mainLayer().isForbidMoveY()) {
-                _root.py(std::clamp(_root.py() + V::h_2() - middle.y, _root.minY, _root.maxY));
-            }
+            centreView(node.getBoundingBoxWorld().center());
         }
         for (Node* branch = &_root; branch->getParent(); branch = branch->getParent()) {
             const std::vector<Node*>& siblings = branch->getParent()->children();
@@ -91,11 +76,6 @@ private:
     Point _view;
     std::vector<Ref<Node>> _over;
 };
-
-std::string nameOf(const Record& record) {
-    return fmt::format("{} {} in \"{}\" {}", record.node, record.id, record.holder,
-                       record.params.dump());
-}
 
 bool isBeyondTheWorld(Movable& node) {
     const WorldRoot& root = MivoTool::rootNode();
@@ -132,6 +112,16 @@ std::optional<std::string> obstacleTo(Movable& node, const TouchRouter& touches)
 }
 
 }  // namespace
+
+bool liesOnTheFloor(Movable& node) {
+    return node.getParent() == &MivoTool::mainLayer().getFloorNode(&node) &&
+           (!node.owner() || node.owner() == node.getParent()) && node.isShown();
+}
+
+std::string nameOf(const Record& record) {
+    return fmt::format("{} {} in \"{}\" {}", record.node, record.id, record.holder,
+                       record.params.dump());
+}
 
 std::vector<Stop> allStops() {
     std::vector<Stop> stops;
@@ -257,54 +247,6 @@ std::optional<double> shareCovered(Driver& game, Movable& node) {
         }
     }
     return own > 0 ? std::optional(1 - double(seen) / own) : std::nullopt;
-}
-
-LandingWatch::LandingWatch(Driver& game) : _game(game) {
-    game.afterEachStep([this] { step(); });
-}
-
-LandingWatch::~LandingWatch() {
-    _game.afterEachStep({});
-}
-
-void LandingWatch::step() {
-    std::vector<Ref<Movable>> falling;
-    if (MivoTool::hasWorld()) {
-        for (Node* node : MivoTool::rootNode().subtree()) {
-            if (auto* movable = node->as<Movable>(); movable && movable->isFalling()) {
-                falling.emplace_back(movable);
-            }
-        }
-    }
-    for (const Ref<Movable>& node : std::exchange(_falling, std::move(falling))) {
-        if (!node || node->isFalling() || node->_ignoreTouch || !liesOnTheFloor(*node)) {
-            continue;
-        }
-        if (const auto covered = shareCovered(_game, *node); covered >= kMostlyCovered) {
-            _suspects.push_back(
-                {node, node->getParent(), node->point(),
-                 fmt::format("{:.0f} % covered: {}", *covered * 100, nameOf(*node->_myInfo)),
-                 kLooksAgain, kStepsBetweenLooks});
-        }
-    }
-    for (Suspect& suspect : _suspects) {
-        if (--suspect.stepsToLook <= 0) {
-            lookAgain(suspect);
-        }
-    }
-    std::erase_if(_suspects, [](const Suspect& suspect) { return suspect.looksLeft <= 0; });
-}
-
-void LandingWatch::lookAgain(Suspect& suspect) {
-    Movable* node = suspect.node.get();
-    const bool stays = node && !node->isFalling() && liesOnTheFloor(*node) &&
-                       node->getParent() == suspect.floor.get() && node->point() == suspect.landed;
-    if (!stays || shareCovered(_game, *node) < kMostlyCovered) {
-        suspect.looksLeft = 0;
-    } else if (--suspect.looksLeft == 0) {
-        _hidden.push_back(suspect.fault);
-    }
-    suspect.stepsToLook = kStepsBetweenLooks;
 }
 
 }  // namespace daytrip

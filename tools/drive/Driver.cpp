@@ -123,13 +123,9 @@ void Driver::up(Point point, int finger) {
 
 void Driver::centre(Point world) {
     if (MivoTool::hasWorld()) {
-        WorldRoot& root = MivoTool::rootNode();
         MivoTool::mainLayer().scroller().stop();
-        root.scrollTo(root.px() + V::w_2() - world.x);
-        if (root.minY < root.maxY && !MivoTool::mainLayer().isForbidMoveY()) {
-            root.py(Tool::limit(root.py() + V::h_2() - world.y, root.minY, root.maxY));
-        }
     }
+    centreView(world);
     _host->step();
 }
 
@@ -279,6 +275,17 @@ void Driver::shot(const std::string& path) {
 
 Renderer::Stats Driver::drawStats() const {
     return _renderer ? _renderer->stats() : Renderer::Stats();
+}
+
+void centreView(Point world) {
+    if (!MivoTool::hasWorld()) {
+        return;
+    }
+    WorldRoot& root = MivoTool::rootNode();
+    root.scrollTo(root.px() + V::w_2() - world.x);
+    if (root.minY < root.maxY && !MivoTool::mainLayer().isForbidMoveY()) {
+        root.py(Tool::limit(root.py() + V::h_2() - world.y, root.minY, root.maxY));
+    }
 }
 
 }  // namespace daytrip

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "drive/Driver.h"
+
+namespace daytrip {
+
+/// Watches every step of play, from now on, for the roles and things that come to rest on the
+/// floor, and notes those that a child would take for gone: three quarters of them or more covered
+/// by what is drawn in front as they land, and still where they landed and so covered a while
+/// later. What a ride only passes in front of is seen again in between.
+class LandingWatch {
+public:
+    explicit LandingWatch(Driver& game);
+    ~LandingWatch();
+    LandingWatch(const LandingWatch&) = delete;
+    LandingWatch& operator=(const LandingWatch&) = delete;
+
+    const std::vector<std::string>& hidden() const { return _hidden; }
+
+private:
+    /// A node that landed covered.
+    struct Suspect {
+        Ref<Movable> node;
+        Ref<Node> floor;
+        Point landed;
+        std::string fault;
+        int looksLeft;
+        int stepsToLook;
+    };
+
+    void step();
+    void lookAgain(Suspect& suspect);
+
+    Driver& _game;
+    std::vector<Ref<Movable>> _falling;
+    std::vector<Suspect> _suspects;
+    std::vector<std::string> _hidden;
+};
+
+}  // namespace daytrip
