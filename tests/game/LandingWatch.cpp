@@ -1,16 +1,32 @@
 #include "game/LandingWatch.h"
 
+#include "engine/action/Step.h"
 #include "game/Census.h"
 #include "host/Kit.h"
 
 namespace daytrip {
 namespace {
 
+/// Longer than any motion that a thing's parts make as it lands, such as a ball's bounces. Some
+/// parts never stop moving, and so a landing is judged after this at the latest.
+constexpr auto kStepsToRest = static_cast<int>(1.5 / kStepSeconds);
 /// A thing that lands covered is looked at again this many times, this many steps apart.
 constexpr int kLooksAgain = 4;
 constexpr int kStepsBetweenLooks = 20;
 
+/// Whether a part of the node's own, not an item of its own, is moving.
+bool partsMove(const Node& node) {
+    return std::ranges::any_of(node.children(), [](Node* part) {
+        return !part->as<Item>() && (part->actionCount() > 0 || partsMove(*part));
+    });
+}
+
 }  // namespace
+
+bool LandingWatch::Lying::stays() const {
+    return node && !node->isFalling() && liesOnTheFloor(*node) &&
+           node->getParent() == floor.get() && node->point() == landed;
+}
 
 LandingWatch::LandingWatch(Driver& game) : _game(game) {
     game.afterEachStep([this] { step(); });
@@ -30,16 +46,19 @@ void LandingWatch::step() {
         }
     }
     for (const Ref<Movable>& node : std::exchange(_falling, std::move(falling))) {
-        if (!node || node->isFalling() || node->_ignoreTouch || !liesOnTheFloor(*node)) {
-            continue;
-        }
-        if (const auto covered = shareCovered(_game, *node); covered >= kMostlyCovered) {
-            _suspects.push_back(
-                {node, node->getParent(), node->point(),
-                 fmt::format("{:.0f} % covered: {}", *covered * 100, nameOf(*node->_myInfo)),
-                 kLooksAgain, kStepsBetweenLooks});
+        if (node && !node->isFalling() && !node->_ignoreTouch && liesOnTheFloor(*node)) {
+            _landings.push_back({{node, node->getParent(), node->point()}, kStepsToRest});
         }
     }
+    for (Landing& landing : _landings) {
+        if (!landing.stays()) {
+            landing.stepsLeft = 0;
+        } else if (--landing.stepsLeft <= 0 || !partsMove(*landing.node)) {
+            judge(*landing.node);
+            landing.stepsLeft = 0;
+        }
+    }
+    std::erase_if(_landings, [](const Landing& landing) { return landing.stepsLeft <= 0; });
     for (Suspect& suspect : _suspects) {
         if (--suspect.stepsToLook <= 0) {
             lookAgain(suspect);
@@ -48,11 +67,21 @@ void LandingWatch::step() {
     std::erase_if(_suspects, [](const Suspect& suspect) { return suspect.looksLeft <= 0; });
 }
 
+void LandingWatch::judge(Movable& node) {
+    if (const std::optional<double> covered = shareCovered(_game, node);
+        covered && *covered >= kMostlyCovered) {
+        _suspects.push_back(
+            {{node, node.getParent(), node.point()},
+             fmt::format("{:.0f} % covered: {}", *covered * 100, nameOf(*node._myInfo)),
+             kLooksAgain,
+             kStepsBetweenLooks});
+    }
+}
+
 void LandingWatch::lookAgain(Suspect& suspect) {
-    Movable* node = suspect.node.get();
-    const bool stays = node && !node->isFalling() && liesOnTheFloor(*node) &&
-                       node->getParent() == suspect.floor.get() && node->point() == suspect.landed;
-    if (!stays || shareCovered(_game, *node) < kMostlyCovered) {
+    const std::optional<double> covered =
+        suspect.stays() ? shareCovered(_game, *suspect.node) : std::nullopt;
+    if (!covered || *covered < kMostlyCovered) {
         suspect.looksLeft = 0;
     } else if (--suspect.looksLeft == 0) {
         _hidden.push_back(suspect.fault);

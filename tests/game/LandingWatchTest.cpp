@@ -1,0 +1,70 @@
+// The random-play watch for what comes to rest on the floor where a child no longer sees it.
+
+#include "game/LandingWatch.h"
+
+#include "engine/scene/ColorBox.h"
+#include "game/Census.h"
+#include "support/PlayTest.h"
+
+namespace daytrip {
+namespace {
+
+using ::testing::Contains;
+using ::testing::Ge;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Optional;
+
+/// More than any fall, and the bounce or hop after it, takes.
+constexpr double kLandingSeconds = 3;
+/// A spot of the floor with nothing near it.
+constexpr Point kOpenFloor{2000, 100};
+/// Wider and higher than all the floor that a thing could come out to.
+constexpr double kAllTheFloor = 20000;
+
+/// A plain board of colour.
+ColorBox& board(Node& parent, Size size) {
+    return make<ColorBox>(size, Color{200, 90, 60}).to(parent);
+}
+
+class TheLandingWatch : public PlayTest {
+protected:
+    TheLandingWatch() : PlayTest("parkadven") {}
+
+    /// Lands the node at the spot of its floor, from above.
+    void land(Movable& node, Point spot) {
+        node.py(spot.y + 300);
+        MivoTool::placeNodeToFloor(&node, {.pos = spot});
+        game.wait(kLandingSeconds);
+    }
+};
+
+/// A ball bounces for a while after its fall has ended, and shows above a board while it does. The
+/// floor is narrowed to a line along the spot, all of it behind the board, so that the ball cannot
+/// come out from behind it.
+TEST_F(TheLandingWatch, JudgesABallBehindABoardOnceItsBounceHasEnded) {
+    const LandingWatch landings(game);
+    Movable& ball = game.add("D_ball", {});
+    Node& floor = *ball.getParent();
+    land(ball, kOpenFloor);
+    ASSERT_THAT(landings.hidden(), IsEmpty());
+
+    const Rect box = ball.getBoundingBox();
+    const double x = kOpenFloor.x;
+    const double y = kOpenFloor.y;
+    MivoTool::mainLayer()._poly = {{x - kAllTheFloor, y - 1},
+                                   {x + kAllTheFloor, y - 1},
+                                   {x + kAllTheFloor, y},
+                                   {x - kAllTheFloor, y}};
+    board(floor, {2 * kAllTheFloor, kAllTheFloor})
+        .anchor(0.5, 1)
+        .p({box.center().x, box.y + box.height * 0.85})
+        .z(1e6);
+    land(ball, kOpenFloor);
+    ASSERT_EQ(ball.getBoundingBox(), box);
+    EXPECT_THAT(shareCovered(game, ball), Optional(Ge(kMostlyCovered)));
+    EXPECT_THAT(landings.hidden(), Contains(HasSubstr("covered: D_ball")));
+}
+
+}  // namespace
+}  // namespace daytrip
