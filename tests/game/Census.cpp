@@ -218,17 +218,6 @@ std::optional<double> shareCovered(Driver& game, Movable& node) {
         return {};
     }
     const Bitmap with = game.frame();
-    const std::vector<Node*> pictures = picturesOf(node);
-    std::vector<Color> colours;
-    for (Node* picture : pictures) {
-        colours.push_back(picture->color());
-        picture->color(kBlack);
-    }
-    // Drawn black, it shows even where its own colours are those of what lies behind it.
-    const Bitmap black = game.frame();
-    for (std::size_t i = 0; i < pictures.size(); ++i) {
-        pictures[i]->color(colours[i]);
-    }
     node.hide();
     const Bitmap without = game.frame();
     node.show();
@@ -236,14 +225,36 @@ std::optional<double> shareCovered(Driver& game, Movable& node) {
     const auto row = [&](double y) { return static_cast<int>(with.height() - y * scale); };
     int own = 0;
     int seen = 0;
+    // Where the frame stays the same, it is hidden or only looks like what lies behind it.
+    std::vector<std::pair<int, int>> unsure;
     for (int y = row(box.top()); y < row(box.y); ++y) {
         for (auto x = static_cast<int>(box.x * scale); x < box.right() * scale; ++x) {
             const Point point{(x + 0.5) / scale, (with.height() - y - 0.5) / scale};
-            if (box.contains(point) && isPaintedAt(node, point)) {
-                ++own;
-                const Pixel behind = without.at(x, y);
-                seen += with.at(x, y) != behind || black.at(x, y) != behind ? 1 : 0;
+            if (!box.contains(point) || !isPaintedAt(node, point)) {
+                continue;
             }
+            ++own;
+            if (with.at(x, y) != without.at(x, y)) {
+                ++seen;
+            } else {
+                unsure.emplace_back(x, y);
+            }
+        }
+    }
+    if (!unsure.empty()) {
+        const std::vector<Node*> pictures = picturesOf(node);
+        std::vector<Color> colours;
+        for (Node* picture : pictures) {
+            colours.push_back(picture->color());
+            picture->color(kBlack);
+        }
+        // Drawn black, it shows even where its own colours are those of what lies behind it.
+        const Bitmap black = game.frame();
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
+            pictures[i]->color(colours[i]);
+        }
+        for (const auto& [x, y] : unsure) {
+            seen += black.at(x, y) != without.at(x, y) ? 1 : 0;
         }
     }
     return own > 0 ? std::optional(1 - double(seen) / own) : std::nullopt;
