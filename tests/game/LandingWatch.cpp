@@ -70,12 +70,42 @@ void LandingWatch::step() {
 void LandingWatch::judge(Movable& node) {
     if (const std::optional<double> covered = shareCovered(_game, node);
         covered && *covered >= kMostlyCovered) {
-        _suspects.push_back(
-            {{node, node.getParent(), node.point()},
-             fmt::format("{:.0f} % covered: {}", *covered * 100, nameOf(*node._myInfo)),
-             kLooksAgain,
-             kStepsBetweenLooks});
+        suspect(node, *covered, "");
     }
+    // What it landed in front of, which it may hide now.
+    const std::vector<Node*>& drawn = node.getParent()->children();
+    std::vector<Ref<Movable>> behind;
+    for (auto other = drawn.begin(); *other != &node; ++other) {
+        auto* movable = (*other)->as<Movable>();
+        const auto known = [movable](const Lying& lying) { return lying.node.get() == movable; };
+        if (movable && !movable->isFalling() && !movable->_ignoreTouch &&
+            liesOnTheFloor(*movable) && std::ranges::none_of(_landings, known) &&
+            std::ranges::none_of(_suspects, known) &&
+            movable->getBoundingBoxWorld().intersects(node.getBoundingBoxWorld())) {
+            behind.emplace_back(movable);
+        }
+    }
+    for (const Ref<Movable>& other : behind) {
+        const std::optional<double> covered = other ? shareCovered(_game, *other) : std::nullopt;
+        if (!covered || *covered < kMostlyCovered) {
+            continue;
+        }
+        node.hide();
+        const std::optional<double> before = shareCovered(_game, *other);
+        node.show();
+        if (!before || *before < kMostlyCovered) {
+            suspect(*other, *covered,
+                    fmt::format(", since {} landed in front of it", nameOf(*node._myInfo)));
+        }
+    }
+}
+
+void LandingWatch::suspect(Movable& node, double covered, std::string_view why) {
+    _suspects.push_back(
+        {{node, node.getParent(), node.point()},
+         fmt::format("{:.0f} % covered: {}{}", covered * 100, nameOf(*node._myInfo), why),
+         kLooksAgain,
+         kStepsBetweenLooks});
 }
 
 void LandingWatch::lookAgain(Suspect& suspect) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "drive/Driver.h"
@@ -10,7 +11,9 @@ namespace daytrip {
 /// Watches every step of play, from now on, for the roles and things that come to rest on the
 /// floor, and notes those that a child would take for gone: three quarters of them or more covered
 /// by what is drawn in front once they have come to rest, and still where they landed and so
-/// covered a while later. What a ride only passes in front of is seen again in between.
+/// covered a while later. The same goes for what already lay on that floor and is so covered only
+/// since a thing came to rest in front of it. What a ride only passes in front of is seen again in
+/// between.
 class LandingWatch {
 public:
     explicit LandingWatch(Driver& game);
@@ -42,7 +45,9 @@ private:
     };
 
     void step();
+    /// Judges a node that has come to rest, and the others on its floor that it may cover.
     void judge(Movable& node);
+    void suspect(Movable& node, double covered, std::string_view why);
     void lookAgain(Suspect& suspect);
 
     Driver& _game;

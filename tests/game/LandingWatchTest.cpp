@@ -3,6 +3,7 @@
 #include "game/LandingWatch.h"
 
 #include "engine/scene/ColorBox.h"
+#include "engine/scene/DrawNode.h"
 #include "game/Census.h"
 #include "support/PlayTest.h"
 
@@ -13,6 +14,7 @@ using ::testing::Contains;
 using ::testing::Ge;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 using ::testing::Optional;
 
 /// More than any fall, and the bounce or hop after it, takes.
@@ -21,11 +23,7 @@ constexpr double kLandingSeconds = 3;
 constexpr Point kOpenFloor{2000, 100};
 /// Wider and higher than all the floor that a thing could come out to.
 constexpr double kAllTheFloor = 20000;
-
-/// A plain board of colour.
-ColorBox& board(Node& parent, Size size) {
-    return make<ColorBox>(size, Color{200, 90, 60}).to(parent);
-}
+constexpr Color kPaint{200, 90, 60};
 
 class TheLandingWatch : public PlayTest {
 protected:
@@ -56,7 +54,8 @@ TEST_F(TheLandingWatch, JudgesABallBehindABoardOnceItsBounceHasEnded) {
                                    {x + kAllTheFloor, y - 1},
                                    {x + kAllTheFloor, y},
                                    {x - kAllTheFloor, y}};
-    board(floor, {2 * kAllTheFloor, kAllTheFloor})
+    make<ColorBox>(Size{2 * kAllTheFloor, kAllTheFloor}, kPaint)
+        .to(floor)
         .anchor(0.5, 1)
         .p({box.center().x, box.y + box.height * 0.85})
         .z(1e6);
@@ -64,6 +63,21 @@ TEST_F(TheLandingWatch, JudgesABallBehindABoardOnceItsBounceHasEnded) {
     ASSERT_EQ(ball.getBoundingBox(), box);
     EXPECT_THAT(shareCovered(game, ball), Optional(Ge(kMostlyCovered)));
     EXPECT_THAT(landings.hidden(), Contains(HasSubstr("covered: D_ball")));
+}
+
+/// A coin that carries a stroke of paint over all the floor lands in front of a cup. The host
+/// judges what covers a thing by its pictures and fills, not by strokes, and so leaves the cup
+/// where it lay: only the watch can tell.
+TEST_F(TheLandingWatch, SeesWhatALandingCoversWhereItLay) {
+    const LandingWatch landings(game);
+    Movable& cup = game.add("D_cup", {});
+    land(cup, kOpenFloor);
+    Movable& coin = game.add("D_coin", {});
+    make<DrawNode>().to(coin).drawDot(coin.center(), kAllTheFloor, kPaint);
+    land(coin, kOpenFloor - Point{0, coin.ch() / 2});
+    ASSERT_LT(coin.py(), cup.py());
+    EXPECT_THAT(landings.hidden(), Contains(HasSubstr("covered: D_cup")));
+    EXPECT_THAT(landings.hidden(), Not(Contains(HasSubstr("covered: D_coin"))));
 }
 
 }  // namespace
