@@ -214,9 +214,6 @@ std::vector<std::string> beyondTheFinger(Driver& game) {
 std::optional<double> shareCovered(Driver& game, Movable& node) {
     const Measuring measuring(node);
     const Rect box = node.getBoundingBoxWorld();
-    if (!isWhollyOnTheScreen(box)) {
-        return {};
-    }
     const Bitmap with = game.frame();
     node.hide();
     const Bitmap without = game.frame();
@@ -234,6 +231,9 @@ std::optional<double> shareCovered(Driver& game, Movable& node) {
                 continue;
             }
             ++own;
+            if (x < 0 || y < 0 || x >= with.width() || y >= with.height()) {
+                continue;
+            }
             if (with.at(x, y) != without.at(x, y)) {
                 ++seen;
             } else {

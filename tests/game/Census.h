@@ -45,9 +45,9 @@ std::vector<std::string> beyondTheFinger(Driver& game);
 
 /// How much of a node's picture the world does not show, from 0 to 1: of the points where its own
 /// pictures are painted, those where the frame stays the same when it is taken away, and when it is
-/// drawn black. The view is moved to it for the measure and back, and what lies over the world,
-/// such as the buttons or what a finger carries, is left out. Nothing when it cannot be brought
-/// wholly onto the screen.
+/// drawn black, and those off the screen. The view is moved to it for the measure and back, as far
+/// as the view can go, and what lies over the world, such as the buttons or what a finger carries,
+/// is left out. Nothing when none of its pictures is painted.
 std::optional<double> shareCovered(Driver& game, Movable& node);
 
 }  // namespace daytrip

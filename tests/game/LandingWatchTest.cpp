@@ -11,6 +11,7 @@ namespace daytrip {
 namespace {
 
 using ::testing::Contains;
+using ::testing::DoubleNear;
 using ::testing::Ge;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -79,6 +80,23 @@ TEST_F(TheLandingWatch, SeesWhatALandingCoversWhereItLay) {
     EXPECT_THAT(landings.hidden(), Contains(HasSubstr("covered: D_cup")));
     EXPECT_THAT(landings.hidden(), Not(Contains(HasSubstr("covered: D_coin"))));
 }
+
+/// What lies partly beyond the world's end, where the view cannot go, is not seen there.
+class AtTheWorldsEnd : public PlayTest, public ::testing::WithParamInterface<double> {
+protected:
+    AtTheWorldsEnd() : PlayTest("parkadven") {}
+};
+
+TEST_P(AtTheWorldsEnd, WhatLiesBeyondItCountsAsCovered) {
+    const double beyond = GetParam();
+    Movable& cup = game.add("D_cup", {});
+    Node& floor = *cup.getParent();
+    const double end = floor.convertToNodeSpace(MivoTool::rootNode().convertToWorldSpace({})).x;
+    cup.p({end + cup.getBoundingBox().width * (0.5 - beyond), kOpenFloor.y});
+    EXPECT_THAT(shareCovered(game, cup), Optional(DoubleNear(beyond, 0.1)));
+}
+
+INSTANTIATE_TEST_SUITE_P(, AtTheWorldsEnd, ::testing::Values(0.4, 0.9));
 
 }  // namespace
 }  // namespace daytrip
