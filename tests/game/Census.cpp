@@ -212,6 +212,10 @@ std::vector<std::string> beyondTheFinger(Driver& game) {
 }
 
 std::optional<double> shareCovered(Driver& game, Movable& node) {
+    return shareCoveredFrom(game, node, 0);
+}
+
+std::optional<double> shareCoveredFrom(Driver& game, Movable& node, double least) {
     const Measuring measuring(node);
     const Rect box = node.getBoundingBoxWorld();
     const Bitmap with = game.frame();
@@ -241,6 +245,11 @@ std::optional<double> shareCovered(Driver& game, Movable& node) {
             }
         }
     }
+    // Drawn black, it shows even where its own colours are those of what lies behind it; that is
+    // only worth a frame when it may be covered enough.
+    if (own == 0 || 1 - double(seen) / own < least) {
+        return {};
+    }
     if (!unsure.empty()) {
         const std::vector<Node*> pictures = picturesOf(node);
         std::vector<Color> colours;
@@ -248,7 +257,6 @@ std::optional<double> shareCovered(Driver& game, Movable& node) {
             colours.push_back(picture->color());
             picture->color(kBlack);
         }
-        // Drawn black, it shows even where its own colours are those of what lies behind it.
         const Bitmap black = game.frame();
         for (std::size_t i = 0; i < pictures.size(); ++i) {
             pictures[i]->color(colours[i]);
@@ -257,7 +265,8 @@ std::optional<double> shareCovered(Driver& game, Movable& node) {
             seen += black.at(x, y) != without.at(x, y) ? 1 : 0;
         }
     }
-    return own > 0 ? std::optional(1 - double(seen) / own) : std::nullopt;
+    const double covered = 1 - double(seen) / own;
+    return covered >= least ? std::optional(covered) : std::nullopt;
 }
 
 }  // namespace daytrip

@@ -49,5 +49,7 @@ std::vector<std::string> beyondTheFinger(Driver& game);
 /// as the view can go, and what lies over the world, such as the buttons or what a finger carries,
 /// is left out. Nothing when none of its pictures is painted.
 std::optional<double> shareCovered(Driver& game, Movable& node);
+/// The same when it is `least` or more, else nothing; a node that shows more takes a frame less.
+std::optional<double> shareCoveredFrom(Driver& game, Movable& node, double least);
 
 }  // namespace daytrip

@@ -68,8 +68,7 @@ void LandingWatch::step() {
 }
 
 void LandingWatch::judge(Movable& node) {
-    if (const std::optional<double> covered = shareCovered(_game, node);
-        covered && *covered >= kMostlyCovered) {
+    if (const std::optional<double> covered = shareCoveredFrom(_game, node, kMostlyCovered)) {
         suspect(node, *covered, "");
     }
     // What it landed in front of, which it may hide now.
@@ -86,14 +85,15 @@ void LandingWatch::judge(Movable& node) {
         }
     }
     for (const Ref<Movable>& other : behind) {
-        const std::optional<double> covered = other ? shareCovered(_game, *other) : std::nullopt;
-        if (!covered || *covered < kMostlyCovered) {
+        const std::optional<double> covered =
+            other ? shareCoveredFrom(_game, *other, kMostlyCovered) : std::nullopt;
+        if (!covered) {
             continue;
         }
         node.hide();
-        const std::optional<double> before = shareCovered(_game, *other);
+        const bool before = shareCoveredFrom(_game, *other, kMostlyCovered).has_value();
         node.show();
-        if (!before || *before < kMostlyCovered) {
+        if (!before) {
             suspect(*other, *covered,
                     fmt::format(", since {} landed in front of it", nameOf(*node._myInfo)));
         }
@@ -109,9 +109,7 @@ void LandingWatch::suspect(Movable& node, double covered, std::string_view why) 
 }
 
 void LandingWatch::lookAgain(Suspect& suspect) {
-    const std::optional<double> covered =
-        suspect.stays() ? shareCovered(_game, *suspect.node) : std::nullopt;
-    if (!covered || *covered < kMostlyCovered) {
+    if (!suspect.stays() || !shareCoveredFrom(_game, *suspect.node, kMostlyCovered)) {
         suspect.looksLeft = 0;
     } else if (--suspect.looksLeft == 0) {
         _hidden.push_back(suspect.fault);
