@@ -44,7 +44,11 @@ bool isWhollyOnTheScreen(const Rect& box) {
 /// finger carries, is left out.
 class Measuring {
 public:
-    explicit Measuring(Node& node) : _root(MivoTool::rootNode()), _view(_root.point()) {
+    explicit Measuring(Node& node)
+        : _root(MivoTool::rootNode()),
+          _view(_root.point()),
+          _lifted(MivoTool::mainLayer()._emptyNode),
+          _lift(_lifted ? _lifted->py() : 0) {
         if (!isWhollyOnTheScreen(node.getBoundingBoxWorld())) {
             centreView(node.getBoundingBoxWorld().center());
         }
@@ -61,6 +65,9 @@ public:
     }
     ~Measuring() {
         _root.p(_view);
+        if (_lifted) {
+            _lifted->py(_lift);
+        }
         _root.holdFixedNode();
         for (const Ref<Node>& over : _over) {
             if (over) {
@@ -74,6 +81,8 @@ public:
 private:
     WorldRoot& _root;
     Point _view;
+    Ref<Node> _lifted;
+    double _lift;
     std::vector<Ref<Node>> _over;
 };
 

@@ -15,6 +15,7 @@ using ::testing::DoubleNear;
 using ::testing::Ge;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Lt;
 using ::testing::Not;
 using ::testing::Optional;
 
@@ -97,6 +98,29 @@ TEST_P(AtTheWorldsEnd, WhatLiesBeyondItCountsAsCovered) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, AtTheWorldsEnd, ::testing::Values(0.4, 0.9));
+
+/// The ski resort lifts its world as the view climbs its slope: a thing far up or down the slope
+/// is measured as the view that a child scrolls to shows it.
+class OnTheSlope : public PlayTest {
+protected:
+    OnTheSlope() : PlayTest("skiresort") {}
+};
+
+TEST_F(OnTheSlope, WhatLiesFarUpOrDownItIsMeasuredAsTheViewThatReachesItShowsIt) {
+    WorldRoot& root = MivoTool::rootNode();
+    const struct {
+        double view;
+        Point spot;
+    } cases[] = {{root.minX, {1806, 1054}}, {root.maxX, {4000, 300}}};
+    Movable& cup = game.add("D_cup", {});
+    for (const auto& [view, spot] : cases) {
+        root.scrollTo(view);
+        game.wait(0.1);
+        cup.p(spot);
+        ASSERT_FALSE(Rect(0, 0, V::w(), V::h()).intersects(cup.getBoundingBoxWorld()));
+        EXPECT_THAT(shareCovered(game, cup), Optional(Lt(0.25))) << spot.x << " " << spot.y;
+    }
+}
 
 }  // namespace
 }  // namespace daytrip

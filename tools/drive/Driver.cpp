@@ -282,8 +282,13 @@ void centreView(Point world) {
         return;
     }
     WorldRoot& root = MivoTool::rootNode();
+    BaseMainLayer& layer = MivoTool::mainLayer();
     root.scrollTo(root.px() + V::w_2() - world.x);
-    if (root.minY < root.maxY && !MivoTool::mainLayer().isForbidMoveY()) {
+    // The place itself lifts the world for the new view only at its next step.
+    if (layer._emptyNode) {
+        layer._emptyNode->py(layer.liftAt(root.px()));
+    }
+    if (root.minY < root.maxY && !layer.isForbidMoveY()) {
         root.py(Tool::limit(root.py() + V::h_2() - world.y, root.minY, root.maxY));
     }
 }
