@@ -50,6 +50,11 @@ void LandingWatch::step() {
             _landings.push_back({{node, node->getParent(), node->point()}, kStepsToRest});
         }
     }
+    // A ride that holds the view still, as the liner's observation deck does up in the sky, leaves
+    // what lies elsewhere out of sight until it brings the view back: the judging waits till then.
+    if (MivoTool::hasWorld() && MivoTool::rootNode().minX >= MivoTool::rootNode().maxX) {
+        return;
+    }
     for (Landing& landing : _landings) {
         if (!landing.stays()) {
             landing.stepsLeft = 0;

@@ -82,6 +82,27 @@ TEST_F(TheLandingWatch, SeesWhatALandingCoversWhereItLay) {
     EXPECT_THAT(landings.hidden(), Not(Contains(HasSubstr("covered: D_coin"))));
 }
 
+/// A ride that holds the view still, as the liner's observation deck does up in the sky, leaves a
+/// cup that lands far off out of sight only until it brings the view back; it is judged then, and
+/// found behind a stroke of paint.
+TEST_F(TheLandingWatch, WaitsWhileARideHoldsTheViewStill) {
+    const LandingWatch landings(game);
+    WorldRoot& root = MivoTool::rootNode();
+    const double minX = root.minX;
+    root.minX = root.maxX = root.px();
+    Movable& cup = game.add("D_cup", {});
+    const Point farOff = kOpenFloor + Point{2 * V::w(), 0};
+    make<DrawNode>()
+        .to(*cup.getParent(), 1e6)
+        .drawDot(farOff + Point{0, cup.ch() / 2}, cup.ch(), kPaint);
+    land(cup, farOff);
+    EXPECT_THAT(landings.hidden(), IsEmpty());
+
+    root.minX = minX;
+    game.wait(kLandingSeconds);
+    EXPECT_THAT(landings.hidden(), Contains(HasSubstr("covered: D_cup")));
+}
+
 /// What lies partly beyond the world's end, where the view cannot go, is not seen there.
 class AtTheWorldsEnd : public PlayTest, public ::testing::WithParamInterface<double> {
 protected:
