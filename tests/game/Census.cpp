@@ -16,21 +16,10 @@ constexpr double kHighest = 1500;
 constexpr double kLowest = -120;
 /// Long enough for a view that follows a slope.
 constexpr double kViewSeconds = 0.5;
-/// A child takes a thing covered this much for gone.
-constexpr double kMostlyCovered = 0.75;
-/// A thing that lands covered is looked at again this many times, this many steps apart.
-constexpr int kLooksAgain = 4;
-constexpr int kStepsBetweenLooks = 20;
 
 int fromEnvironment(const char* name) {
     const char* text = std::getenv(name);
     return text ? std::max(1, std::atoi(text)) : 1;
-}
-
-/// A role or loose thing that lies on the floor by itself, not in or on an item.
-bool liesOnTheFloor(Movable& node) {
-    return node.getParent() == &MivoTool::mainLayer().getFloorNode(&node) &&
-           (!node.owner() || node.owner() == node.getParent()) && node.isShown();
 }
 
 /// The node's own pictures: itself and those of its parts that are no items of their own.
@@ -55,13 +44,13 @@ bool isWhollyOnTheScreen(const Rect& box) {
 /// finger carries, is left out.
 class Measuring {
 public:
-    explicit Measuring(Node& node) : _root(MivoTool::rootNode()), _view(_root.point()) {
+    explicit Measuring(Node& node)
+        : _root(MivoTool::rootNode()),
+          _view(_root.point()),
+          _lifted(MivoTool::mainLayer()._emptyNode),
+          _lift(_lifted ? _lifted->py() : 0) {
         if (!isWhollyOnTheScreen(node.getBoundingBoxWorld())) {
-            const Point middle = node.getBoundingBoxWorld().center();
-            _root.scrollTo(_root.px() + V::w_2() - middle.x);
-            if (_root.minY < _root.maxY && !MivoTool::mainLayer().isForbidMoveY()) {
-                _root.py(std::clamp(_root.py() + V::h_2() - middle.y, _root.minY, _root.maxY));
-            }
+            centreView(node.getBoundingBoxWorld().center());
         }
         for (Node* branch = &_root; branch->getParent(); branch = branch->getParent()) {
             const std::vector<Node*>& siblings = branch->getParent()->children();
@@ -76,6 +65,9 @@ public:
     }
     ~Measuring() {
         _root.p(_view);
+        if (_lifted) {
+            _lifted->py(_lift);
+        }
         _root.holdFixedNode();
         for (const Ref<Node>& over : _over) {
             if (over) {
@@ -89,13 +81,10 @@ public:
 private:
     WorldRoot& _root;
     Point _view;
+    Ref<Node> _lifted;
+    double _lift;
     std::vector<Ref<Node>> _over;
 };
-
-std::string nameOf(const Record& record) {
-    return fmt::format("{} {} in \"{}\" {}", record.node, record.id, record.holder,
-                       record.params.dump());
-}
 
 bool isBeyondTheWorld(Movable& node) {
     const WorldRoot& root = MivoTool::rootNode();
@@ -132,6 +121,16 @@ std::optional<std::string> obstacleTo(Movable& node, const TouchRouter& touches)
 }
 
 }  // namespace
+
+bool liesOnTheFloor(Movable& node) {
+    return node.getParent() == &MivoTool::mainLayer().getFloorNode(&node) &&
+           (!node.owner() || node.owner() == node.getParent()) && node.isShown();
+}
+
+std::string nameOf(const Record& record) {
+    return fmt::format("{} {} in \"{}\" {}", record.node, record.id, record.holder,
+                       record.params.dump());
+}
 
 std::vector<Stop> allStops() {
     std::vector<Stop> stops;
@@ -222,23 +221,13 @@ std::vector<std::string> beyondTheFinger(Driver& game) {
 }
 
 std::optional<double> shareCovered(Driver& game, Movable& node) {
+    return shareCoveredFrom(game, node, 0);
+}
+
+std::optional<double> shareCoveredFrom(Driver& game, Movable& node, double least) {
     const Measuring measuring(node);
     const Rect box = node.getBoundingBoxWorld();
-    if (!isWhollyOnTheScreen(box)) {
-        return {};
-    }
     const Bitmap with = game.frame();
-    const std::vector<Node*> pictures = picturesOf(node);
-    std::vector<Color> colours;
-    for (Node* picture : pictures) {
-        colours.push_back(picture->color());
-        picture->color(kBlack);
-    }
-    // Drawn black, it shows even where its own colours are those of what lies behind it.
-    const Bitmap black = game.frame();
-    for (std::size_t i = 0; i < pictures.size(); ++i) {
-        pictures[i]->color(colours[i]);
-    }
     node.hide();
     const Bitmap without = game.frame();
     node.show();
@@ -246,65 +235,47 @@ std::optional<double> shareCovered(Driver& game, Movable& node) {
     const auto row = [&](double y) { return static_cast<int>(with.height() - y * scale); };
     int own = 0;
     int seen = 0;
+    // Where the frame stays the same, it is hidden or only looks like what lies behind it.
+    std::vector<std::pair<int, int>> unsure;
     for (int y = row(box.top()); y < row(box.y); ++y) {
         for (auto x = static_cast<int>(box.x * scale); x < box.right() * scale; ++x) {
             const Point point{(x + 0.5) / scale, (with.height() - y - 0.5) / scale};
-            if (box.contains(point) && isPaintedAt(node, point)) {
-                ++own;
-                const Pixel behind = without.at(x, y);
-                seen += with.at(x, y) != behind || black.at(x, y) != behind ? 1 : 0;
+            if (!box.contains(point) || !isPaintedAt(node, point)) {
+                continue;
+            }
+            ++own;
+            if (x < 0 || y < 0 || x >= with.width() || y >= with.height()) {
+                continue;
+            }
+            if (with.at(x, y) != without.at(x, y)) {
+                ++seen;
+            } else {
+                unsure.emplace_back(x, y);
             }
         }
     }
-    return own > 0 ? std::optional(1 - double(seen) / own) : std::nullopt;
-}
-
-LandingWatch::LandingWatch(Driver& game) : _game(game) {
-    game.afterEachStep([this] { step(); });
-}
-
-LandingWatch::~LandingWatch() {
-    _game.afterEachStep({});
-}
-
-void LandingWatch::step() {
-    std::vector<Ref<Movable>> falling;
-    if (MivoTool::hasWorld()) {
-        for (Node* node : MivoTool::rootNode().subtree()) {
-            if (auto* movable = node->as<Movable>(); movable && movable->isFalling()) {
-                falling.emplace_back(movable);
-            }
+    // Drawn black, it shows even where its own colours are those of what lies behind it; that is
+    // only worth a frame when it may be covered enough.
+    if (own == 0 || 1 - double(seen) / own < least) {
+        return {};
+    }
+    if (!unsure.empty()) {
+        const std::vector<Node*> pictures = picturesOf(node);
+        std::vector<Color> colours;
+        for (Node* picture : pictures) {
+            colours.push_back(picture->color());
+            picture->color(kBlack);
+        }
+        const Bitmap black = game.frame();
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
+            pictures[i]->color(colours[i]);
+        }
+        for (const auto& [x, y] : unsure) {
+            seen += black.at(x, y) != without.at(x, y) ? 1 : 0;
         }
     }
-    for (const Ref<Movable>& node : std::exchange(_falling, std::move(falling))) {
-        if (!node || node->isFalling() || node->_ignoreTouch || !liesOnTheFloor(*node)) {
-            continue;
-        }
-        if (const auto covered = shareCovered(_game, *node); covered >= kMostlyCovered) {
-            _suspects.push_back(
-                {node, node->getParent(), node->point(),
-                 fmt::format("{:.0f} % covered: {}", *covered * 100, nameOf(*node->_myInfo)),
-                 kLooksAgain, kStepsBetweenLooks});
-        }
-    }
-    for (Suspect& suspect : _suspects) {
-        if (--suspect.stepsToLook <= 0) {
-            lookAgain(suspect);
-        }
-    }
-    std::erase_if(_suspects, [](const Suspect& suspect) { return suspect.looksLeft <= 0; });
-}
-
-void LandingWatch::lookAgain(Suspect& suspect) {
-    Movable* node = suspect.node.get();
-    const bool stays = node && !node->isFalling() && liesOnTheFloor(*node) &&
-                       node->getParent() == suspect.floor.get() && node->point() == suspect.landed;
-    if (!stays || shareCovered(_game, *node) < kMostlyCovered) {
-        suspect.looksLeft = 0;
-    } else if (--suspect.looksLeft == 0) {
-        _hidden.push_back(suspect.fault);
-    }
-    suspect.stepsToLook = kStepsBetweenLooks;
+    const double covered = 1 - double(seen) / own;
+    return covered >= least ? std::optional(covered) : std::nullopt;
 }
 
 }  // namespace daytrip

@@ -15,6 +15,9 @@ struct Stop {
     int floor = 1;
 };
 
+/// A child takes a thing covered this much for gone.
+constexpr double kMostlyCovered = 0.75;
+
 /// Every scene of the build.
 std::vector<Stop> allStops();
 
@@ -22,6 +25,12 @@ std::vector<Stop> allStops();
 int soakFactor();
 /// What their random choices start from: DAYTRIP_SEED, else 1.
 int soakSeed();
+
+/// A role or loose thing that lies on the floor by itself, not in or on an item.
+bool liesOnTheFloor(Movable& node);
+
+/// Its type, id, holder and parameters, to name it in a fault.
+std::string nameOf(const Record& record);
 
 /// The ids of all roles in the save, wherever they are.
 std::set<std::int64_t> savedRoles(const Store& store);
@@ -36,42 +45,11 @@ std::vector<std::string> beyondTheFinger(Driver& game);
 
 /// How much of a node's picture the world does not show, from 0 to 1: of the points where its own
 /// pictures are painted, those where the frame stays the same when it is taken away, and when it is
-/// drawn black. The view is moved to it for the measure and back, and what lies over the world,
-/// such as the buttons or what a finger carries, is left out. Nothing when it cannot be brought
-/// wholly onto the screen.
+/// drawn black, and those off the screen. The view is moved to it for the measure and back, as far
+/// as the view can go, and what lies over the world, such as the buttons or what a finger carries,
+/// is left out. Nothing when none of its pictures is painted.
 std::optional<double> shareCovered(Driver& game, Movable& node);
-
-/// Watches every step of play, from now on, for the roles and things that come to rest on the
-/// floor, and notes those that a child would take for gone: three quarters of them or more covered
-/// by what is drawn in front as they land, and still where they landed and so covered a while
-/// later. What a ride only passes in front of is seen again in between.
-class LandingWatch {
-public:
-    explicit LandingWatch(Driver& game);
-    ~LandingWatch();
-    LandingWatch(const LandingWatch&) = delete;
-    LandingWatch& operator=(const LandingWatch&) = delete;
-
-    const std::vector<std::string>& hidden() const { return _hidden; }
-
-private:
-    /// A node that landed covered.
-    struct Suspect {
-        Ref<Movable> node;
-        Ref<Node> floor;
-        Point landed;
-        std::string fault;
-        int looksLeft;
-        int stepsToLook;
-    };
-
-    void step();
-    void lookAgain(Suspect& suspect);
-
-    Driver& _game;
-    std::vector<Ref<Movable>> _falling;
-    std::vector<Suspect> _suspects;
-    std::vector<std::string> _hidden;
-};
+/// The same when it is `least` or more, else nothing; a node that shows more takes a frame less.
+std::optional<double> shareCoveredFrom(Driver& game, Movable& node, double least);
 
 }  // namespace daytrip

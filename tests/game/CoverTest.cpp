@@ -4,6 +4,7 @@
 #include "engine/scene/ColorBox.h"
 #include "engine/scene/TiledSprite.h"
 #include "game/Census.h"
+#include "game/LandingWatch.h"
 #include "host/world/Hiding.h"
 #include "packs/market_liner/node/deck/S_spotlights.h"
 #include "packs/market_liner/node/world/S_land.h"

@@ -8,6 +8,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/scene/Stage.h"
 #include "game/Census.h"
+#include "game/LandingWatch.h"
 #include "host/shell/Director.h"
 #include "host/store/Store.h"
 #include "support/PlayTest.h"

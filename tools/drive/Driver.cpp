@@ -123,13 +123,9 @@ void Driver::up(Point point, int finger) {
 
 void Driver::centre(Point world) {
     if (MivoTool::hasWorld()) {
-        WorldRoot& root = MivoTool::rootNode();
         MivoTool::mainLayer().scroller().stop();
-        root.scrollTo(root.px() + V::w_2() - world.x);
-        if (root.minY < root.maxY && !MivoTool::mainLayer().isForbidMoveY()) {
-            root.py(Tool::limit(root.py() + V::h_2() - world.y, root.minY, root.maxY));
-        }
     }
+    centreView(world);
     _host->step();
 }
 
@@ -279,6 +275,22 @@ void Driver::shot(const std::string& path) {
 
 Renderer::Stats Driver::drawStats() const {
     return _renderer ? _renderer->stats() : Renderer::Stats();
+}
+
+void centreView(Point world) {
+    if (!MivoTool::hasWorld()) {
+        return;
+    }
+    WorldRoot& root = MivoTool::rootNode();
+    BaseMainLayer& layer = MivoTool::mainLayer();
+    root.scrollTo(root.px() + V::w_2() - world.x);
+    // The place itself lifts the world for the new view only at its next step.
+    if (layer._emptyNode) {
+        layer._emptyNode->py(layer.liftAt(root.px()));
+    }
+    if (root.minY < root.maxY && !layer.isForbidMoveY()) {
+        root.py(Tool::limit(root.py() + V::h_2() - world.y, root.minY, root.maxY));
+    }
 }
 
 }  // namespace daytrip

@@ -102,4 +102,8 @@ private:
     std::function<void()> _afterEachStep;
 };
 
+/// Scrolls the world, within its limits, to bring this point of the screen to its middle, and lifts
+/// it as the place lifts it for that view. It does nothing outside a place.
+void centreView(Point world);
+
 }  // namespace daytrip

@@ -1,0 +1,147 @@
+// The random-play watch for what comes to rest on the floor where a child no longer sees it.
+
+#include "game/LandingWatch.h"
+
+#include "engine/scene/ColorBox.h"
+#include "engine/scene/DrawNode.h"
+#include "game/Census.h"
+#include "support/PlayTest.h"
+
+namespace daytrip {
+namespace {
+
+using ::testing::Contains;
+using ::testing::DoubleNear;
+using ::testing::Ge;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Lt;
+using ::testing::Not;
+using ::testing::Optional;
+
+/// More than any fall, and the bounce or hop after it, takes.
+constexpr double kLandingSeconds = 3;
+/// A spot of the floor with nothing near it.
+constexpr Point kOpenFloor{2000, 100};
+/// Wider and higher than all the floor that a thing could come out to.
+constexpr double kAllTheFloor = 20000;
+constexpr Color kPaint{200, 90, 60};
+
+class TheLandingWatch : public PlayTest {
+protected:
+    TheLandingWatch() : PlayTest("parkadven") {}
+
+    /// Lands the node at the spot of its floor, from above.
+    void land(Movable& node, Point spot) {
+        node.py(spot.y + 300);
+        MivoTool::placeNodeToFloor(&node, {.pos = spot});
+        game.wait(kLandingSeconds);
+    }
+};
+
+/// A ball bounces for a while after its fall has ended, and shows above a board while it does. The
+/// floor is narrowed to a line along the spot, all of it behind the board, so that the ball cannot
+/// come out from behind it.
+TEST_F(TheLandingWatch, JudgesABallBehindABoardOnceItsBounceHasEnded) {
+    const LandingWatch landings(game);
+    Movable& ball = game.add("D_ball", {});
+    Node& floor = *ball.getParent();
+    land(ball, kOpenFloor);
+    ASSERT_THAT(landings.hidden(), IsEmpty());
+
+    const Rect box = ball.getBoundingBox();
+    const double x = kOpenFloor.x;
+    const double y = kOpenFloor.y;
+    MivoTool::mainLayer()._poly = {{x - kAllTheFloor, y - 1},
+                                   {x + kAllTheFloor, y - 1},
+                                   {x + kAllTheFloor, y},
+                                   {x - kAllTheFloor, y}};
+    make<ColorBox>(Size{2 * kAllTheFloor, kAllTheFloor}, kPaint)
+        .to(floor)
+        .anchor(0.5, 1)
+        .p({box.center().x, box.y + box.height * 0.85})
+        .z(1e6);
+    land(ball, kOpenFloor);
+    ASSERT_EQ(ball.getBoundingBox(), box);
+    EXPECT_THAT(shareCovered(game, ball), Optional(Ge(kMostlyCovered)));
+    EXPECT_THAT(landings.hidden(), Contains(HasSubstr("covered: D_ball")));
+}
+
+/// A coin that carries a stroke of paint over all the floor lands in front of a cup. The host
+/// judges what covers a thing by its pictures and fills, not by strokes, and so leaves the cup
+/// where it lay: only the watch can tell.
+TEST_F(TheLandingWatch, SeesWhatALandingCoversWhereItLay) {
+    const LandingWatch landings(game);
+    Movable& cup = game.add("D_cup", {});
+    land(cup, kOpenFloor);
+    Movable& coin = game.add("D_coin", {});
+    make<DrawNode>().to(coin).drawDot(coin.center(), kAllTheFloor, kPaint);
+    land(coin, kOpenFloor - Point{0, coin.ch() / 2});
+    ASSERT_LT(coin.py(), cup.py());
+    EXPECT_THAT(landings.hidden(), Contains(HasSubstr("covered: D_cup")));
+    EXPECT_THAT(landings.hidden(), Not(Contains(HasSubstr("covered: D_coin"))));
+}
+
+/// A ride that holds the view still, as the liner's observation deck does up in the sky, leaves a
+/// cup that lands far off out of sight only until it brings the view back; it is judged then, and
+/// found behind a stroke of paint.
+TEST_F(TheLandingWatch, WaitsWhileARideHoldsTheViewStill) {
+    const LandingWatch landings(game);
+    WorldRoot& root = MivoTool::rootNode();
+    const double minX = root.minX;
+    root.minX = root.maxX = root.px();
+    Movable& cup = game.add("D_cup", {});
+    const Point farOff = kOpenFloor + Point{2 * V::w(), 0};
+    make<DrawNode>()
+        .to(*cup.getParent(), 1e6)
+        .drawDot(farOff + Point{0, cup.ch() / 2}, cup.ch(), kPaint);
+    land(cup, farOff);
+    EXPECT_THAT(landings.hidden(), IsEmpty());
+
+    root.minX = minX;
+    game.wait(kLandingSeconds);
+    EXPECT_THAT(landings.hidden(), Contains(HasSubstr("covered: D_cup")));
+}
+
+/// What lies partly beyond the world's end, where the view cannot go, is not seen there.
+class AtTheWorldsEnd : public PlayTest, public ::testing::WithParamInterface<double> {
+protected:
+    AtTheWorldsEnd() : PlayTest("parkadven") {}
+};
+
+TEST_P(AtTheWorldsEnd, WhatLiesBeyondItCountsAsCovered) {
+    const double beyond = GetParam();
+    Movable& cup = game.add("D_cup", {});
+    Node& floor = *cup.getParent();
+    const double end = floor.convertToNodeSpace(MivoTool::rootNode().convertToWorldSpace({})).x;
+    cup.p({end + cup.getBoundingBox().width * (0.5 - beyond), kOpenFloor.y});
+    EXPECT_THAT(shareCovered(game, cup), Optional(DoubleNear(beyond, 0.1)));
+}
+
+INSTANTIATE_TEST_SUITE_P(, AtTheWorldsEnd, ::testing::Values(0.4, 0.9));
+
+/// The ski resort lifts its world as the view climbs its slope: a thing far up or down the slope
+/// is measured as the view that a child scrolls to shows it.
+class OnTheSlope : public PlayTest {
+protected:
+    OnTheSlope() : PlayTest("skiresort") {}
+};
+
+TEST_F(OnTheSlope, WhatLiesFarUpOrDownItIsMeasuredAsTheViewThatReachesItShowsIt) {
+    WorldRoot& root = MivoTool::rootNode();
+    const struct {
+        double view;
+        Point spot;
+    } cases[] = {{root.minX, {1806, 1054}}, {root.maxX, {4000, 300}}};
+    Movable& cup = game.add("D_cup", {});
+    for (const auto& [view, spot] : cases) {
+        root.scrollTo(view);
+        game.wait(0.1);
+        cup.p(spot);
+        ASSERT_FALSE(Rect(0, 0, V::w(), V::h()).intersects(cup.getBoundingBoxWorld()));
+        EXPECT_THAT(shareCovered(game, cup), Optional(Lt(0.25))) << spot.x << " " << spot.y;
+    }
+}
+
+}  // namespace
+}  // namespace daytrip
