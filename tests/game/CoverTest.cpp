@@ -29,6 +29,21 @@ Node& root() {
     return MivoTool::rootNode();
 }
 
+/// How little of a node the world hides in the best of the views that a child scrolls to, with it
+/// in the middle of the screen or nearer either edge: on the ski resort's slope the ground climbs
+/// as the view scrolls, so that one may show what another leaves below the screen's foot.
+double leastCovered(Driver& game, Movable& node) {
+    double least = 1;
+    for (const double share : {0.5, 0.1, 0.9, 0.3, 0.7}) {
+        WorldRoot& world = MivoTool::rootNode();
+        world.scrollTo(world.px() + share * V::w() - node.getBoundingBoxWorld().center().x);
+        // The place follows the view a step later.
+        game.wait(0.1);
+        least = std::min(least, shareCovered(game, node).value_or(1));
+    }
+    return least;
+}
+
 /// A place with the closed chest on its floor.
 class ClosedChest : public PlayTest, public ::testing::WithParamInterface<std::string> {
 protected:
@@ -72,7 +87,7 @@ TEST_P(ClosedChest, WhatLandsBehindItAtTheFloorsFrontEdgeIsDrawnInFrontOfIt) {
             footIn(thing, root()).y < footIn(chest(), root()).y - 0.5 || thing.z() > chest().z();
         EXPECT_TRUE(inFront) << type << " at depth " << thing.z() << " by the chest's "
                              << chest().z();
-        EXPECT_LT(shareCovered(game, thing).value_or(1), 0.25) << type;
+        EXPECT_LT(leastCovered(game, thing), 0.25) << type;
         thing.remove();
     }
 }
@@ -112,6 +127,27 @@ TEST_F(InTheAdventurePark, WhatLandsWhereAFallingChestComesDownComesOutInFrontOf
     EXPECT_LT(footIn(coin, root()).y, footIn(chest, root()).y);
     EXPECT_TRUE(game.grabPoint(coin));
     EXPECT_LT(shareCovered(game, coin).value_or(1), 0.25);
+}
+
+/// Where the ski resort's slope rises, a child sees a coin near the screen's edge that the view
+/// centred on it would lift off the screen's foot: it stays where it fell.
+class OnTheSkiSlope : public PlayTest {
+protected:
+    OnTheSkiSlope() : PlayTest("skiresort") {}
+};
+
+TEST_F(OnTheSkiSlope, WhatLandsInSightTowardsTheScreensEdgeStaysWhereItFell) {
+    WorldRoot& root = MivoTool::rootNode();
+    const Point spot{2116, 322};
+    root.scrollTo(root.px() + 111 - root.convertToWorldSpace(spot).x);
+    game.wait(0.5);
+    Movable& coin = game.add("D_coin", {});
+    coin.changeParent(root).p(spot + Point{0, 200});
+    MivoTool::placeNodeToFloor(&coin, {.pos = spot});
+    game.wait(kLandingSeconds);
+    ASSERT_EQ(coin.getParent(), &root);
+    EXPECT_LT(shareCovered(game, coin).value_or(1), 0.25);
+    EXPECT_LT((coin.point() - spot).length(), 1);
 }
 
 /// A game that ends while a coin falls behind the chest has saved it where it would land: it comes
@@ -174,6 +210,22 @@ TEST_F(InTheAdventurePark, WhatTheChestIsSetDownInFrontOfComesOutInFrontOfIt) {
     }
 }
 
+/// What the finger cannot take for now, as a role that a place walks, is the place's to move: the
+/// chest set down in front of it leaves it where it is.
+TEST_F(InTheAdventurePark, WhatTheFingerCannotTakeStaysWhereItIsBehindTheChestSetDownInFrontOfIt) {
+    Movable& chest = item<Movable>("D_carnival_cabinetbox");
+    Node& floor = MivoTool::mainLayer().getFloorNode(&chest);
+    Movable& cup = game.add("D_cup", {});
+    game.drop(cup, floor, floor.convertToNodeSpace({400, 120}));
+    game.wait(kLandingSeconds);
+    const Point rests = cup.point();
+    cup._ignoreTouch = true;
+    game.drop(chest, floor, footIn(cup, floor) - Point{0, 10});
+    game.wait(kLandingSeconds);
+    ASSERT_EQ(chest.getParent(), &floor);
+    EXPECT_EQ(cup.point(), rests);
+}
+
 /// Three of a kind let go on one spot at once: none may hide another, as a pile of them would, nor
 /// may they leapfrog one another to the floor's front edge.
 class OnOneSpot : public PlayTest, public ::testing::WithParamInterface<std::string_view> {
@@ -226,6 +278,25 @@ TEST_P(OnTheQuay, WhatLandsBehindWhatStandsBeforeItTurnsUpNearbyWhereItShows) {
     EXPECT_LT(shareCovered(game, ice).value_or(1), 0.25);
     game.look(ice);
     EXPECT_TRUE(game.grabPoint(ice));
+}
+
+/// The view lifts the quay as it nears the gangway, a step after the liner opens: what rests low on
+/// the quay in sight is where it was when the game comes back.
+TEST_F(OnTheQuay, WhatRestsLowOnItInSightStaysThereOverARestart) {
+    Movable& coin = game.add("D_coin", {});
+    // At the quay's front edge.
+    game.drop(coin, item<liner::S_land>(), {500, 0});
+    game.wait(kLandingSeconds);
+    ASSERT_EQ(coin.getParent(), &item<liner::S_land>());
+    ASSERT_LT(shareCovered(game, coin).value_or(1), 0.25);
+    const Point rests = coin.point();
+    const std::int64_t id = coin._myInfo->id;
+    restart();
+    game.wait(kLandingSeconds);
+    Movable* back = byRecord(id);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->getParent(), &item<liner::S_land>());
+    EXPECT_LT((back->point() - rests).length(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(BehindTheBollardAndTheRopeFenceOrInTheGrass, OnTheQuay,

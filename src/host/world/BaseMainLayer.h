@@ -59,9 +59,11 @@ public:
     /// The node that something landing becomes a child of: the world root.
     virtual Node& getFloorNode(const Node* node = nullptr);
     virtual bool isForbidMoveY() const { return false; }
-    /// How far up the world is lifted on the screen while the root stands at this x: a place whose
-    /// view climbs as it scrolls lifts it by `_emptyNode`.
-    virtual double liftAt(double /*rootX*/) const { return _emptyNode ? _emptyNode->py() : 0; }
+    /// How far up the world is lifted on the screen now, by `_emptyNode`.
+    double lift() const { return _emptyNode ? _emptyNode->py() : 0; }
+    /// How far up it is lifted while the root stands at this x, by a place whose view climbs or
+    /// sinks as it scrolls, soon after the root has come there.
+    virtual double liftAt(double /*rootX*/) const { return lift(); }
     /// The outline of the place's lower edge in the world root's space; empty where it has none.
     virtual std::span<const Point> getEdgeLimitMinPos() const { return {}; }
     /// Both store the time of day for all places; a pack adds its look.

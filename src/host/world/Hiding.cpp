@@ -290,20 +290,34 @@ std::vector<Painting> ownPictures(Node& node, Point toLanding) {
     return found;
 }
 
-/// The part of the world, as it stands now, that is on the screen once a child has brought the box
-/// into view: with the root scrolled to have it in the middle, as far as the root goes, the world
-/// lifted as the place lifts it for that view, and moved up or down as far as the place lets it.
-Rect reachOfItsView(const Rect& box) {
+/// Where a child may scroll to look at a thing: to have it at these shares of the screen's width.
+constexpr double kLookingAt[] = {0.5, 0.1, 0.9, 0.3, 0.7};
+
+/// The part of the world, as it stands now, that is on the screen with the root scrolled to this x,
+/// as far as the root goes, the world lifted as the place lifts it for that view, and moved up or
+/// down as far as the place lets it.
+Rect screenAt(double rootX) {
     const WorldRoot& root = MivoTool::rootNode();
     const BaseMainLayer& layer = MivoTool::mainLayer();
-    // When the limits cross, the lower one wins.
-    const double x =
-        std::max(std::min(root.px() + V::w_2() - box.center().x, root.maxX), root.minX);
-    const Point shift{x - root.px(), layer.liftAt(x) - layer.liftAt(root.px())};
+    // As the root scrolls, within its limits; where they cross, its lower limit holds.
+    const double x = std::max(std::min(rootX, root.maxX), root.minX);
+    const Point shift{x - root.px(), layer.liftAt(x) - layer.lift()};
     const bool rises = root.minY < root.maxY && !layer.isForbidMoveY();
     const double down = rises ? root.py() - root.minY : 0;
     const double up = rises ? root.maxY - root.py() : 0;
     return {-shift.x, -shift.y - up, V::w(), V::h() + up + down};
+}
+
+/// The screens on which a child may look for what lies in the box: as it is now, and scrolled to
+/// have the box in the middle or nearer either edge; where the ground climbs as the view scrolls,
+/// one may show what another leaves below the screen's foot.
+std::vector<Rect> viewsOf(const Rect& box) {
+    const double now = MivoTool::rootNode().px();
+    std::vector<Rect> views{screenAt(now)};
+    for (const double share : kLookingAt) {
+        views.push_back(screenAt(now + share * V::w() - box.center().x));
+    }
+    return views;
 }
 
 /// How much of a node's picture, on the grid, shows and is covered, and by which things.
@@ -327,39 +341,46 @@ Cover coverOf(Movable& node, const Looking& looking) {
     collectDrawnAfter(node, looking, box, inFront);
     // The frontmost picture is found first.
     std::ranges::reverse(inFront.paintings);
+    // The points where the node is painted, and the one view of all that shows most of them: what
+    // no view brings onto the screen is as good as covered.
     const std::vector<Painting> own = ownPictures(node, toLanding);
-    const Rect views = reachOfItsView(box);
+    std::vector<Point> painted;
     for (int column = 0; column < kCoverGrid; ++column) {
         for (int row = 0; row < kCoverGrid; ++row) {
             const Point point =
                 box.origin() +
                 Point{box.width * (column + 0.5), box.height * (row + 0.5)} / kCoverGrid;
-            if (std::ranges::none_of(
+            if (std::ranges::any_of(
                     own, [point](const Painting& paint) { return paint.at(point) > 0; })) {
-                continue;
+                painted.push_back(point);
             }
-            ++cover.shown;
-            // What no view brings onto the screen is as good as covered.
-            if (!views.contains(point)) {
-                ++cover.covered;
-                continue;
-            }
-            const auto over =
-                std::ranges::find_if(inFront.paintings, [&inFront, point](const Painting& paint) {
-                    return paint.at(point) >= kCovers && inFront.shows(paint, point);
-                });
-            if (over == inFront.paintings.end()) {
-                continue;
-            }
+        }
+    }
+    const std::vector<Rect> views = viewsOf(box);
+    const Rect& view = *std::ranges::max_element(views, {}, [&painted](const Rect& screen) {
+        return std::ranges::count_if(painted,
+                                     [&screen](Point point) { return screen.contains(point); });
+    });
+    for (const Point point : painted) {
+        ++cover.shown;
+        if (!view.contains(point)) {
             ++cover.covered;
-            Item* thing = thingOf(*over->sprite, node);
-            const auto known =
-                std::ranges::find(cover.coverers, thing, &std::pair<Item*, int>::first);
-            if (thing && known == cover.coverers.end()) {
-                cover.coverers.emplace_back(thing, 1);
-            } else if (thing) {
-                ++known->second;
-            }
+            continue;
+        }
+        const auto over =
+            std::ranges::find_if(inFront.paintings, [&inFront, point](const Painting& paint) {
+                return paint.at(point) >= kCovers && inFront.shows(paint, point);
+            });
+        if (over == inFront.paintings.end()) {
+            continue;
+        }
+        ++cover.covered;
+        Item* thing = thingOf(*over->sprite, node);
+        const auto known = std::ranges::find(cover.coverers, thing, &std::pair<Item*, int>::first);
+        if (thing && known == cover.coverers.end()) {
+            cover.coverers.emplace_back(thing, 1);
+        } else if (thing) {
+            ++known->second;
         }
     }
     return cover;
