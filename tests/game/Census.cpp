@@ -39,6 +39,39 @@ bool isWhollyOnTheScreen(const Rect& box) {
     return !box.empty() && box.x >= 0 && box.y >= 0 && box.right() <= V::w() && box.top() <= V::h();
 }
 
+/// How much of the box lies on the screen.
+double areaOnTheScreen(const Rect& box) {
+    const double width = std::min(box.right(), V::w()) - std::max(box.x, 0.0);
+    const double height = std::min(box.top(), V::h()) - std::max(box.y, 0.0);
+    return std::max(width, 0.0) * std::max(height, 0.0);
+}
+
+/// Scrolls to the view that a child would look in for the node: with it in the middle of the
+/// screen, or nearer either edge, whichever shows most of it; where the ground climbs as the view
+/// scrolls, as up the ski resort's slope, one may show what another leaves below the screen's foot.
+void bringIntoView(Node& node) {
+    const Point middle = node.getBoundingBoxWorld().center();
+    const WorldRoot& root = MivoTool::rootNode();
+    const Node* lifted = MivoTool::mainLayer()._emptyNode.get();
+    const Point view = root.point();
+    const double lift = lifted ? lifted->py() : 0;
+    double best = -1;
+    double bestShare = 0.5;
+    for (const double share : {0.5, 0.1, 0.9, 0.3, 0.7}) {
+        centreView(middle, share);
+        const double shown = areaOnTheScreen(node.getBoundingBoxWorld());
+        if (shown > best) {
+            best = shown;
+            bestShare = share;
+        }
+        MivoTool::rootNode().p(view);
+        if (lifted) {
+            MivoTool::mainLayer()._emptyNode->py(lift);
+        }
+    }
+    centreView(middle, bestShare);
+}
+
 /// While it lasts, the node is on the screen, if it can be brought there, and only the world is
 /// drawn: what lies over it, such as a cover, the buttons, a game that covers the world or what a
 /// finger carries, is left out.
@@ -50,7 +83,7 @@ public:
           _lifted(MivoTool::mainLayer()._emptyNode),
           _lift(_lifted ? _lifted->py() : 0) {
         if (!isWhollyOnTheScreen(node.getBoundingBoxWorld())) {
-            centreView(node.getBoundingBoxWorld().center());
+            bringIntoView(node);
         }
         for (Node* branch = &_root; branch->getParent(); branch = branch->getParent()) {
             const std::vector<Node*>& siblings = branch->getParent()->children();

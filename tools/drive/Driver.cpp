@@ -277,13 +277,13 @@ Renderer::Stats Driver::drawStats() const {
     return _renderer ? _renderer->stats() : Renderer::Stats();
 }
 
-void centreView(Point world) {
+void centreView(Point world, double share) {
     if (!MivoTool::hasWorld()) {
         return;
     }
     WorldRoot& root = MivoTool::rootNode();
     BaseMainLayer& layer = MivoTool::mainLayer();
-    root.scrollTo(root.px() + V::w_2() - world.x);
+    root.scrollTo(root.px() + share * V::w() - world.x);
     // The place itself lifts the world for the new view only at its next step.
     if (layer._emptyNode) {
         layer._emptyNode->py(layer.liftAt(root.px()));

@@ -102,8 +102,9 @@ private:
     std::function<void()> _afterEachStep;
 };
 
-/// Scrolls the world, within its limits, to bring this point of the screen to its middle, and lifts
-/// it as the place lifts it for that view. It does nothing outside a place.
-void centreView(Point world);
+/// Scrolls the world, within its limits, to bring this point of the screen to its middle, or to
+/// this share of the screen's width, and lifts it as the place lifts it for that view. It does
+/// nothing outside a place.
+void centreView(Point world, double share = 0.5);
 
 }  // namespace daytrip
