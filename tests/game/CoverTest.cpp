@@ -29,21 +29,6 @@ Node& root() {
     return MivoTool::rootNode();
 }
 
-/// How little of a node the world hides in the best of the views that a child scrolls to, with it
-/// in the middle of the screen or nearer either edge: on the ski resort's slope the ground climbs
-/// as the view scrolls, so that one may show what another leaves below the screen's foot.
-double leastCovered(Driver& game, Movable& node) {
-    double least = 1;
-    for (const double share : {0.5, 0.1, 0.9, 0.3, 0.7}) {
-        WorldRoot& world = MivoTool::rootNode();
-        world.scrollTo(world.px() + share * V::w() - node.getBoundingBoxWorld().center().x);
-        // The place follows the view a step later.
-        game.wait(0.1);
-        least = std::min(least, shareCovered(game, node).value_or(1));
-    }
-    return least;
-}
-
 /// A place with the closed chest on its floor.
 class ClosedChest : public PlayTest, public ::testing::WithParamInterface<std::string> {
 protected:
@@ -87,7 +72,7 @@ TEST_P(ClosedChest, WhatLandsBehindItAtTheFloorsFrontEdgeIsDrawnInFrontOfIt) {
             footIn(thing, root()).y < footIn(chest(), root()).y - 0.5 || thing.z() > chest().z();
         EXPECT_TRUE(inFront) << type << " at depth " << thing.z() << " by the chest's "
                              << chest().z();
-        EXPECT_LT(leastCovered(game, thing), 0.25) << type;
+        EXPECT_LT(shareCovered(game, thing).value_or(1), 0.25) << type;
         thing.remove();
     }
 }
@@ -208,6 +193,27 @@ TEST_F(InTheAdventurePark, WhatTheChestIsSetDownInFrontOfComesOutInFrontOfIt) {
         EXPECT_LT(shareCovered(game, thing).value_or(1), 0.25) << type;
         thing.remove();
     }
+}
+
+/// A toy that has come to be mostly hidden as it rests, as behind a fountain whose water rises,
+/// comes out as soon as something lands beside it, the chest set down in front of it as well.
+TEST_F(InTheAdventurePark, WhatIsAlreadyHiddenComesOutWhenTheChestIsSetDownBesideIt) {
+    Movable& chest = item<Movable>("D_carnival_cabinetbox");
+    Node& floor = MivoTool::mainLayer().getFloorNode(&chest);
+    Movable& cup = game.add("D_cup", {});
+    game.drop(cup, floor, floor.convertToNodeSpace({400, 120}));
+    game.wait(kLandingSeconds);
+    const Rect box = cup.getBoundingBoxWorld();
+    Sprite& water = D::img("common/cabinetbox/1_1.png").to(floor, 1e6).anchor(0.5, 0);
+    water.p(footIn(cup, floor) - Point{0, 4})
+        .scale(box.width * 1.3 / water.cw(), box.height * 1.3 / water.ch());
+    ASSERT_GT(shareCovered(game, cup).value_or(0), kMostlyCovered);
+    game.drop(chest, floor, footIn(cup, floor) - Point{0, 10});
+    game.wait(kLandingSeconds);
+    ASSERT_EQ(chest.getParent(), &floor);
+    EXPECT_LT(shareCovered(game, cup).value_or(1), 0.25);
+    game.look(cup);
+    EXPECT_TRUE(game.grabPoint(cup));
 }
 
 /// What the finger cannot take for now, as a role that a place walks, is the place's to move: the

@@ -456,14 +456,15 @@ bool hidesAnother(Movable& node) {
                                [&node, box](Node* sibling) { return hides(node, box, sibling); });
 }
 
-std::vector<Ref<Movable>> thingsHiddenBy(Movable& node) {
+std::vector<Ref<Movable>> hiddenBeside(Movable& node) {
     const Rect box = node.getBoundingBoxWorld();
     std::vector<Ref<Movable>> hidden;
     for (Node* sibling : node.getParent()->children()) {
         auto* other = sibling->as<Movable>();
         // What the finger cannot take now, such as a role that the place walks, is left as it is.
-        if (other && !other->isFalling() && !other->isDragged() && !other->_ignoreTouch &&
-            hides(node, box, sibling)) {
+        if (other && other != &node && other->isVisible() && !other->isFalling() &&
+            !other->isDragged() && !other->_ignoreTouch &&
+            other->getBoundingBoxWorld().intersects(box) && isHiddenLanded(*other)) {
             hidden.emplace_back(other);
         }
     }

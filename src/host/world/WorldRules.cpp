@@ -136,11 +136,11 @@ void comeOutOfHiding(Movable& node) {
     }
 }
 
-/// What has landed out of sight comes out, and so does what it has come to hide, at rest beside it.
+/// What has landed out of sight comes out, and so does what lies hidden at rest beside it now.
 void uncoverLanding(Movable& node) {
     comeOutOfHiding(node);
     if (node.getParent()) {
-        for (const Ref<Movable>& hidden : thingsHiddenBy(node)) {
+        for (const Ref<Movable>& hidden : hiddenBeside(node)) {
             if (hidden) {
                 comeOutOfHiding(*hidden);
             }
