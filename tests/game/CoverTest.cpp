@@ -91,7 +91,7 @@ TEST_F(InTheAdventurePark, WhatShowsMoreThanAQuarterBehindTheChestStaysWhereItFe
     game.drop(cup, chest, {chest.cw() / 2, chest.ch() * 0.9});
     game.wait(kLandingSeconds);
     EXPECT_GT(footIn(cup, root()).y, footIn(chest, root()).y);
-    EXPECT_THAT(shareCovered(game, cup), ::testing::Optional(::testing::Lt(0.75)));
+    EXPECT_THAT(shareCovered(game, cup), ::testing::Optional(::testing::Lt(kMostlyCovered)));
 }
 
 /// A coin dropped where the chest, let go higher up a moment before, comes down in front of it: the
@@ -254,7 +254,7 @@ TEST_P(OnOneSpot, WhatIsDroppedThereAtOnceEndsNearbyWhereEachShows) {
     for (Movable* thing : things) {
         ASSERT_EQ(thing->getParent(), &floor);
         EXPECT_LT((footIn(*thing, floor) - spot).length(), 200);
-        EXPECT_LT(shareCovered(game, *thing).value_or(1), 0.75);
+        EXPECT_LT(shareCovered(game, *thing).value_or(1), kMostlyCovered);
         game.look(*thing);
         EXPECT_TRUE(game.grabPoint(*thing));
     }
