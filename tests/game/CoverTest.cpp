@@ -195,8 +195,8 @@ TEST_F(InTheAdventurePark, WhatTheChestIsSetDownInFrontOfComesOutInFrontOfIt) {
     }
 }
 
-/// A toy that has come to be mostly hidden as it rests, as behind a fountain whose water rises,
-/// comes out as soon as something lands beside it, the chest set down in front of it as well.
+/// A toy that has come to be mostly hidden as it rests, as behind a fountain whose water has risen,
+/// comes out all the same when the chest is set down in front of it and hides it by itself.
 TEST_F(InTheAdventurePark, WhatIsAlreadyHiddenComesOutWhenTheChestIsSetDownBesideIt) {
     Movable& chest = item<Movable>("D_carnival_cabinetbox");
     Node& floor = MivoTool::mainLayer().getFloorNode(&chest);
