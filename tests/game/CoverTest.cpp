@@ -114,25 +114,24 @@ TEST_F(InTheAdventurePark, WhatLandsWhereAFallingChestComesDownComesOutInFrontOf
     EXPECT_LT(shareCovered(game, coin).value_or(1), 0.25);
 }
 
-/// Where the ski resort's slope rises, a child sees a coin near the screen's edge that the view
-/// centred on it would lift off the screen's foot: it stays where it fell.
 class OnTheSkiSlope : public PlayTest {
 protected:
     OnTheSkiSlope() : PlayTest("skiresort") {}
 };
 
-TEST_F(OnTheSkiSlope, WhatLandsInSightTowardsTheScreensEdgeStaysWhereItFell) {
+/// At the foot of the slope, near the lodge, a coin lies below the screen's foot in the view
+/// centred on it; scrolled to have it nearer the screen's left edge, the view has climbed less and
+/// the world sits higher, and a child sees it there: it stays where it fell.
+TEST_F(OnTheSkiSlope, WhatOnlyAViewNearTheScreensEdgeShowsStaysWhereItFell) {
     WorldRoot& root = MivoTool::rootNode();
-    const Point spot{2116, 322};
-    root.scrollTo(root.px() + 111 - root.convertToWorldSpace(spot).x);
-    game.wait(0.5);
+    const Point spot{1500, 600};
     Movable& coin = game.add("D_coin", {});
     coin.changeParent(root).p(spot + Point{0, 200});
     MivoTool::placeNodeToFloor(&coin, {.pos = spot});
     game.wait(kLandingSeconds);
     ASSERT_EQ(coin.getParent(), &root);
-    EXPECT_LT(shareCovered(game, coin).value_or(1), 0.25);
     EXPECT_LT((coin.point() - spot).length(), 1);
+    EXPECT_LT(shareCovered(game, coin).value_or(1), 0.25);
 }
 
 /// A game that ends while a coin falls behind the chest has saved it where it would land: it comes
