@@ -215,6 +215,28 @@ TEST_F(InTheAdventurePark, WhatIsAlreadyHiddenComesOutWhenTheChestIsSetDownBesid
     EXPECT_TRUE(game.grabPoint(cup));
 }
 
+/// A cup with its left side hidden already, and then its right side by a cup that lands just in
+/// front of it: it comes out, though neither hides most of it alone.
+TEST_F(InTheAdventurePark, WhatALandingLeavesMostlyHiddenComesOut) {
+    Node& floor = MivoTool::mainLayer().getFloorNode(&item<Movable>("D_carnival_cabinetbox"));
+    Movable& cup = game.add("D_cup", {});
+    game.drop(cup, floor, floor.convertToNodeSpace({400, 120}));
+    game.wait(kLandingSeconds);
+    const Rect box = cup.getBoundingBox();
+    make<ColorBox>(Size{box.width * 0.5, box.height * 1.2}, kBlack)
+        .to(floor, 1e6)
+        .anchor(1, 0)
+        .p({box.x + box.width * 0.45, box.y - 2});
+    ASSERT_LT(shareCovered(game, cup).value_or(1), 0.5);
+    const Point rests = cup.point();
+    Movable& other = game.add("D_cup", {});
+    other.changeParent(floor).p(rests + Point{box.width * 0.45, 300});
+    MivoTool::placeNodeToFloor(&other, {.pos = rests + Point{box.width * 0.45, -3}});
+    game.wait(kLandingSeconds);
+    EXPECT_NE(cup.point(), rests);
+    EXPECT_LT(shareCovered(game, cup).value_or(1), 0.5);
+}
+
 /// What the finger cannot take for now, as a role that a place walks, is the place's to move: the
 /// chest set down in front of it leaves it where it is.
 TEST_F(InTheAdventurePark, WhatTheFingerCannotTakeStaysWhereItIsBehindTheChestSetDownInFrontOfIt) {

@@ -471,8 +471,8 @@ std::vector<Ref<Movable>> hiddenBeside(Movable& node) {
         // What the finger cannot take now, such as a role that the place walks, is left as it is.
         if (other && other != &node && other->isVisible() && !other->isFalling() &&
             !other->isDragged() && !other->_ignoreTouch &&
-            other->getBoundingBoxWorld().intersects(box) &&
-            isMostly(coverOf(*other, {node, false, true}))) {
+            (hides(node, box, sibling) || (other->getBoundingBoxWorld().intersects(box) &&
+                                           isMostly(coverOf(*other, {node, false, true}))))) {
             hidden.emplace_back(other);
         }
     }
