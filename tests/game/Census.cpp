@@ -16,6 +16,9 @@ constexpr double kHighest = 1500;
 constexpr double kLowest = -120;
 /// Long enough for a view that follows a slope.
 constexpr double kViewSeconds = 0.5;
+/// Where a child scrolls to look at a thing: to have it at these shares of the screen's width. A
+/// view that follows a slope shows a thing only from one side.
+constexpr double kLookingAt[] = {0.5, 0.1, 0.9, 0.3, 0.7};
 
 int fromEnvironment(const char* name) {
     const char* text = std::getenv(name);
@@ -57,7 +60,7 @@ void bringIntoView(Node& node) {
     const double lift = lifted ? lifted->py() : 0;
     double best = -1;
     double bestShare = 0.5;
-    for (const double share : {0.5, 0.1, 0.9, 0.3, 0.7}) {
+    for (const double share : kLookingAt) {
         centreView(middle, share);
         const double shown = areaOnTheScreen(node.getBoundingBoxWorld());
         if (shown > best) {
@@ -236,7 +239,7 @@ std::vector<std::string> beyondTheFinger(Driver& game) {
         std::optional<std::string> obstacle;
         // A view that follows a slope shows a thing only from one side, and a ride may have to
         // pass.
-        for (const double share : {0.5, 0.1, 0.9, 0.3, 0.7}) {
+        for (const double share : kLookingAt) {
             if (!node || node->_ignoreTouch ||
                 !(obstacle = obstacleTo(*node, game.host().touches()))) {
                 obstacle.reset();

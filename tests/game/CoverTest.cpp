@@ -114,25 +114,24 @@ TEST_F(InTheAdventurePark, WhatLandsWhereAFallingChestComesDownComesOutInFrontOf
     EXPECT_LT(shareCovered(game, coin).value_or(1), 0.25);
 }
 
-/// Where the ski resort's slope rises, a child sees a coin near the screen's edge that the view
-/// centred on it would lift off the screen's foot: it stays where it fell.
 class OnTheSkiSlope : public PlayTest {
 protected:
     OnTheSkiSlope() : PlayTest("skiresort") {}
 };
 
-TEST_F(OnTheSkiSlope, WhatLandsInSightTowardsTheScreensEdgeStaysWhereItFell) {
+/// At the foot of the slope, near the lodge, a coin lies below the screen's foot in the view
+/// centred on it; scrolled to have it nearer the screen's left edge, the view has climbed less and
+/// the world sits higher, and a child sees it there: it stays where it fell.
+TEST_F(OnTheSkiSlope, WhatOnlyAViewNearTheScreensEdgeShowsStaysWhereItFell) {
     WorldRoot& root = MivoTool::rootNode();
-    const Point spot{2116, 322};
-    root.scrollTo(root.px() + 111 - root.convertToWorldSpace(spot).x);
-    game.wait(0.5);
+    const Point spot{1500, 600};
     Movable& coin = game.add("D_coin", {});
     coin.changeParent(root).p(spot + Point{0, 200});
     MivoTool::placeNodeToFloor(&coin, {.pos = spot});
     game.wait(kLandingSeconds);
     ASSERT_EQ(coin.getParent(), &root);
-    EXPECT_LT(shareCovered(game, coin).value_or(1), 0.25);
     EXPECT_LT((coin.point() - spot).length(), 1);
+    EXPECT_LT(shareCovered(game, coin).value_or(1), 0.25);
 }
 
 /// A game that ends while a coin falls behind the chest has saved it where it would land: it comes
@@ -195,8 +194,8 @@ TEST_F(InTheAdventurePark, WhatTheChestIsSetDownInFrontOfComesOutInFrontOfIt) {
     }
 }
 
-/// A toy that has come to be mostly hidden as it rests, as behind a fountain whose water rises,
-/// comes out as soon as something lands beside it, the chest set down in front of it as well.
+/// A toy that has come to be mostly hidden as it rests, as behind a fountain whose water has risen,
+/// comes out all the same when the chest is set down in front of it and hides it by itself.
 TEST_F(InTheAdventurePark, WhatIsAlreadyHiddenComesOutWhenTheChestIsSetDownBesideIt) {
     Movable& chest = item<Movable>("D_carnival_cabinetbox");
     Node& floor = MivoTool::mainLayer().getFloorNode(&chest);
@@ -214,6 +213,28 @@ TEST_F(InTheAdventurePark, WhatIsAlreadyHiddenComesOutWhenTheChestIsSetDownBesid
     EXPECT_LT(shareCovered(game, cup).value_or(1), 0.25);
     game.look(cup);
     EXPECT_TRUE(game.grabPoint(cup));
+}
+
+/// A cup with its left side hidden already, and then its right side by a cup that lands just in
+/// front of it: it comes out, though neither hides most of it alone.
+TEST_F(InTheAdventurePark, WhatALandingLeavesMostlyHiddenComesOut) {
+    Node& floor = MivoTool::mainLayer().getFloorNode(&item<Movable>("D_carnival_cabinetbox"));
+    Movable& cup = game.add("D_cup", {});
+    game.drop(cup, floor, floor.convertToNodeSpace({400, 120}));
+    game.wait(kLandingSeconds);
+    const Rect box = cup.getBoundingBox();
+    make<ColorBox>(Size{box.width * 0.5, box.height * 1.2}, kBlack)
+        .to(floor, 1e6)
+        .anchor(1, 0)
+        .p({box.x + box.width * 0.45, box.y - 2});
+    ASSERT_LT(shareCovered(game, cup).value_or(1), 0.5);
+    const Point rests = cup.point();
+    Movable& other = game.add("D_cup", {});
+    other.changeParent(floor).p(rests + Point{box.width * 0.45, 300});
+    MivoTool::placeNodeToFloor(&other, {.pos = rests + Point{box.width * 0.45, -3}});
+    game.wait(kLandingSeconds);
+    EXPECT_NE(cup.point(), rests);
+    EXPECT_LT(shareCovered(game, cup).value_or(1), 0.5);
 }
 
 /// What the finger cannot take for now, as a role that a place walks, is the place's to move: the

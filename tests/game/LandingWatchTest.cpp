@@ -82,6 +82,26 @@ TEST_F(TheLandingWatch, SeesWhatALandingCoversWhereItLay) {
     EXPECT_THAT(landings.hidden(), Not(Contains(HasSubstr("covered: D_coin"))));
 }
 
+/// A cup that a patch of paint came to cover as it lay, with nothing landing, and then a coin that
+/// lands beside it and hides little of it: the host leaves the cup for the coin, which does not
+/// hide it, and the watch does not take the coin for what hid it.
+TEST_F(TheLandingWatch, LeavesWhatWasCoveredBeforeALandingBesideItToThat) {
+    const LandingWatch landings(game);
+    Movable& cup = game.add("D_cup", {});
+    land(cup, kOpenFloor);
+    const Rect box = cup.getBoundingBox();
+    make<ColorBox>(Size{box.width * 1.2, box.height * 1.2}, kPaint)
+        .to(*cup.getParent(), 1e6)
+        .p(box.center());
+    ASSERT_THAT(shareCovered(game, cup), Optional(Ge(kMostlyCovered)));
+    const Point rests = cup.point();
+    Movable& coin = game.add("D_coin", {});
+    land(coin, kOpenFloor + Point{cup.cw() / 2, -coin.ch() / 2});
+    ASSERT_TRUE(coin.getBoundingBoxWorld().intersects(cup.getBoundingBoxWorld()));
+    EXPECT_EQ(cup.point(), rests);
+    EXPECT_THAT(landings.hidden(), IsEmpty());
+}
+
 /// A ride that holds the view still, as the liner's observation deck does up in the sky, leaves a
 /// cup that lands far off out of sight only until it brings the view back; it is judged then, and
 /// found behind a stroke of paint.

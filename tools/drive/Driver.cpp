@@ -285,11 +285,12 @@ void centreView(Point world, double share) {
     BaseMainLayer& layer = MivoTool::mainLayer();
     root.scrollTo(root.px() + share * V::w() - world.x);
     // The place itself lifts the world for the new view only at its next step.
+    const double lifted = layer.liftAt(root.px()) - layer.lift();
     if (layer._emptyNode) {
         layer._emptyNode->py(layer.liftAt(root.px()));
     }
     if (root.minY < root.maxY && !layer.isForbidMoveY()) {
-        root.py(Tool::limit(root.py() + V::h_2() - world.y, root.minY, root.maxY));
+        root.py(Tool::limit(root.py() + V::h_2() - (world.y + lifted), root.minY, root.maxY));
     }
 }
 

@@ -136,6 +136,8 @@ void collectPaint(Node& at, const Affine& parentToWorld, double parentAlpha, Poi
 struct Looking {
     const Node& judged;
     bool withoutJudged = false;
+    /// Only what the judged node draws counts, to see what it hides by itself.
+    bool onlyJudged = false;
 };
 
 /// Where the walk in drawing order is: the transform and the opacity that the node's parent passes
@@ -145,6 +147,8 @@ struct Walk {
     double parentAlpha = 1;
     Point toLanding;
     int clip = -1;
+    /// Whether what is drawn here counts: all of it, or only what the judged node draws.
+    bool counts = true;
 };
 
 /// A node as the walk comes to it: how it is drawn itself, and where the walk stands for its
@@ -179,7 +183,8 @@ bool isVeil(const Rect& fill) {
 
 /// Adds the node's own picture or fill, if it reaches into `box` once landed.
 void addOwn(Sprite* sprite, const Visit& visit, const Rect& box, InFront& found) {
-    if (!sprite || visit.alpha <= 0 || !(sprite->picture() || sprite->as<ColorBox>())) {
+    if (!sprite || !visit.inside.counts || visit.alpha <= 0 ||
+        !(sprite->picture() || sprite->as<ColorBox>())) {
         return;
     }
     const Rect drawn =
@@ -202,6 +207,7 @@ void collectDrawn(Node& at, const Looking& looking, const Rect& box, InFront& fo
     if (sprite && &at != &looking.judged) {
         walk.toLanding += stillToFall(at);
     }
+    walk.counts = walk.counts || &at == &looking.judged;
     const Visit visit = enter(at, walk, found);
     const std::vector<Node*>& children = at.children();
     auto child = children.begin();
@@ -231,6 +237,7 @@ void collectDrawnAfter(Node& node, const Looking& looking, const Rect& box, InFr
     }
     std::vector<Visit> visits;
     Walk walk{root.getParent() ? root.getParent()->toWorld() : Affine{}};
+    walk.counts = !looking.onlyJudged;
     for (std::size_t level = 0; level + 1 < way.size(); ++level) {
         walk = visits.emplace_back(enter(*way[level], walk, found)).inside;
     }
@@ -464,7 +471,8 @@ std::vector<Ref<Movable>> hiddenBeside(Movable& node) {
         // What the finger cannot take now, such as a role that the place walks, is left as it is.
         if (other && other != &node && other->isVisible() && !other->isFalling() &&
             !other->isDragged() && !other->_ignoreTouch &&
-            other->getBoundingBoxWorld().intersects(box) && isHiddenLanded(*other)) {
+            (hides(node, box, sibling) || (other->getBoundingBoxWorld().intersects(box) &&
+                                           isMostly(coverOf(*other, {node, false, true}))))) {
             hidden.emplace_back(other);
         }
     }

@@ -136,7 +136,7 @@ void comeOutOfHiding(Movable& node) {
     }
 }
 
-/// What has landed out of sight comes out, and so does what lies hidden at rest beside it now.
+/// What has landed out of sight comes out, and so does what it hides at rest beside it.
 void uncoverLanding(Movable& node) {
     comeOutOfHiding(node);
     if (node.getParent()) {
