@@ -46,8 +46,10 @@ const std::set<std::string> kActWhenTapped = {
     "parkadven/dynamic/desk/1.png",
     "parkadven/dynamic/desk/2.png",
     "parkadven/dynamic/desk/3.png",
-    // S_octopus_sprinkler_btn: it switches the octopus's sprinkler.
+    // S_octopus_sprinkler_btn: they switch the octopus's spray or bubbles, off or on.
     "parkwater/static/octopussprinkler/btn/1_1.png",
+    "parkwater/static/octopussprinkler/btn/1_2.png",
+    "parkwater/static/octopussprinkler/btn/2_2.png",
     // S_snowmaker_switch: they switch the snowmaker.
     "skiresort/static/snowmaker/switch1.png",
     "skiresort/static/snowmaker/switch2.png",
@@ -91,7 +93,7 @@ TEST(BakedPictures, LookLikeAButtonOnlyWhereATapActs) {
 
 /// Discs drawn as the art draws them, named for whether they look like a button.
 constexpr std::string_view kDiscs =
-    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="770" height="120">
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="770" height="230">
   <style>
     .frame { fill: none; stroke: none }
     .ink { stroke: #5b3a4a; stroke-width: 3; stroke-linejoin: round; stroke-linecap: round }
@@ -137,6 +139,48 @@ constexpr std::string_view kDiscs =
     <circle cx="50" cy="50" r="39" fill="#fff6e4"/>
     <circle cx="50" cy="50" r="22" fill="none" stroke="#ff7a6b" stroke-width="8"/>
   </g>
+  <g id="button/play_on_red" transform="translate(0 110)" class="ink">
+    <rect class="frame" width="100" height="100"/>
+    <circle cx="50" cy="50" r="26" fill="#e8504a"/>
+    <path d="M42 36L64 50L42 64z" fill="#ffd25e"/>
+  </g>
+  <g id="button/drop_on_yellow" transform="translate(110 110)" class="ink">
+    <rect class="frame" width="100" height="100"/>
+    <circle cx="50" cy="50" r="26" fill="#ffd25e"/>
+    <path class="flat" d="M50 34q-14 18-14 25a14 12 0 0 0 28 0q0-7-14-25z" fill="#2f74ad"/>
+  </g>
+  <g id="button/star_on_navy" transform="translate(220 110)" class="ink">
+    <rect class="frame" width="100" height="100"/>
+    <circle cx="50" cy="50" r="30" fill="#2f3f7a"/>
+    <path d="M50 30l6 13 14 2-10 10 2 14-12-7-12 7 2-14-10-10 14-2z" fill="#ffd25e"/>
+  </g>
+  <g id="other/smiling_face" transform="translate(330 110)" class="ink">
+    <rect class="frame" width="100" height="100"/>
+    <circle cx="50" cy="50" r="30" fill="#ffd25e"/>
+    <circle class="flat" cx="40" cy="44" r="4" fill="#5b3a4a"/>
+    <circle class="flat" cx="60" cy="44" r="4" fill="#5b3a4a"/>
+    <circle class="flat" cx="34" cy="56" r="5" fill="#ff9fb1"/>
+    <circle class="flat" cx="66" cy="56" r="5" fill="#ff9fb1"/>
+    <path d="M40 60q10 9 20 0" fill="none"/>
+  </g>
+  <g id="other/wheel" transform="translate(440 110)" class="ink">
+    <rect class="frame" width="100" height="100"/>
+    <circle cx="50" cy="50" r="30" fill="#ffd25e"/>
+    <path d="M50 22V78M22 50H78M30 30L70 70M70 30L30 70" stroke="#e8504a" stroke-width="5"/>
+    <circle cx="50" cy="50" r="7" fill="#e8504a"/>
+  </g>
+  <g id="other/porthole" transform="translate(550 110)" class="ink">
+    <rect class="frame" width="100" height="100"/>
+    <circle cx="50" cy="50" r="30" fill="#ffd25e"/>
+    <circle cx="50" cy="50" r="22" fill="#4cc3e8"/>
+    <path class="flat" d="M36 48a14 14 0 0 1 12-12v6a8 8 0 0 0-6 6z" fill="#ffffff"/>
+  </g>
+  <g id="other/target" transform="translate(660 110)" class="ink">
+    <rect class="frame" width="100" height="100"/>
+    <circle cx="50" cy="50" r="30" fill="#e8504a"/>
+    <circle cx="50" cy="50" r="19" fill="#ffd25e"/>
+    <circle cx="50" cy="50" r="9" fill="#e8504a"/>
+  </g>
 </svg>
 )svg";
 
@@ -151,7 +195,9 @@ TEST(ButtonFinder, SeesWhiteOnColourAndColourOnLightOutlinedOrNot) {
     for (const std::string_view id :
          {"button/white_arrow", "button/outlined_white_arrow", "button/house_on_a_light_disc",
           "button/drop_on_a_white_disc", "other/spotted_ball", "other/light_disc_with_a_dot",
-          "other/light_disc_with_a_ring"}) {
+          "other/light_disc_with_a_ring", "button/play_on_red", "button/drop_on_yellow",
+          "button/star_on_navy", "other/smiling_face", "other/wheel", "other/porthole",
+          "other/target"}) {
         const Png picture(project.read(fmt::format("out/{}.png", id)));
         ASSERT_FALSE(picture.pixels.empty()) << id;
         EXPECT_EQ(ButtonFinder(picture).buttons().size(), id.starts_with("button/") ? 1 : 0) << id;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace daytrip {
 namespace {
@@ -17,17 +19,16 @@ constexpr double kLargestButton = 60;
 constexpr double kFlattest = 2.2;
 /// How far a pixel may stray from the colour of the patch that it belongs to.
 constexpr int kSameColour = 24;
-constexpr int kWhite = 232;
 /// A disc is light when every channel is at least this.
 constexpr int kLight = 170;
 /// The most lightness of the ink of outlines.
 constexpr double kInk = 110;
+/// How far, in one channel at least, a symbol's colour lies from its disc's.
+constexpr int kUnlike = 80;
 constexpr int kRimSteps = 72;
+/// The fewest pixels of a feature, such as an eye, that a disc holds apart from its symbol.
+constexpr int kFeature = 6;
 constexpr Pixel kWhitePixel = {255, 255, 255, 255};
-
-bool isWhite(const Pixel& pixel) {
-    return pixel[3] == 255 && std::min({pixel[0], pixel[1], pixel[2]}) >= kWhite;
-}
 
 bool isNear(const Pixel& pixel, const Pixel& colour) {
     return pixel[3] == 255 && std::abs(pixel[0] - colour[0]) <= kSameColour &&
@@ -37,6 +38,25 @@ bool isNear(const Pixel& pixel, const Pixel& colour) {
 
 double lightness(const Pixel& pixel) {
     return 0.3 * pixel[0] + 0.59 * pixel[1] + 0.11 * pixel[2];
+}
+
+bool isUnlike(const Pixel& one, const Pixel& other) {
+    return std::abs(one[0] - other[0]) >= kUnlike || std::abs(one[1] - other[1]) >= kUnlike ||
+           std::abs(one[2] - other[2]) >= kUnlike;
+}
+
+/// The colour that most of the pixels have, and how many have it; none when there are no pixels.
+std::optional<std::pair<Pixel, std::ptrdiff_t>> commonest(std::vector<Pixel> pixels) {
+    std::ranges::sort(pixels);
+    std::optional<std::pair<Pixel, std::ptrdiff_t>> found;
+    for (auto run = pixels.begin(); run != pixels.end();) {
+        const auto end = std::find_if(run, pixels.end(), [&](const Pixel& p) { return p != *run; });
+        if (!found || end - run > found->second) {
+            found = {*run, end - run};
+        }
+        run = end;
+    }
+    return found;
 }
 
 /// How far the pixel lies on the way from one colour to another, from 0 to 1, as on the soft
@@ -152,20 +172,23 @@ struct ButtonFinder::Palette {
     Pixel colour;
     /// Of the outlines, if there are any.
     std::optional<Pixel> ink;
-    /// A light disc holds its symbol in colour, like the house button; any other, in white.
+    /// A light disc holds its symbol in colours of any kind, like the house button; any other, in
+    /// one colour clearly unlike its own.
     bool light;
+    /// The colour of the symbol on a disc that is not light; white on one that is.
+    Pixel symbol = kWhitePixel;
 
-    /// How much of the pixel is ink, on the soft edge of an outline against the disc or white.
+    /// How much of the pixel is ink, on the soft edge of an outline against the disc or the symbol.
     std::optional<double> inkIn(const Pixel& pixel) const {
         if (!ink) {
             return {};
         }
         const auto onColour = between(pixel, colour, *ink);
-        const auto onWhite = between(pixel, kWhitePixel, *ink);
-        if (!onColour && !onWhite) {
+        const auto onSymbol = between(pixel, symbol, *ink);
+        if (!onColour && !onSymbol) {
             return {};
         }
-        return std::max(onColour.value_or(0), onWhite.value_or(0));
+        return std::max(onColour.value_or(0), onSymbol.value_or(0));
     }
 
     /// How much of the symbol the pixel is, from 0 to 1, as on its soft edge; none when it is of
@@ -174,14 +197,16 @@ struct ButtonFinder::Palette {
         if (light) {
             return isNear(pixel, colour) ? 0.0 : 1.0;
         }
-        if (const auto share = between(pixel, colour, kWhitePixel)) {
+        if (const auto share = between(pixel, colour, symbol)) {
             return share;
         }
         return inkIn(pixel) ? std::optional(0.0) : std::nullopt;
     }
 
     /// Of the symbol's own colour, not on its soft edge.
-    bool solid(const Pixel& pixel) const { return light ? !isNear(pixel, colour) : isWhite(pixel); }
+    bool solid(const Pixel& pixel) const {
+        return light ? !isNear(pixel, colour) : isNear(pixel, symbol);
+    }
 };
 
 ButtonFinder::ButtonFinder(const Png& png)
@@ -238,19 +263,42 @@ bool ButtonFinder::isIn(const Patch& patch, int x, int y) const {
     return _labels[y * _width + x] == patch.label;
 }
 
-/// The darkest pixel in the disc, if it is dark, is the ink of the outlines there.
-ButtonFinder::Palette ButtonFinder::paletteOf(const Patch& patch) const {
+/// Of the pixels in the disc that are not of its colour, the commonest dark one is the ink of the
+/// outlines there, and the commonest other one the symbol's colour, unless there is hardly any
+/// other: then the dark one is a symbol without outlines. None for a disc of colour whose symbol
+/// would be too like it to be seen.
+std::optional<ButtonFinder::Palette> ButtonFinder::paletteOf(const Patch& patch) const {
     const Pixel& colour = patch.colour;
     Palette palette{colour, {}, std::min({colour[0], colour[1], colour[2]}) >= kLight};
+    std::vector<Pixel> dark;
+    std::vector<Pixel> others;
     for (int y = patch.top; y <= patch.bottom; ++y) {
         for (int x = patch.left; x <= patch.right; ++x) {
             const Pixel& pixel = _png.at(x, y);
-            if (patch.holds(x, y) && pixel[3] == 255 && lightness(pixel) <= kInk &&
-                (!palette.ink || lightness(pixel) < lightness(*palette.ink))) {
-                palette.ink = pixel;
+            if (patch.holds(x, y) && pixel[3] == 255 && !isNear(pixel, colour)) {
+                (lightness(pixel) <= kInk ? dark : others).push_back(pixel);
             }
         }
     }
+    const auto ink = commonest(std::move(dark));
+    if (ink) {
+        palette.ink = ink->first;
+    }
+    if (palette.light) {
+        return palette;
+    }
+    if (ink) {
+        std::erase_if(others, [&](const Pixel& pixel) { return isNear(pixel, ink->first); });
+    }
+    auto symbol = commonest(std::move(others));
+    if (ink && (!symbol || symbol->second < ink->second / 4)) {
+        symbol = ink;
+        palette.ink.reset();
+    }
+    if (!symbol || !isUnlike(symbol->first, colour)) {
+        return {};
+    }
+    palette.symbol = symbol->first;
     return palette;
 }
 
@@ -260,7 +308,22 @@ bool ButtonFinder::looksLikeAButton(const Patch& patch) const {
     if (radius < kSmallestButton || longest > kLargestButton || longest > kFlattest * radius + 1) {
         return false;
     }
-    const Palette palette = paletteOf(patch);
+    int rim = 0;
+    for (int step = 0; step < kRimSteps; ++step) {
+        const double angle = 2 * std::numbers::pi * step / kRimSteps;
+        const double x = patch.left + patch.rx() + (patch.rx() - 1.5) * std::cos(angle);
+        const double y = patch.top + patch.ry() + (patch.ry() - 1.5) * std::sin(angle);
+        rim += isIn(patch, static_cast<int>(x), static_cast<int>(y)) ? 1 : 0;
+    }
+    // Round all the way, with no scallops, petals or corners.
+    if (rim <= 0.85 * kRimSteps) {
+        return false;
+    }
+    const auto found = paletteOf(patch);
+    if (!found) {
+        return false;
+    }
+    const Palette& palette = *found;
     Census census{.rings =
                       std::vector<std::array<double, 3>>(static_cast<std::size_t>(radius) + 1)};
     for (int y = patch.top; y <= patch.bottom; ++y) {
@@ -297,32 +360,27 @@ bool ButtonFinder::looksLikeAButton(const Patch& patch) const {
     if (symbolSize < 0.05 * inside || symbolSize > (palette.light ? 0.75 : 0.5) * inside) {
         return false;
     }
-    int rim = 0;
-    for (int step = 0; step < kRimSteps; ++step) {
-        const double angle = 2 * std::numbers::pi * step / kRimSteps;
-        const double x = patch.left + patch.rx() + (patch.rx() - 1.5) * std::cos(angle);
-        const double y = patch.top + patch.ry() + (patch.ry() - 1.5) * std::sin(angle);
-        rim += isIn(patch, static_cast<int>(x), static_cast<int>(y)) ? 1 : 0;
-    }
-    // Round all the way, with no scallops, petals or corners, and nothing of its colour outside;
-    // of its one colour but for a symbol and its outlines, the symbol solid rather than a glow
-    // and not only ink; the symbol in one piece around the middle, and not a dot or a ring.
-    return rim > 0.85 * kRimSteps && census.strays < 0.02 * inside && census.own > 0.2 * inside &&
-           census.plain > 0.92 * inside && census.solid > 0.6 * symbolSize &&
+    // Nothing of its colour outside; of its one colour but for a symbol and its outlines (any
+    // colour on a light disc is of its symbol), the symbol solid rather than a glow and not only
+    // ink; the symbol in one piece around the middle, not a dot or a ring, and nothing else there.
+    return census.strays < 0.02 * inside && census.own > 0.2 * inside &&
+           (palette.light || census.plain > 0.92 * inside) && census.solid > 0.6 * symbolSize &&
            census.body > 0.2 * census.solid &&
            std::hypot(census.x, census.y) < 0.3 * radius * symbolSize &&
-           census.aroundTheMiddle() > 0.08 && largestPiece(patch, palette) > 0.8 * census.solid;
+           census.aroundTheMiddle() > 0.08 && largestPiece(patch, palette) > 0.8 * census.solid &&
+           !hasFeatures(patch, palette);
 }
 
-/// The most pixels of the symbol's own colour in one piece of the symbol with its outlines: of
-/// the pixels in the patch's disc that are not of the patch, joined side by side.
-int ButtonFinder::largestPiece(const Patch& patch, const Palette& palette) const {
+/// Visits each piece of the pixels in the patch's disc that `admits`, joined side by side: each of
+/// its pixels, and then its end.
+template <typename Admits, typename Visit, typename End>
+void ButtonFinder::eachPiece(const Patch& patch, Admits admits, Visit visit, End end) const {
     const int width = patch.right - patch.left + 1;
     std::vector<bool> seen(static_cast<std::size_t>(width) * (patch.bottom - patch.top + 1));
     const auto enters = [&](int at) {
         const int x = at % _width;
         const int y = at / _width;
-        if (!patch.holds(x, y) || isIn(patch, x, y)) {
+        if (!patch.holds(x, y) || !admits(x, y)) {
             return false;
         }
         const auto inFrame = static_cast<std::size_t>((y - patch.top) * width + x - patch.left);
@@ -332,15 +390,60 @@ int ButtonFinder::largestPiece(const Patch& patch, const Palette& palette) const
         seen[inFrame] = true;
         return true;
     };
-    int largest = 0;
     for (int y = patch.top; y <= patch.bottom; ++y) {
         for (int x = patch.left; x <= patch.right; ++x) {
-            int solids = 0;
-            flood(_width, _height, y * _width + x, enters,
-                  [&](int px, int py) { solids += palette.solid(_png.at(px, py)) ? 1 : 0; });
-            largest = std::max(largest, solids);
+            bool any = false;
+            flood(_width, _height, y * _width + x, enters, [&](int px, int py) {
+                any = true;
+                visit(px, py);
+            });
+            if (any) {
+                end();
+            }
         }
     }
+}
+
+/// Whether the disc holds something apart from its symbol, as a face holds its eyes: a piece of
+/// what is of neither the disc nor the symbol that is not an outline or soft edge between the
+/// two, nor the disc's own outline where it reaches in.
+bool ButtonFinder::hasFeatures(const Patch& patch, const Palette& palette) const {
+    int size = 0;
+    bool disc = false;
+    bool symbol = false;
+    bool rim = false;
+    bool found = false;
+    eachPiece(
+        patch, [&](int x, int y) { return !isIn(patch, x, y) && !palette.solid(_png.at(x, y)); },
+        [&](int x, int y) {
+            ++size;
+            for (const auto& [nx, ny] : {std::pair{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}) {
+                if (!patch.holds(nx, ny)) {
+                    rim = true;
+                } else if (isIn(patch, nx, ny)) {
+                    disc = true;
+                } else if (palette.solid(_png.at(nx, ny))) {
+                    symbol = true;
+                }
+            }
+        },
+        [&] {
+            found = found || (size >= kFeature && !rim && !(disc && symbol));
+            size = 0;
+            disc = symbol = rim = false;
+        });
+    return found;
+}
+
+/// The most pixels of the symbol's own colour in one piece of the symbol with its outlines: of
+/// the pixels in the patch's disc that are not of the patch, joined side by side.
+int ButtonFinder::largestPiece(const Patch& patch, const Palette& palette) const {
+    int largest = 0;
+    int solids = 0;
+    eachPiece(
+        patch, [&](int x, int y) { return !isIn(patch, x, y); },
+        [&](int x, int y) { solids += palette.solid(_png.at(x, y)) ? 1 : 0; },
+        [&] { largest = std::max(largest, std::exchange(solids, 0)); });
     return largest;
 }
 
