@@ -134,6 +134,22 @@ TEST_F(OnTheSkiSlope, WhatOnlyAViewNearTheScreensEdgeShowsStaysWhereItFell) {
     EXPECT_LT(shareCovered(game, coin).value_or(1), 0.25);
 }
 
+/// A coin left below every view by the lodge's front edge, and another landing on it that hides
+/// none of it: the one that lay there is not moved for the landing, which is no cause of its being
+/// out of sight.
+TEST_F(OnTheSkiSlope, WhatLiesBelowEveryViewIsNotMovedForALandingThatHidesNoneOfIt) {
+    WorldRoot& root = MivoTool::rootNode();
+    const Point below{1000, 10};
+    Movable& lying = game.add("D_coin", {});
+    lying.changeParent(root).p(below);
+    const Rect box = lying.getBoundingBox();
+    Movable& coin = game.add("D_coin", {});
+    coin.changeParent(root).p(below + Point{box.width * 0.9, 200});
+    MivoTool::placeNodeToFloor(&coin, {.pos = below + Point{box.width * 0.9, 0}});
+    game.wait(kLandingSeconds);
+    EXPECT_EQ(lying.point(), below);
+}
+
 /// A game that ends while a coin falls behind the chest has saved it where it would land: it comes
 /// back there, and out in front of the chest, as if it had landed.
 TEST_F(InTheAdventurePark, WhatWasSavedFallingBehindTheChestComesBackInFrontOfIt) {
@@ -194,8 +210,9 @@ TEST_F(InTheAdventurePark, WhatTheChestIsSetDownInFrontOfComesOutInFrontOfIt) {
     }
 }
 
-/// A toy that has come to be mostly hidden as it rests, as behind a fountain whose water has risen,
-/// comes out all the same when the chest is set down in front of it and hides it by itself.
+/// A toy that has come to be mostly hidden as it rests, here under a patch of paint as it might be
+/// behind a fountain whose water has risen, comes out all the same when the chest is set down in
+/// front of it and hides it by itself.
 TEST_F(InTheAdventurePark, WhatIsAlreadyHiddenComesOutWhenTheChestIsSetDownBesideIt) {
     Movable& chest = item<Movable>("D_carnival_cabinetbox");
     Node& floor = MivoTool::mainLayer().getFloorNode(&chest);

@@ -83,8 +83,8 @@ TEST_F(TheLandingWatch, SeesWhatALandingCoversWhereItLay) {
 }
 
 /// A cup that a patch of paint came to cover as it lay, with nothing landing, and then a coin that
-/// lands beside it and hides little of it: the host leaves the cup for the coin, which does not
-/// hide it, and the watch does not take the coin for what hid it.
+/// lands beside it and hides little of it: the host leaves the cup where it lies, as the coin does
+/// not hide it, and the watch does not take the coin for what hid it.
 TEST_F(TheLandingWatch, LeavesWhatWasCoveredBeforeALandingBesideItToThat) {
     const LandingWatch landings(game);
     Movable& cup = game.add("D_cup", {});

@@ -370,8 +370,9 @@ Cover coverOf(Movable& node, const Looking& looking) {
     });
     for (const Point point : painted) {
         ++cover.shown;
+        // What no view shows is no work of the judged node's alone.
         if (!view.contains(point)) {
-            ++cover.covered;
+            cover.covered += looking.onlyJudged ? 0 : 1;
             continue;
         }
         const auto over =
