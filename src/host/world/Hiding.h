@@ -8,8 +8,9 @@
 namespace daytrip {
 
 /// A child takes a thing that is three quarters covered for gone. It is measured on a grid of
-/// points, and so a thing comes out a little before, lest a rough measure let one through.
-inline constexpr double kMostlyHidden = 0.7;
+/// points, against pictures as they are drawn half opaque or more, which can differ from the drawn
+/// frame by a tenth where things crowd; and so a thing comes out a tenth before.
+inline constexpr double kMostlyHidden = 0.65;
 /// What has to move to be seen goes where no more than this share of it is hidden, where it can,
 /// lest a plant that sways or a rough measure hide it again.
 inline constexpr double kClearlyShown = 0.25;
