@@ -112,20 +112,37 @@ double drawnAlpha(const Sprite& sprite, double alpha) {
     return sprite.shaderName().empty() ? own : sprite.programFloat("u_opa", own);
 }
 
+/// Whether a node draws what can cover: a picture, or the fill of a colour box.
+bool paints(const Sprite* sprite) {
+    return sprite && (sprite->picture() || sprite->as<ColorBox>());
+}
+
+/// How a node is drawn with the transform and the opacity that its parent passes on, and what it
+/// passes on in turn: its own opacity only once it cascades.
+struct Drawing {
+    Affine toWorld;
+    double alpha;
+    double passedOn;
+};
+
+Drawing drawingOf(const Node& at, const Affine& parentToWorld, double parentAlpha) {
+    const double alpha = parentAlpha * at.opacity() / 255;
+    return {parentToWorld * at.toParent(), alpha, at.passesOpacity() ? alpha : parentAlpha};
+}
+
 /// The pictures and fills of a node and all below it, as they are drawn with the transform and the
 /// opacity that its parent passes on, the stencils of clips included, as their clip draws them.
 void collectPaint(Node& at, const Affine& parentToWorld, double parentAlpha, Point toLanding,
                   int clip, std::vector<Painting>& found) {
-    const double alpha = parentAlpha * at.opacity() / 255;
-    const Affine toWorld = parentToWorld * at.toParent();
+    const Drawing drawing = drawingOf(at, parentToWorld, parentAlpha);
     auto* sprite = at.as<Sprite>();
-    if (sprite && alpha > 0 && (sprite->picture() || sprite->as<ColorBox>())) {
-        found.push_back({sprite, toWorld.inverse(), drawnAlpha(*sprite, alpha), toLanding, clip});
+    if (paints(sprite) && drawing.alpha > 0) {
+        found.push_back({sprite, drawing.toWorld.inverse(), drawnAlpha(*sprite, drawing.alpha),
+                         toLanding, clip});
     }
-    const double passedOn = at.passesOpacity() ? alpha : parentAlpha;
     for (Node* child : at.children()) {
         if (child->isVisible()) {
-            collectPaint(*child, toWorld, passedOn, toLanding, clip, found);
+            collectPaint(*child, drawing.toWorld, drawing.passedOn, toLanding, clip, found);
         }
     }
 }
@@ -161,10 +178,10 @@ struct Visit {
 
 /// Comes to a node, and to the stencil of a clip, through which its children are drawn.
 Visit enter(Node& at, const Walk& walk, InFront& found) {
-    const double alpha = walk.parentAlpha * at.opacity() / 255;
-    Visit visit{walk.parentToWorld * at.toParent(), alpha, walk};
-    visit.inside.parentToWorld = visit.toWorld;
-    visit.inside.parentAlpha = at.passesOpacity() ? alpha : walk.parentAlpha;
+    const Drawing drawing = drawingOf(at, walk.parentToWorld, walk.parentAlpha);
+    Visit visit{drawing.toWorld, drawing.alpha, walk};
+    visit.inside.parentToWorld = drawing.toWorld;
+    visit.inside.parentAlpha = drawing.passedOn;
     // A clip holds its stencil.
     const auto* clip = at.children().empty() ? nullptr : at.as<ClippingNode>();
     if (clip && clip->stencil()) {
@@ -183,8 +200,7 @@ bool isVeil(const Rect& fill) {
 
 /// Adds the node's own picture or fill, if it reaches into `box` once landed.
 void addOwn(Sprite* sprite, const Visit& visit, const Rect& box, InFront& found) {
-    if (!sprite || !visit.inside.counts || visit.alpha <= 0 ||
-        !(sprite->picture() || sprite->as<ColorBox>())) {
+    if (!paints(sprite) || !visit.inside.counts || visit.alpha <= 0) {
         return;
     }
     const Rect drawn =
