@@ -254,6 +254,36 @@ TEST_F(InTheAdventurePark, WhatALandingLeavesMostlyHiddenComesOut) {
     EXPECT_LT(shareCovered(game, cup).value_or(1), 0.5);
 }
 
+/// A cup with its top half hidden already, and then a cup landing in front of each of its sides
+/// while the other is still falling: each hides half of it and leaves it mostly hidden, though it
+/// would be so without either, and so it comes out.
+TEST_F(InTheAdventurePark, WhatTwoLandingsLeaveMostlyHiddenComesOut) {
+    Node& floor = MivoTool::mainLayer().getFloorNode(&item<Movable>("D_carnival_cabinetbox"));
+    Movable& cup = game.add("D_cup", {});
+    game.drop(cup, floor, floor.convertToNodeSpace({400, 120}));
+    game.wait(kLandingSeconds);
+    const Rect box = cup.getBoundingBox();
+    make<ColorBox>(Size{box.width * 1.2, box.height * 0.5}, kBlack)
+        .to(floor, 1e6)
+        .anchor(0.5, 0)
+        .p({box.center().x, box.center().y});
+    ASSERT_LT(shareCovered(game, cup).value_or(1), kMostlyCovered);
+    const Point rests = cup.point();
+    std::vector<Ref<Movable>> sides;
+    for (const auto& [side, height] : {std::pair{-0.5, 100.0}, std::pair{0.5, 600.0}}) {
+        Movable& other = game.add("D_cup", {});
+        other.changeParent(floor).p(rests + Point{box.width * side, height});
+        MivoTool::placeNodeToFloor(&other, {.pos = rests + Point{box.width * side, -3}});
+        sides.emplace_back(other);
+    }
+    game.wait(kLandingSeconds);
+    EXPECT_NE(cup.point(), rests);
+    EXPECT_LT(shareCovered(game, cup).value_or(1), kMostlyCovered);
+    for (const Ref<Movable>& other : sides) {
+        EXPECT_LT(shareCovered(game, *other).value_or(1), kMostlyCovered);
+    }
+}
+
 /// What the finger cannot take for now, as a role that a place walks, is the place's to move: the
 /// chest set down in front of it leaves it where it is.
 TEST_F(InTheAdventurePark, WhatTheFingerCannotTakeStaysWhereItIsBehindTheChestSetDownInFrontOfIt) {

@@ -480,6 +480,20 @@ bool hidesAnother(Movable& node) {
                                [&node, box](Node* sibling) { return hides(node, box, sibling); });
 }
 
+namespace {
+
+/// Whether `node` has a part in leaving `other`, which its box meets, mostly covered: it covers
+/// three quarters of it or more by itself, or a quarter or more of what is so covered. Two that
+/// land in front of a thing each hide a part that the other hides not, and without either it
+/// would be covered all the same.
+bool leavesCovered(Movable& node, Movable& other) {
+    const Cover own = coverOf(other, {node, false, true});
+    return isMostly(own) ||
+           (own.covered >= kClearlyShown * own.shown && isMostly(coverOf(other, {node})));
+}
+
+}  // namespace
+
 std::vector<Ref<Movable>> hiddenBeside(Movable& node) {
     const Rect box = node.getBoundingBoxWorld();
     std::vector<Ref<Movable>> hidden;
@@ -488,8 +502,8 @@ std::vector<Ref<Movable>> hiddenBeside(Movable& node) {
         // What the finger cannot take now, such as a role that the place walks, is left as it is.
         if (other && other != &node && other->isVisible() && !other->isFalling() &&
             !other->isDragged() && !other->_ignoreTouch &&
-            (hides(node, box, sibling) || (other->getBoundingBoxWorld().intersects(box) &&
-                                           isMostly(coverOf(*other, {node, false, true}))))) {
+            (hides(node, box, sibling) ||
+             (other->getBoundingBoxWorld().intersects(box) && leavesCovered(node, *other)))) {
             hidden.emplace_back(other);
         }
     }
