@@ -284,6 +284,38 @@ TEST_F(InTheAdventurePark, WhatTwoLandingsLeaveMostlyHiddenComesOut) {
     }
 }
 
+/// A cup that lies further back just where a child's hand holds out a ball: given the ball, the
+/// child covers the cup with it, and the cup comes out.
+TEST_F(InTheAdventurePark, WhatARoleHoldsOutInFrontOfAThingLetsItComeOut) {
+    Role& child = game.role("child");
+    Node& floor = *child.getParent();
+    Movable& ball = game.add("D_ball", {});
+    RolePart& hand = child.socket(Role::LeftHand);
+    const auto give = [&] {
+        game.drop(ball, hand, {});
+        game.wait(kLandingSeconds);
+        ASSERT_EQ(ball.getParent(), &hand);
+    };
+    give();
+    const Rect held = floor.toWorld().inverse().bounds(ball.getBoundingBoxWorld());
+    game.drop(ball, floor, footIn(child, floor) + Point{400, 0});
+    game.wait(kLandingSeconds);
+    // Let go there, the cup would go to the child's other hand.
+    Movable& cup = game.add("D_cup", {});
+    const Point behind = held.bottomCenter();
+    cup.changeParent(floor).p(behind + Point{0, 300});
+    MivoTool::placeNodeToFloor(&cup, {.pos = behind});
+    game.wait(kLandingSeconds);
+    ASSERT_EQ(cup.getParent(), &floor);
+    ASSERT_GT(footIn(cup, root()).y, footIn(child, root()).y);
+    ASSERT_LT(shareCovered(game, cup).value_or(1), kMostlyCovered);
+    const Point rests = cup.point();
+    give();
+    EXPECT_NE(cup.point(), rests);
+    EXPECT_LT(shareCovered(game, cup).value_or(1), kMostlyCovered);
+    EXPECT_EQ(ball.getParent(), &hand);
+}
+
 /// What the finger cannot take for now, as a role that a place walks, is the place's to move: the
 /// chest set down in front of it leaves it where it is.
 TEST_F(InTheAdventurePark, WhatTheFingerCannotTakeStaysWhereItIsBehindTheChestSetDownInFrontOfIt) {

@@ -495,12 +495,21 @@ bool leavesCovered(Movable& node, Movable& other) {
 }  // namespace
 
 std::vector<Ref<Movable>> hiddenBeside(Movable& node) {
+    // What is held, as a ball in a hand, is beside what stands on the floor with its holder.
+    Node* standing = &node;
+    while (standing->getParent() &&
+           standing->getParent() != &MivoTool::mainLayer().getFloorNode(standing)) {
+        standing = standing->getParent();
+    }
+    if (!standing->getParent()) {
+        return {};
+    }
     const Rect box = node.getBoundingBoxWorld();
     std::vector<Ref<Movable>> hidden;
-    for (Node* sibling : node.getParent()->children()) {
+    for (Node* sibling : standing->getParent()->children()) {
         auto* other = sibling->as<Movable>();
         // What the finger cannot take now, such as a role that the place walks, is left as it is.
-        if (other && other != &node && other->isVisible() && !other->isFalling() &&
+        if (other && other != standing && other->isVisible() && !other->isFalling() &&
             !other->isDragged() && !other->_ignoreTouch &&
             (hides(node, box, sibling) ||
              (other->getBoundingBoxWorld().intersects(box) && leavesCovered(node, *other)))) {

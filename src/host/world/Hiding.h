@@ -34,10 +34,10 @@ double shareHidden(Movable& node);
 /// Whether the node, where it stands, covers three quarters or more of a thing beside it on its
 /// floor, at rest or where it will land, that would show without it.
 bool hidesAnother(Movable& node);
-/// The roles and things at rest beside the node on its floor, and free to be taken, that it leaves
-/// three quarters covered or more where they showed without it, or that it covers so by itself,
-/// whatever else may pass in front of them, or that are so covered with it and of which it covers
-/// a quarter or more.
+/// The roles and things at rest beside the node on its floor, or beside what holds it there, and
+/// free to be taken, that it leaves three quarters covered or more where they showed without it,
+/// or that it covers so by itself, whatever else may pass in front of them, or that are so covered
+/// with it and of which it covers a quarter or more.
 std::vector<Ref<Movable>> hiddenBeside(Movable& node);
 /// How far, in the world, a node has yet to fall: from where it is drawn to where it will land.
 /// Nothing when it is not falling.

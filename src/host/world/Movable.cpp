@@ -11,6 +11,7 @@
 #include "host/util/Tool.h"
 #include "host/world/MivoTool.h"
 #include "host/world/Population.h"
+#include "host/world/WorldRules.h"
 
 namespace daytrip {
 namespace {
@@ -229,6 +230,9 @@ void Movable::offerOrFall(const Item* passOver, const Item* first) {
         return true;
     };
     if (dealtWith([this] { return placeItself(); })) {
+        if (isAlive()) {
+            MivoTool::rules().uncoverBesideHolder(*this);
+        }
         return;
     }
     std::vector<Item*> met = MivoTool::getNodesByRect(
@@ -245,6 +249,9 @@ void Movable::offerOrFall(const Item* passOver, const Item* first) {
         }
         _judgeNode = item;
         if (dealtWith([&] { return item->staticJudgeNode(*this); })) {
+            if (isAlive()) {
+                MivoTool::rules().uncoverBesideHolder(*this);
+            }
             return;
         }
     }

@@ -16,6 +16,8 @@ namespace {
 constexpr double kScrollStep = 15;
 constexpr double kFallSpeed = 600;
 constexpr double kRiseSeconds = 0.1;
+/// Longer than a holder takes to hold out what it has been given, and a role to react to it.
+constexpr double kPoseSeconds = 1.5;
 /// A longer fall whistles.
 constexpr double kQuietFallSeconds = 0.25;
 constexpr double kClearance = 12;
@@ -168,6 +170,23 @@ void comeOutOfHidingAtRest(Movable& node) {
 
 void WorldRules::bringIntoSight(Movable& node) {
     comeOutOfHiding(node);
+}
+
+void WorldRules::uncoverBesideHolder(Movable& node) {
+    if (node.isFalling() || !node.getParent()) {
+        return;
+    }
+    node.plan(
+        [&node, holder = Ref<Node>(node.getParent()), held = node.point()] {
+            if (!node.isDragged() && node.getParent() == holder.get() && node.point() == held) {
+                for (const Ref<Movable>& hidden : hiddenBeside(node)) {
+                    if (hidden) {
+                        comeOutOfHiding(*hidden);
+                    }
+                }
+            }
+        },
+        kPoseSeconds);
 }
 
 void WorldRules::sceneMove(Node& node, int status) {

@@ -31,6 +31,9 @@ public:
     /// Has a role or thing that lies on its floor come out of hiding as after a landing: in front
     /// of what keeps it from the finger or covers most of it, or else to where it shows.
     void bringIntoSight(Movable& node);
+    /// Once a thing that an item has taken, as a ball in a hand or a coat put on, has settled
+    /// there, what it leaves mostly covered beside the one that holds it on the floor comes out.
+    void uncoverBesideHolder(Movable& node);
 
     Ref<Node> moveNode;  ///< The node that drives the running scroll.
     int moveStatus = 0;
