@@ -586,5 +586,23 @@ TEST_F(UnderTheSpotlights, WhatLandsInABeamStaysWhereItFell) {
     EXPECT_LT((cup.point() - fell).length(), 1);
 }
 
+/// The upper deck begins where the world scrolls no further. A cup let go at the screen's left edge
+/// with its foot short of the deck falls to the world's own floor there, where no view shows it:
+/// it comes back into sight, onto the deck.
+TEST_F(UnderTheSpotlights, WhatLandsShortOfTheDeckWhereNoViewGoesComesBackIntoSight) {
+    WorldRoot& root = MivoTool::rootNode();
+    root.scrollTo(root.maxX);
+    game.wait(1);
+    Movable& cup = game.add("D_cup", {});
+    const Point shortOfTheDeck = root.convertToNodeSpace({-cup.cw() / 2, 127});
+    cup.changeParent(root).p(shortOfTheDeck + Point{0, 300});
+    ASSERT_EQ(&MivoTool::mainLayer().getFloorNode(&cup), &root);
+    MivoTool::placeNodeToFloor(&cup, {.pos = shortOfTheDeck});
+    game.wait(kLandingSeconds);
+    EXPECT_LT(shareCovered(game, cup).value_or(1), 0.25);
+    game.look(cup);
+    EXPECT_TRUE(game.grabPoint(cup));
+}
+
 }  // namespace
 }  // namespace daytrip

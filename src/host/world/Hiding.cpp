@@ -343,6 +343,35 @@ std::vector<Rect> viewsOf(const Rect& box) {
     return views;
 }
 
+/// The points of the grid over the box, in the world, where the node's own pictures are painted.
+std::vector<Point> paintedPoints(Node& node, const Rect& box, Point toLanding) {
+    const std::vector<Painting> own = ownPictures(node, toLanding);
+    std::vector<Point> painted;
+    for (int column = 0; column < kCoverGrid; ++column) {
+        for (int row = 0; row < kCoverGrid; ++row) {
+            const Point point =
+                box.origin() +
+                Point{box.width * (column + 0.5), box.height * (row + 0.5)} / kCoverGrid;
+            if (std::ranges::any_of(
+                    own, [point](const Painting& paint) { return paint.at(point) > 0; })) {
+                painted.push_back(point);
+            }
+        }
+    }
+    return painted;
+}
+
+/// How many of the points the screen shows.
+std::ptrdiff_t countShown(const Rect& screen, const std::vector<Point>& points) {
+    return std::ranges::count_if(points, [&screen](Point point) { return screen.contains(point); });
+}
+
+/// Of the views, the first that shows most of the points.
+Rect bestView(const std::vector<Rect>& views, const std::vector<Point>& points) {
+    return *std::ranges::max_element(
+        views, {}, [&points](const Rect& screen) { return countShown(screen, points); });
+}
+
 /// How much of a node's picture, on the grid, shows and is covered, and by which things.
 struct Cover {
     int shown = 0;
@@ -366,24 +395,8 @@ Cover coverOf(Movable& node, const Looking& looking) {
     std::ranges::reverse(inFront.paintings);
     // The points where the node is painted, and the one view of all that shows most of them: what
     // no view brings onto the screen is as good as covered.
-    const std::vector<Painting> own = ownPictures(node, toLanding);
-    std::vector<Point> painted;
-    for (int column = 0; column < kCoverGrid; ++column) {
-        for (int row = 0; row < kCoverGrid; ++row) {
-            const Point point =
-                box.origin() +
-                Point{box.width * (column + 0.5), box.height * (row + 0.5)} / kCoverGrid;
-            if (std::ranges::any_of(
-                    own, [point](const Painting& paint) { return paint.at(point) > 0; })) {
-                painted.push_back(point);
-            }
-        }
-    }
-    const std::vector<Rect> views = viewsOf(box);
-    const Rect& view = *std::ranges::max_element(views, {}, [&painted](const Rect& screen) {
-        return std::ranges::count_if(painted,
-                                     [&screen](Point point) { return screen.contains(point); });
-    });
+    const std::vector<Point> painted = paintedPoints(node, box, toLanding);
+    const Rect view = bestView(viewsOf(box), painted);
     for (const Point point : painted) {
         ++cover.shown;
         // What no view shows is no work of the judged node's alone.
@@ -517,6 +530,32 @@ std::vector<Ref<Movable>> hiddenBeside(Movable& node) {
         }
     }
     return hidden;
+}
+
+std::optional<double> shiftIntoView(Movable& node) {
+    // A ride that holds the view still, as the liner's observation deck does up in the sky, gives
+    // it back later.
+    if (!MivoTool::hasWorld() || !node.isInside(MivoTool::rootNode()) ||
+        MivoTool::rootNode().minX >= MivoTool::rootNode().maxX) {
+        return {};
+    }
+    const Rect box = node.getBoundingBoxWorld();
+    const std::vector<Point> painted = paintedPoints(node, box, {});
+    const std::vector<Rect> views = viewsOf(box);
+    if (painted.empty() || countShown(bestView(views, painted), painted) >=
+                               (1 - kMostlyHidden) * static_cast<double>(painted.size())) {
+        return {};
+    }
+    std::optional<double> least;
+    for (const Rect& view : views) {
+        const double shift = box.x < view.x               ? view.x - box.x
+                             : box.right() > view.right() ? view.right() - box.right()
+                                                          : 0;
+        if (!least || std::abs(shift) < std::abs(*least)) {
+            least = shift;
+        }
+    }
+    return least && *least != 0 ? least : std::nullopt;
 }
 
 Item* itemHidingLanded(Movable& node) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -42,6 +43,11 @@ std::vector<Ref<Movable>> hiddenBeside(Movable& node);
 /// How far, in the world, a node has yet to fall: from where it is drawn to where it will land.
 /// Nothing when it is not falling.
 Point stillToFall(const Node& node);
+/// How far sideways, in the world, a node must go for a view that a child may scroll to to show
+/// its box whole, when no such view shows most of its picture, as beyond the part of a floor that
+/// the world scrolls to; nothing when one does, when moving sideways brings none closer, or while
+/// a ride holds the view still.
+std::optional<double> shiftIntoView(Movable& node);
 /// What a node that has landed on the floor must come out in front of: the fixed item that keeps it
 /// from the finger, else what covers most of it. Null when it can be seen and had.
 Item* itemHidingLanded(Movable& node);

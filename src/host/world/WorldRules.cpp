@@ -65,7 +65,7 @@ double hiddenOrHiding(Movable& node) {
 /// front edge, moves to the nearest spot of its own floor where it shows clearly and a finger gets
 /// it, or, as among many things, to the nearest where it is no longer mostly hidden; further away
 /// only where there is neither nearby. Where there is none within a screen's width, as under what
-/// covers all the floor, it stays.
+/// covers all the floor, it stays, unless no view shows it.
 void moveIntoSight(Movable& node) {
     const Point landed = node.point();
     const Node* floor = node.getParent();
@@ -97,6 +97,15 @@ void moveIntoSight(Movable& node) {
     }
     if (shown) {
         node.placeFloor(*shown);
+        return;
+    }
+    // On the world's own floor, past where the world scrolls to, it comes back sideways to where a
+    // view shows it, onto whatever floor is there; what a floor that an item carries holds comes
+    // back with that item.
+    if (const std::optional<double> shift = node.owner() ? std::nullopt : shiftIntoView(node)) {
+        const double clearance = *shift < 0 ? -kClearance : kClearance;
+        node.p(floor->convertToNodeSpace(node.worldpoint() + Point{*shift + clearance, 0}));
+        node.placeFloor();
     }
 }
 
