@@ -122,11 +122,16 @@ private:
     std::vector<Ref<Node>> _over;
 };
 
-bool isBeyondTheWorld(Movable& node) {
+/// Whether the node lies beyond where some view or other reaches.
+bool liesBeyondTheWorld(Movable& node) {
     const WorldRoot& root = MivoTool::rootNode();
     const Rect box = root.toWorld().inverse().bounds(node.getCascadeBoundingBox());
+    return !box.intersects({0, kLowest, root.myWidth, kHighest - kLowest});
+}
+
+bool isBeyondTheWorld(Movable& node) {
     // What an item holds is that item's to bring back: a ride, or a quay that has slid away.
-    return !node.owner() && !box.intersects({0, kLowest, root.myWidth, kHighest - kLowest});
+    return !node.owner() && liesBeyondTheWorld(node);
 }
 
 /// What is in the finger's way; nothing when the node can be had.
@@ -157,6 +162,10 @@ std::optional<std::string> obstacleTo(Movable& node, const TouchRouter& touches)
 }
 
 }  // namespace
+
+bool isCarriedAway(Movable& node) {
+    return node.owner() && liesBeyondTheWorld(node);
+}
 
 bool liesOnTheFloor(Movable& node) {
     return node.getParent() == &MivoTool::mainLayer().getFloorNode(&node) &&

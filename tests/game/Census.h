@@ -29,6 +29,10 @@ int soakSeed();
 /// A role or loose thing that lies on the floor by itself, not in or on an item.
 bool liesOnTheFloor(Movable& node);
 
+/// Whether a role or thing lies beyond where any view reaches, in or on an item that has taken it
+/// there, as the quay slides away as the liner sets off: that item brings it back.
+bool isCarriedAway(Movable& node);
+
 /// Its type, id, holder and parameters, to name it in a fault.
 std::string nameOf(const Record& record);
 

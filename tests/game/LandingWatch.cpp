@@ -55,9 +55,12 @@ void LandingWatch::step() {
     if (MivoTool::hasWorld() && MivoTool::rootNode().minX >= MivoTool::rootNode().maxX) {
         return;
     }
+    // What an item has carried out of every view is judged once it has brought it back.
     for (Landing& landing : _landings) {
         if (!landing.stays()) {
             landing.stepsLeft = 0;
+        } else if (isCarriedAway(*landing.node)) {
+            continue;
         } else if (--landing.stepsLeft <= 0 || !partsMove(*landing.node)) {
             judge(*landing.node);
             landing.stepsLeft = 0;
@@ -65,6 +68,9 @@ void LandingWatch::step() {
     }
     std::erase_if(_landings, [](const Landing& landing) { return landing.stepsLeft <= 0; });
     for (Suspect& suspect : _suspects) {
+        if (suspect.stays() && isCarriedAway(*suspect.node)) {
+            continue;
+        }
         if (--suspect.stepsToLook <= 0) {
             lookAgain(suspect);
         }

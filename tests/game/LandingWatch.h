@@ -13,7 +13,8 @@ namespace daytrip {
 /// by what is drawn in front once they have come to rest, and still where they landed and so
 /// covered a while later. The same goes for what already lay on that floor and is so covered only
 /// since a thing came to rest in front of it. What a ride only passes in front of is seen again in
-/// between.
+/// between, and what an item carries out of every view, as the liner's quay as it sets off, is
+/// judged once it has brought it back.
 class LandingWatch {
 public:
     explicit LandingWatch(Driver& game);

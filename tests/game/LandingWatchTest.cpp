@@ -5,6 +5,7 @@
 #include "engine/scene/ColorBox.h"
 #include "engine/scene/DrawNode.h"
 #include "game/Census.h"
+#include "packs/market_liner/node/world/S_land.h"
 #include "support/PlayTest.h"
 
 namespace daytrip {
@@ -119,6 +120,34 @@ TEST_F(TheLandingWatch, WaitsWhileARideHoldsTheViewStill) {
     EXPECT_THAT(landings.hidden(), IsEmpty());
 
     root.minX = minX;
+    game.wait(kLandingSeconds);
+    EXPECT_THAT(landings.hidden(), Contains(HasSubstr("covered: D_cup")));
+}
+
+/// The quay slides away with all that it holds as the liner sets off, and back as it comes home: a
+/// cup that comes to rest on it out of every view is judged only once it is back, and then found
+/// behind a stroke of paint.
+class OnTheSlidingQuay : public PlayTest {
+protected:
+    OnTheSlidingQuay() : PlayTest("liner") {}
+};
+
+TEST_F(OnTheSlidingQuay, WaitsForWhatItCarriesOutOfSightToComeBack) {
+    const LandingWatch landings(game);
+    Node& quay = item<liner::S_land>();
+    const Point home = quay.point();
+    quay.p(home - Point{3 * V::w(), 0});
+    Movable& cup = game.add("D_cup", {});
+    const Point spot{500, 100};
+    cup.changeParent(quay).p(spot + Point{0, 300});
+    ASSERT_EQ(&MivoTool::mainLayer().getFloorNode(&cup), &quay);
+    make<DrawNode>().to(quay, 1e6).drawDot(spot + Point{0, cup.ch() / 2}, cup.ch(), kPaint);
+    MivoTool::placeNodeToFloor(&cup, {.pos = spot});
+    game.wait(kLandingSeconds);
+    ASSERT_EQ(cup.point(), spot);
+    EXPECT_THAT(landings.hidden(), IsEmpty());
+
+    quay.p(home);
     game.wait(kLandingSeconds);
     EXPECT_THAT(landings.hidden(), Contains(HasSubstr("covered: D_cup")));
 }
