@@ -49,17 +49,18 @@ double areaOnTheScreen(const Rect& box) {
     return std::max(width, 0.0) * std::max(height, 0.0);
 }
 
-/// Scrolls to the view that a child would look in for the node: with it in the middle of the
-/// screen, or nearer either edge, whichever shows most of it; where the ground climbs as the view
-/// scrolls, as up the ski resort's slope, one may show what another leaves below the screen's foot.
+/// Scrolls to the view that a child would look in for the node: the view as it is, or with the
+/// node in the middle of the screen or nearer either edge, whichever shows most of it; where the
+/// ground climbs or sinks as the view scrolls, as up the ski resort's slope, one may show what
+/// another leaves below the screen's foot.
 void bringIntoView(Node& node) {
     const Point middle = node.getBoundingBoxWorld().center();
     const WorldRoot& root = MivoTool::rootNode();
     const Node* lifted = MivoTool::mainLayer()._emptyNode.get();
     const Point view = root.point();
     const double lift = lifted ? lifted->py() : 0;
-    double best = -1;
-    double bestShare = 0.5;
+    double best = areaOnTheScreen(node.getBoundingBoxWorld());
+    std::optional<double> bestShare;
     for (const double share : kLookingAt) {
         centreView(middle, share);
         const double shown = areaOnTheScreen(node.getBoundingBoxWorld());
@@ -72,7 +73,9 @@ void bringIntoView(Node& node) {
             MivoTool::mainLayer()._emptyNode->py(lift);
         }
     }
-    centreView(middle, bestShare);
+    if (bestShare) {
+        centreView(middle, *bestShare);
+    }
 }
 
 /// While it lasts, the node is on the screen, if it can be brought there, and only the world is

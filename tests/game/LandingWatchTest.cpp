@@ -192,5 +192,24 @@ TEST_F(OnTheSlope, WhatLiesFarUpOrDownItIsMeasuredAsTheViewThatReachesItShowsIt)
     }
 }
 
+/// The water park lowers its world as the view nears the wave pool. A balloon weight at the
+/// screen's foot there, cut off by a few pixels, shows in the view as it is, but the views that
+/// centre it or bring it nearer either edge leave it below the screen: it is measured as it shows.
+class AtTheWavePool : public PlayTest {
+protected:
+    AtTheWavePool() : PlayTest("parkwater") {}
+};
+
+TEST_F(AtTheWavePool, WhatTheViewAsItIsShowsBestIsMeasuredThere) {
+    MivoTool::rootNode().scrollTo(-4400);
+    game.wait(1);
+    Movable& weight = game.add("D_balloonFocus", {});
+    weight.p({5640, 216});
+    const Rect box = weight.getBoundingBoxWorld();
+    ASSERT_LT(box.y, 0);
+    ASSERT_GT(box.top(), 0);
+    EXPECT_THAT(shareCovered(game, weight), Optional(Lt(0.25)));
+}
+
 }  // namespace
 }  // namespace daytrip
