@@ -316,6 +316,35 @@ TEST_F(InTheAdventurePark, WhatARoleHoldsOutInFrontOfAThingLetsItComeOut) {
     EXPECT_EQ(ball.getParent(), &hand);
 }
 
+/// A child that lands cheering, its arms up, lowers them once it has done: a big mitten on its hand
+/// then covers a cup that lies further back, and so the cup comes out once the child has taken its
+/// pose.
+TEST_F(InTheAdventurePark, WhatARoleCoversOnceItHasTakenItsPoseComesOut) {
+    Role& child = game.role("child");
+    Node& floor = *child.getParent();
+    const Point stands = child.point();
+    Sprite& mitten =
+        make<ColorBox>(Size{50, 50}, kBlack).to(child.socket(Role::RightHand)).anchor(0.5, 0.5);
+    game.wait(1);
+    const Point behind = floor.toWorld().inverse().bounds(mitten.getBoundingBoxWorld()).center();
+    ASSERT_GT(behind.y, stands.y);
+    child.p(stands + Point{600, 0});
+    Movable& cup = game.add("D_cup", {});
+    cup.changeParent(floor).p(behind + Point{0, 300});
+    MivoTool::placeNodeToFloor(&cup, {.pos = behind});
+    game.wait(kLandingSeconds);
+    ASSERT_EQ(cup.point(), behind);
+    ASSERT_LT(shareCovered(game, cup).value_or(1), 0.25);
+
+    child.play_happy();
+    child.p(stands + Point{0, 100});
+    MivoTool::placeNodeToFloor(&child, {.pos = stands});
+    game.wait(kLandingSeconds);
+    ASSERT_EQ(child.point(), stands);
+    EXPECT_NE(cup.point(), behind);
+    EXPECT_LT(shareCovered(game, cup).value_or(1), kMostlyCovered);
+}
+
 /// What the finger cannot take for now, as a role that a place walks, is the place's to move: the
 /// chest set down in front of it leaves it where it is.
 TEST_F(InTheAdventurePark, WhatTheFingerCannotTakeStaysWhereItIsBehindTheChestSetDownInFrontOfIt) {

@@ -20,6 +20,8 @@ constexpr double kLyingArms = 10;
 constexpr double kHoldingArm = 58;
 constexpr double kArmsOverRing = 92;
 constexpr double kMirrorReach = 60;
+/// The puppet eases into a new pose within this.
+constexpr double kPoseSeconds = 0.25;
 
 /// A head start of a few seconds, so that neighbours neither blink nor nod together.
 double headStart(std::string_view name) {
@@ -251,6 +253,10 @@ void Role::surfAction() {
 
 void Role::stopSurfAction() {
     end(Motion::Surf);
+}
+
+double Role::settlingSeconds() const {
+    return _reactionLeft > 0 ? _reactionLeft + kPoseSeconds : 0;
 }
 
 // Short reactions

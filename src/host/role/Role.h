@@ -58,6 +58,9 @@ public:
     Node* getMouth() const;
     /// What it is seen doing now.
     Motion motion() const;
+    /// One that lands in the middle of a short reaction, as a cheer with its arms up, takes its
+    /// pose once that is over.
+    double settlingSeconds() const override;
 
     // Postures
 

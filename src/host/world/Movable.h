@@ -55,7 +55,8 @@ public:
     /// Null in the bare world and while dragged.
     Item* owner() const { return _owner.get(); }
     bool isDragged() const { return _dragged; }
-    /// How long the node still moves by itself once it has landed, as a ball bounces.
+    /// How long the node still moves by itself once it has landed, as a ball bounces or a role ends
+    /// a short reaction.
     virtual double settlingSeconds() const { return 0; }
     bool isFalling() const { return _fall.running(); }
     /// Whether a role sits in or on this node, however deep.
