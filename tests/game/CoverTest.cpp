@@ -254,6 +254,41 @@ TEST_F(InTheAdventurePark, WhatALandingLeavesMostlyHiddenComesOut) {
     EXPECT_LT(shareCovered(game, cup).value_or(1), 0.5);
 }
 
+/// A cup that lands two thirds covered, as the host's grid measures it, comes out: the grid can
+/// differ from the drawn frame by a tenth where things crowd, and a child takes a thing that shows
+/// a quarter of itself for gone.
+TEST_F(InTheAdventurePark, WhatLandsTwoThirdsCoveredComesOut) {
+    Node& floor = MivoTool::mainLayer().getFloorNode(&item<Movable>("D_carnival_cabinetbox"));
+    Movable& cup = game.add("D_cup", {});
+    game.drop(cup, floor, floor.convertToNodeSpace({400, 120}));
+    game.wait(kLandingSeconds);
+    const Rect box = cup.getBoundingBox();
+    const double tall = box.height * 1.2;
+    // A band over the cup's left short of two thirds, and beside it a strip down from the top.
+    Sprite& band = make<ColorBox>(Size{1, tall}, kBlack).to(floor, 1e6).anchor(0, 0);
+    band.p({box.x, box.y - 2});
+    double width = 1;
+    for (; width + 1 < box.width; ++width) {
+        band.contentSize({width + 1, tall});
+        if (shareHidden(cup) >= 0.66) {
+            band.contentSize({width, tall});
+            break;
+        }
+    }
+    Sprite& strip = make<ColorBox>(Size{2, 0.1}, kBlack).to(floor, 1e6).anchor(0, 1);
+    strip.p({box.x + width, box.top() + 2});
+    for (double height = 0.1; height < tall && shareHidden(cup) < 0.66; height += 0.25) {
+        strip.contentSize({2, height});
+    }
+    ASSERT_THAT(shareHidden(cup), ::testing::AllOf(::testing::Ge(0.66), ::testing::Lt(0.7)));
+    const Point rests = cup.point();
+    cup.py(rests.y + 300);
+    MivoTool::placeNodeToFloor(&cup, {.pos = rests});
+    game.wait(kLandingSeconds);
+    EXPECT_NE(cup.point(), rests);
+    EXPECT_LT(shareHidden(cup), kMostlyHidden);
+}
+
 /// A cup with its top half hidden already, and then a cup landing in front of each of its sides
 /// while the other is still falling: each hides half of it and leaves it mostly hidden, though it
 /// would be so without either, and so it comes out.
