@@ -84,9 +84,13 @@ TEST_F(TheLandingWatch, SeesWhatALandingCoversWhereItLay) {
 }
 
 /// A cup that a patch of paint came to cover as it lay, with nothing landing, and then a coin that
-/// lands beside it and hides little of it: the host leaves the cup where it lies, as the coin does
-/// not hide it, and the watch does not take the coin for what hid it.
-TEST_F(TheLandingWatch, LeavesWhatWasCoveredBeforeALandingBesideItToThat) {
+/// lands beside it, or half in front of it, and hides a little or a good part of it but not most:
+/// the host leaves the cup where it lies, as the coin is not what hides it, and the watch does not
+/// take the coin for what hid it.
+class BesideWhatWasCovered : public TheLandingWatch,
+                             public ::testing::WithParamInterface<double> {};
+
+TEST_P(BesideWhatWasCovered, LeavesItToWhatCoveredItBefore) {
     const LandingWatch landings(game);
     Movable& cup = game.add("D_cup", {});
     land(cup, kOpenFloor);
@@ -97,11 +101,13 @@ TEST_F(TheLandingWatch, LeavesWhatWasCoveredBeforeALandingBesideItToThat) {
     ASSERT_THAT(shareCovered(game, cup), Optional(Ge(kMostlyCovered)));
     const Point rests = cup.point();
     Movable& coin = game.add("D_coin", {});
-    land(coin, kOpenFloor + Point{cup.cw() / 2, -coin.ch() / 2});
+    land(coin, kOpenFloor + Point{cup.cw() * GetParam(), -coin.ch() / 2});
     ASSERT_TRUE(coin.getBoundingBoxWorld().intersects(cup.getBoundingBoxWorld()));
     EXPECT_EQ(cup.point(), rests);
     EXPECT_THAT(landings.hidden(), IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(BesideOrHalfInFront, BesideWhatWasCovered, ::testing::Values(0.5, 0.3));
 
 /// A ride that holds the view still, as the liner's observation deck does up in the sky, leaves a
 /// cup that lands far off out of sight only until it brings the view back; it is judged then, and

@@ -155,6 +155,8 @@ struct Looking {
     bool withoutJudged = false;
     /// Only what the judged node draws counts, to see what it hides by itself.
     bool onlyJudged = false;
+    /// What is still coming down is left out too, to see what showed before it came.
+    bool withoutFalling = false;
 };
 
 /// Where the walk in drawing order is: the transform and the opacity that the node's parent passes
@@ -215,7 +217,9 @@ void addOwn(Sprite* sprite, const Visit& visit, const Rect& box, InFront& found)
 /// Adds, in drawing order, what a node that is drawn after the one being measured, and all below
 /// it, draw into `box` once landed.
 void collectDrawn(Node& at, const Looking& looking, const Rect& box, InFront& found, Walk walk) {
-    if (!at.isVisible() || (looking.withoutJudged && &at == &looking.judged)) {
+    const auto* movable = at.as<Movable>();
+    if (!at.isVisible() || (looking.withoutJudged && &at == &looking.judged) ||
+        (looking.withoutFalling && movable && movable->isFalling())) {
         return;
     }
     // Only a sprite can be a thing that falls.
@@ -496,30 +500,36 @@ bool hidesAnother(Movable& node) {
 namespace {
 
 /// Whether `node` has a part in leaving `other`, which its box meets, mostly covered: it covers
-/// three quarters of it or more by itself, or a quarter or more of what is so covered. Two that
-/// land in front of a thing each hide a part that the other hides not, and without either it
-/// would be covered all the same.
+/// three quarters of it or more by itself, or a quarter or more of it where it showed before the
+/// node and what is still coming down came. Two that land in front of a thing at once each hide a
+/// part that the other hides not, and without either it would be covered all the same.
 bool leavesCovered(Movable& node, Movable& other) {
     const Cover own = coverOf(other, {node, false, true});
     return isMostly(own) ||
-           (own.covered >= kClearlyShown * own.shown && isMostly(coverOf(other, {node})));
+           (own.covered >= kClearlyShown * own.shown && isMostly(coverOf(other, {node})) &&
+            !isMostly(coverOf(other, {node, true, false, true})));
 }
 
 }  // namespace
 
 std::vector<Ref<Movable>> hiddenBeside(Movable& node) {
-    // What is held, as a ball in a hand, is beside what stands on the floor with its holder.
+    // What is held, as a ball in a hand, is beside what stands on the floor with its holder. Where
+    // the floor goes by where a thing stands, as on the liner, its own may not be the floor there.
     Node* standing = &node;
     while (standing->getParent() &&
            standing->getParent() != &MivoTool::mainLayer().getFloorNode(standing)) {
         standing = standing->getParent();
     }
     if (!standing->getParent()) {
+        standing = &node;
+    }
+    const Node* floor = standing->getParent();
+    if (!floor) {
         return {};
     }
     const Rect box = node.getBoundingBoxWorld();
     std::vector<Ref<Movable>> hidden;
-    for (Node* sibling : standing->getParent()->children()) {
+    for (Node* sibling : floor->children()) {
         auto* other = sibling->as<Movable>();
         // What the finger cannot take now, such as a role that the place walks, is left as it is.
         if (other && other != standing && other->isVisible() && !other->isFalling() &&

@@ -38,7 +38,8 @@ bool hidesAnother(Movable& node);
 /// The roles and things at rest beside the node on its floor, or beside what holds it there, and
 /// free to be taken, that it leaves three quarters covered or more where they showed without it,
 /// or that it covers so by itself, whatever else may pass in front of them, or that are so covered
-/// with it and of which it covers a quarter or more.
+/// with it, of which it covers a quarter or more, and which showed before it and what is still
+/// falling came.
 std::vector<Ref<Movable>> hiddenBeside(Movable& node);
 /// How far, in the world, a node has yet to fall: from where it is drawn to where it will land.
 /// Nothing when it is not falling.
