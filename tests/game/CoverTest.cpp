@@ -351,6 +351,25 @@ TEST_F(InTheAdventurePark, WhatARoleHoldsOutInFrontOfAThingLetsItComeOut) {
     EXPECT_EQ(ball.getParent(), &hand);
 }
 
+/// A cup that something passing, as a turning ride, covers two thirds of for a moment: a thing
+/// that would come out in front of its other half still counts as hiding it, lest it stay there
+/// over what else covers the cup once the ride has passed on.
+TEST_F(InTheAdventurePark, WhatWouldCoverAGoodPartOfAThingCoveredForAMomentHidesIt) {
+    Node& floor = MivoTool::mainLayer().getFloorNode(&item<Movable>("D_carnival_cabinetbox"));
+    Movable& cup = game.add("D_cup", {});
+    game.drop(cup, floor, floor.convertToNodeSpace({400, 120}));
+    game.wait(kLandingSeconds);
+    const Rect box = cup.getBoundingBox();
+    make<ColorBox>(Size{box.width * 0.7, box.height * 1.2}, kBlack)
+        .to(floor, 1e6)
+        .anchor(0, 0)
+        .p({box.x - 1, box.y - 2});
+    ASSERT_GE(shareHidden(cup), kMostlyHidden);
+    Movable& other = game.add("D_cup", {});
+    other.changeParent(floor).p(cup.point() + Point{box.width * 0.5, -3}).z(cup.z() + 30);
+    EXPECT_TRUE(hidesAnother(other));
+}
+
 /// A child that lands cheering, its arms up, lowers them once it has done: a big mitten on its hand
 /// then covers a cup that lies further back, and so the cup comes out once the child has taken its
 /// pose.

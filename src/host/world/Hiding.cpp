@@ -479,22 +479,34 @@ double shareHidden(Movable& node) {
 
 namespace {
 
-/// Whether `node` covers three quarters or more of `other`, which would show without it.
-bool hides(Movable& node, const Rect& box, Node* sibling) {
+/// The sibling as a role or thing beside the node, shown, whose box meets the node's `box` where
+/// it will land; else null.
+Movable* besideIt(const Movable& node, const Rect& box, Node* sibling) {
     auto* other = sibling->as<Movable>();
-    if (!other || other == &node || !other->isVisible()) {
-        return false;
-    }
-    return moved(other->getBoundingBoxWorld(), stillToFall(*other)).intersects(box) &&
-           isMostly(coverOf(*other, {node})) && !isMostly(coverOf(*other, {node, true}));
+    const bool beside = other && other != &node && other->isVisible() &&
+                        moved(other->getBoundingBoxWorld(), stillToFall(*other)).intersects(box);
+    return beside ? other : nullptr;
+}
+
+/// Whether `node` covers three quarters or more of the sibling, which would show without it.
+bool hides(Movable& node, const Rect& box, Node* sibling) {
+    Movable* other = besideIt(node, box, sibling);
+    return other && isMostly(coverOf(*other, {node})) && !isMostly(coverOf(*other, {node, true}));
 }
 
 }  // namespace
 
 bool hidesAnother(Movable& node) {
     const Rect box = node.getBoundingBoxWorld();
-    return std::ranges::any_of(node.getParent()->children(),
-                               [&node, box](Node* sibling) { return hides(node, box, sibling); });
+    return std::ranges::any_of(node.getParent()->children(), [&node, box](Node* sibling) {
+        Movable* other = besideIt(node, box, sibling);
+        if (!other || !isMostly(coverOf(*other, {node}))) {
+            return false;
+        }
+        // What covers it besides may be passing, as a turning ride does.
+        const Cover own = coverOf(*other, {node, false, true});
+        return own.covered >= kClearlyShown * own.shown || !isMostly(coverOf(*other, {node, true}));
+    });
 }
 
 namespace {

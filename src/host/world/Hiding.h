@@ -33,7 +33,8 @@ bool isHiddenLanded(Movable& node);
 /// all of it when a fixed item keeps it from the finger or nothing of it is painted.
 double shareHidden(Movable& node);
 /// Whether the node, where it stands, covers three quarters or more of a thing beside it on its
-/// floor, at rest or where it will land, that would show without it.
+/// floor, at rest or where it will land, that would show without it; or a quarter or more of one
+/// that is so covered with it, whatever covers the rest, which may be passing.
 bool hidesAnother(Movable& node);
 /// The roles and things at rest beside the node on its floor, or beside what holds it there, and
 /// free to be taken, that it leaves three quarters covered or more where they showed without it,
