@@ -399,6 +399,32 @@ TEST_F(InTheAdventurePark, WhatARoleCoversOnceItHasTakenItsPoseComesOut) {
     EXPECT_LT(shareCovered(game, cup).value_or(1), kMostlyCovered);
 }
 
+/// A ride that holds the view still, as the liner's observation deck does up in the sky, leaves what
+/// lies far off out of every view until it gives the view back: a cup that lands then in front of
+/// another far off is judged, with what it hides, only once the view is free again.
+TEST_F(InTheAdventurePark, WhatLandsWhileARideHoldsTheViewIsJudgedOnceItIsFree) {
+    WorldRoot& root = MivoTool::rootNode();
+    Movable& cup = game.add("D_cup", {});
+    Node& floor = *cup.getParent();
+    const Point farOff = floor.convertToNodeSpace({V::w() * 2.5, 120});
+    cup.p(farOff + Point{0, 300});
+    MivoTool::placeNodeToFloor(&cup, {.pos = farOff});
+    game.wait(kLandingSeconds);
+    ASSERT_EQ(cup.point(), farOff);
+    const double minX = root.minX;
+    root.minX = root.maxX = root.px();
+    Movable& other = game.add("D_cup", {});
+    other.changeParent(floor).p(farOff + Point{0, 300});
+    MivoTool::placeNodeToFloor(&other, {.pos = farOff - Point{0, 3}});
+    game.wait(kLandingSeconds);
+    EXPECT_EQ(cup.point(), farOff);
+
+    root.minX = minX;
+    game.wait(kLandingSeconds);
+    EXPECT_NE(cup.point(), farOff);
+    EXPECT_LT(shareCovered(game, cup).value_or(1), kMostlyCovered);
+}
+
 /// What the finger cannot take for now, as a role that a place walks, is the place's to move: the
 /// chest set down in front of it leaves it where it is.
 TEST_F(InTheAdventurePark, WhatTheFingerCannotTakeStaysWhereItIsBehindTheChestSetDownInFrontOfIt) {

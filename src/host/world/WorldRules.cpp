@@ -18,6 +18,8 @@ constexpr double kFallSpeed = 600;
 constexpr double kRiseSeconds = 0.1;
 /// Longer than a holder takes to hold out what it has been given, and a role to react to it.
 constexpr double kPoseSeconds = 1.5;
+/// How often a landing looks whether a ride still holds the view still.
+constexpr double kViewHeldSeconds = 0.5;
 /// A longer fall whistles.
 constexpr double kQuietFallSeconds = 0.25;
 constexpr double kClearance = 12;
@@ -147,6 +149,27 @@ void comeOutOfHiding(Movable& node) {
     }
 }
 
+/// Judges the node with `judge` once `seconds` have passed, and once it is in view if a ride holds
+/// the view still, as the liner's observation deck does up in the sky, which leaves all else out
+/// of every view till then; as long as it stays where it is.
+void judgeAtRest(Movable& node, double seconds, void (*judge)(Movable&)) {
+    const WorldRoot& root = MivoTool::rootNode();
+    const bool heldAway =
+        root.minX >= root.maxX && !node.getBoundingBoxWorld().intersects({0, 0, V::w(), V::h()});
+    if (seconds <= 0 && !heldAway) {
+        judge(node);
+        return;
+    }
+    node.plan(
+        [&node, judge, holder = Ref<Node>(node.getParent()), rests = node.point()] {
+            if (!node.isFalling() && !node.isDragged() && node.getParent() == holder.get() &&
+                node.point() == rests) {
+                judgeAtRest(node, 0, judge);
+            }
+        },
+        seconds > 0 ? seconds : kViewHeldSeconds);
+}
+
 /// What has landed out of sight comes out, and so does what it hides at rest beside it.
 void uncoverLanding(Movable& node) {
     comeOutOfHiding(node);
@@ -161,19 +184,16 @@ void uncoverLanding(Movable& node) {
 
 /// What has landed is judged once it has come to rest, unless it has been taken or moved since.
 void comeOutOfHidingAtRest(Movable& node) {
-    const double seconds = node.settlingSeconds();
-    if (seconds <= 0) {
-        uncoverLanding(node);
-        return;
+    judgeAtRest(node, node.settlingSeconds(), uncoverLanding);
+}
+
+/// What a thing that has settled in a holder leaves mostly covered beside the holder comes out.
+void uncoverBesideHeld(Movable& node) {
+    for (const Ref<Movable>& hidden : hiddenBeside(node)) {
+        if (hidden) {
+            comeOutOfHiding(*hidden);
+        }
     }
-    node.plan(
-        [&node, floor = Ref<Node>(node.getParent()), landed = node.point()] {
-            if (!node.isFalling() && !node.isDragged() && node.getParent() == floor.get() &&
-                node.point() == landed) {
-                uncoverLanding(node);
-            }
-        },
-        seconds);
 }
 }  // namespace
 
@@ -182,20 +202,9 @@ void WorldRules::bringIntoSight(Movable& node) {
 }
 
 void WorldRules::uncoverBesideHolder(Movable& node) {
-    if (node.isFalling() || !node.getParent()) {
-        return;
+    if (!node.isFalling() && node.getParent()) {
+        judgeAtRest(node, kPoseSeconds, uncoverBesideHeld);
     }
-    node.plan(
-        [&node, holder = Ref<Node>(node.getParent()), held = node.point()] {
-            if (!node.isDragged() && node.getParent() == holder.get() && node.point() == held) {
-                for (const Ref<Movable>& hidden : hiddenBeside(node)) {
-                    if (hidden) {
-                        comeOutOfHiding(*hidden);
-                    }
-                }
-            }
-        },
-        kPoseSeconds);
 }
 
 void WorldRules::sceneMove(Node& node, int status) {
