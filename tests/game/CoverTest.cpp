@@ -370,9 +370,9 @@ TEST_F(InTheAdventurePark, WhatWouldCoverAGoodPartOfAThingCoveredForAMomentHides
     EXPECT_TRUE(hidesAnother(other));
 }
 
-/// A child that lands cheering, its arms up, lowers them once it has done: a big mitten on its hand
-/// then covers a cup that lies further back, and so the cup comes out once the child has taken its
-/// pose.
+/// A child that lands hopping for joy, its arms up, lowers them once it has done: a big mitten on
+/// its hand then covers a cup that lies further back, and so the cup comes out once the child has
+/// taken its pose.
 TEST_F(InTheAdventurePark, WhatARoleCoversOnceItHasTakenItsPoseComesOut) {
     Role& child = game.role("child");
     Node& floor = *child.getParent();
@@ -399,9 +399,9 @@ TEST_F(InTheAdventurePark, WhatARoleCoversOnceItHasTakenItsPoseComesOut) {
     EXPECT_LT(shareCovered(game, cup).value_or(1), kMostlyCovered);
 }
 
-/// A ride that holds the view still, as the liner's observation deck does up in the sky, leaves what
-/// lies far off out of every view until it gives the view back: a cup that lands then in front of
-/// another far off is judged, with what it hides, only once the view is free again.
+/// A ride that holds the view still, as the liner's observation deck does up in the sky, leaves
+/// what lies far off out of every view until it gives the view back: a cup that lands then in front
+/// of another far off is judged, with what it hides, only once the view is free again.
 TEST_F(InTheAdventurePark, WhatLandsWhileARideHoldsTheViewIsJudgedOnceItIsFree) {
     WorldRoot& root = MivoTool::rootNode();
     Movable& cup = game.add("D_cup", {});

@@ -58,8 +58,8 @@ public:
     Node* getMouth() const;
     /// What it is seen doing now.
     Motion motion() const;
-    /// One that lands in the middle of a short reaction, as a cheer with its arms up, takes its
-    /// pose once that is over.
+    /// One that lands in the middle of a short reaction, as a happy hop with its arms up, takes
+    /// its pose once that is over.
     double settlingSeconds() const override;
 
     // Postures
