@@ -83,6 +83,17 @@ INSTANTIATE_TEST_SUITE_P(, ClosedChest,
 class InTheAdventurePark : public PlayTest {
 protected:
     InTheAdventurePark() : PlayTest("parkadven") {}
+
+    Node& chestsFloor() {
+        return MivoTool::mainLayer().getFloorNode(&item<Movable>("D_carnival_cabinetbox"));
+    }
+    /// A cup let go on open floor in sight, once it has landed.
+    Movable& cupAtRest() {
+        Movable& cup = game.add("D_cup", {});
+        game.drop(cup, chestsFloor(), chestsFloor().convertToNodeSpace({400, 120}));
+        game.wait(kLandingSeconds);
+        return cup;
+    }
 };
 
 TEST_F(InTheAdventurePark, WhatShowsMoreThanAQuarterBehindTheChestStaysWhereItFell) {
@@ -235,10 +246,8 @@ TEST_F(InTheAdventurePark, WhatIsAlreadyHiddenComesOutWhenTheChestIsSetDownBesid
 /// A cup with its left side hidden already, and then its right side by a cup that lands just in
 /// front of it: it comes out, though neither hides most of it alone.
 TEST_F(InTheAdventurePark, WhatALandingLeavesMostlyHiddenComesOut) {
-    Node& floor = MivoTool::mainLayer().getFloorNode(&item<Movable>("D_carnival_cabinetbox"));
-    Movable& cup = game.add("D_cup", {});
-    game.drop(cup, floor, floor.convertToNodeSpace({400, 120}));
-    game.wait(kLandingSeconds);
+    Node& floor = chestsFloor();
+    Movable& cup = cupAtRest();
     const Rect box = cup.getBoundingBox();
     make<ColorBox>(Size{box.width * 0.5, box.height * 1.2}, kBlack)
         .to(floor, 1e6)
@@ -258,10 +267,8 @@ TEST_F(InTheAdventurePark, WhatALandingLeavesMostlyHiddenComesOut) {
 /// differ from the drawn frame by a tenth where things crowd, and a child takes a thing that shows
 /// a quarter of itself for gone.
 TEST_F(InTheAdventurePark, WhatLandsTwoThirdsCoveredComesOut) {
-    Node& floor = MivoTool::mainLayer().getFloorNode(&item<Movable>("D_carnival_cabinetbox"));
-    Movable& cup = game.add("D_cup", {});
-    game.drop(cup, floor, floor.convertToNodeSpace({400, 120}));
-    game.wait(kLandingSeconds);
+    Node& floor = chestsFloor();
+    Movable& cup = cupAtRest();
     const Rect box = cup.getBoundingBox();
     const double tall = box.height * 1.2;
     // A band over the cup's left short of two thirds, and beside it a strip down from the top.
@@ -289,14 +296,36 @@ TEST_F(InTheAdventurePark, WhatLandsTwoThirdsCoveredComesOut) {
     EXPECT_LT(shareHidden(cup), kMostlyHidden);
 }
 
+/// A cup that lies two thirds covered, a little over the mark by the host's grid, as by a fixed
+/// thing that swells as it breathes, and then a cup that lands in front of its other side: a child
+/// still saw it before, and so it comes out.
+TEST_F(InTheAdventurePark, WhatALandingCoversWhereItShowedTwoThirdsCoveredComesOut) {
+    Node& floor = chestsFloor();
+    Movable& cup = cupAtRest();
+    const Rect box = cup.getBoundingBox();
+    const double tall = box.height * 1.2;
+    Sprite& swelling = make<ColorBox>(Size{1, tall}, kBlack).to(floor, 1e6).anchor(0, 0);
+    swelling.p({box.x, box.y - 2});
+    for (double width = 1; width < box.width && shareHidden(cup) < 0.67; width += 0.25) {
+        swelling.contentSize({width, tall});
+    }
+    ASSERT_THAT(shareHidden(cup),
+                ::testing::AllOf(::testing::Ge(kMostlyHidden), ::testing::Lt(0.72)));
+    const Point rests = cup.point();
+    Movable& other = game.add("D_cup", {});
+    other.changeParent(floor).p(rests + Point{box.width * 0.6, 300});
+    MivoTool::placeNodeToFloor(&other, {.pos = rests + Point{box.width * 0.6, -3}});
+    game.wait(kLandingSeconds);
+    EXPECT_NE(cup.point(), rests);
+    EXPECT_LT(shareCovered(game, cup).value_or(1), kMostlyCovered);
+}
+
 /// A cup with its top half hidden already, and then a cup landing in front of each of its sides
 /// while the other is still falling: each hides half of it and leaves it mostly hidden, though it
 /// would be so without either, and so it comes out.
 TEST_F(InTheAdventurePark, WhatTwoLandingsLeaveMostlyHiddenComesOut) {
-    Node& floor = MivoTool::mainLayer().getFloorNode(&item<Movable>("D_carnival_cabinetbox"));
-    Movable& cup = game.add("D_cup", {});
-    game.drop(cup, floor, floor.convertToNodeSpace({400, 120}));
-    game.wait(kLandingSeconds);
+    Node& floor = chestsFloor();
+    Movable& cup = cupAtRest();
     const Rect box = cup.getBoundingBox();
     make<ColorBox>(Size{box.width * 1.2, box.height * 0.5}, kBlack)
         .to(floor, 1e6)
@@ -355,10 +384,8 @@ TEST_F(InTheAdventurePark, WhatARoleHoldsOutInFrontOfAThingLetsItComeOut) {
 /// that would come out in front of its other half still counts as hiding it, lest it stay there
 /// over what else covers the cup once the ride has passed on.
 TEST_F(InTheAdventurePark, WhatWouldCoverAGoodPartOfAThingCoveredForAMomentHidesIt) {
-    Node& floor = MivoTool::mainLayer().getFloorNode(&item<Movable>("D_carnival_cabinetbox"));
-    Movable& cup = game.add("D_cup", {});
-    game.drop(cup, floor, floor.convertToNodeSpace({400, 120}));
-    game.wait(kLandingSeconds);
+    Node& floor = chestsFloor();
+    Movable& cup = cupAtRest();
     const Rect box = cup.getBoundingBox();
     make<ColorBox>(Size{box.width * 0.7, box.height * 1.2}, kBlack)
         .to(floor, 1e6)

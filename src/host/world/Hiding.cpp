@@ -431,6 +431,11 @@ bool isMostly(const Cover& cover) {
     return cover.shown > 0 && cover.covered >= kMostlyHidden * cover.shown;
 }
 
+/// Whether a child saw the thing, as the grid measures it: a little over the mark may still be.
+bool wasSeen(const Cover& cover) {
+    return cover.shown > 0 && cover.covered < kTakenForGone * cover.shown;
+}
+
 }  // namespace
 
 Point stillToFall(const Node& node) {
@@ -491,7 +496,7 @@ Movable* besideIt(const Movable& node, const Rect& box, Node* sibling) {
 /// Whether `node` covers three quarters or more of the sibling, which would show without it.
 bool hides(Movable& node, const Rect& box, Node* sibling) {
     Movable* other = besideIt(node, box, sibling);
-    return other && isMostly(coverOf(*other, {node})) && !isMostly(coverOf(*other, {node, true}));
+    return other && isMostly(coverOf(*other, {node})) && wasSeen(coverOf(*other, {node, true}));
 }
 
 }  // namespace
@@ -505,7 +510,7 @@ bool hidesAnother(Movable& node) {
         }
         // What covers it besides may be passing, as a turning ride does.
         const Cover own = coverOf(*other, {node, false, true});
-        return own.covered >= kClearlyShown * own.shown || !isMostly(coverOf(*other, {node, true}));
+        return own.covered >= kClearlyShown * own.shown || wasSeen(coverOf(*other, {node, true}));
     });
 }
 
@@ -519,7 +524,7 @@ bool leavesCovered(Movable& node, Movable& other) {
     const Cover own = coverOf(other, {node, false, true});
     return isMostly(own) ||
            (own.covered >= kClearlyShown * own.shown && isMostly(coverOf(other, {node})) &&
-            !isMostly(coverOf(other, {node, true, false, true})));
+            wasSeen(coverOf(other, {node, true, false, true})));
 }
 
 }  // namespace
