@@ -94,6 +94,29 @@ protected:
         game.wait(kLandingSeconds);
         return cup;
     }
+    /// Paints over the left of a thing on the floor till the host's measure finds `share` of it
+    /// hidden, or just over: a band over the left short of it, and beside it a strip down from the
+    /// top.
+    static void paintOverTheLeft(Movable& thing, double share) {
+        Node& floor = *thing.getParent();
+        const Rect box = thing.getBoundingBox();
+        const double tall = box.height * 1.2;
+        Sprite& band = make<ColorBox>(Size{1, tall}, kBlack).to(floor, 1e6).anchor(0, 0);
+        band.p({box.x, box.y - 2});
+        double width = 1;
+        for (; width + 1 < box.width; ++width) {
+            band.contentSize({width + 1, tall});
+            if (shareHidden(thing) >= share) {
+                band.contentSize({width, tall});
+                break;
+            }
+        }
+        Sprite& strip = make<ColorBox>(Size{2, 0.1}, kBlack).to(floor, 1e6).anchor(0, 1);
+        strip.p({box.x + width, box.top() + 2});
+        for (double height = 0.1; height < tall && shareHidden(thing) < share; height += 0.25) {
+            strip.contentSize({2, height});
+        }
+    }
 };
 
 TEST_F(InTheAdventurePark, WhatShowsMoreThanAQuarterBehindTheChestStaysWhereItFell) {
@@ -267,26 +290,8 @@ TEST_F(InTheAdventurePark, WhatALandingLeavesMostlyHiddenComesOut) {
 /// differ from the drawn frame by a tenth where things crowd, and a child takes a thing that shows
 /// a quarter of itself for gone.
 TEST_F(InTheAdventurePark, WhatLandsTwoThirdsCoveredComesOut) {
-    Node& floor = chestsFloor();
     Movable& cup = cupAtRest();
-    const Rect box = cup.getBoundingBox();
-    const double tall = box.height * 1.2;
-    // A band over the cup's left short of two thirds, and beside it a strip down from the top.
-    Sprite& band = make<ColorBox>(Size{1, tall}, kBlack).to(floor, 1e6).anchor(0, 0);
-    band.p({box.x, box.y - 2});
-    double width = 1;
-    for (; width + 1 < box.width; ++width) {
-        band.contentSize({width + 1, tall});
-        if (shareHidden(cup) >= 0.66) {
-            band.contentSize({width, tall});
-            break;
-        }
-    }
-    Sprite& strip = make<ColorBox>(Size{2, 0.1}, kBlack).to(floor, 1e6).anchor(0, 1);
-    strip.p({box.x + width, box.top() + 2});
-    for (double height = 0.1; height < tall && shareHidden(cup) < 0.66; height += 0.25) {
-        strip.contentSize({2, height});
-    }
+    paintOverTheLeft(cup, 0.66);
     ASSERT_THAT(shareHidden(cup), ::testing::AllOf(::testing::Ge(0.66), ::testing::Lt(0.7)));
     const Point rests = cup.point();
     cup.py(rests.y + 300);
@@ -303,12 +308,7 @@ TEST_F(InTheAdventurePark, WhatALandingCoversWhereItShowedTwoThirdsCoveredComesO
     Node& floor = chestsFloor();
     Movable& cup = cupAtRest();
     const Rect box = cup.getBoundingBox();
-    const double tall = box.height * 1.2;
-    Sprite& swelling = make<ColorBox>(Size{1, tall}, kBlack).to(floor, 1e6).anchor(0, 0);
-    swelling.p({box.x, box.y - 2});
-    for (double width = 1; width < box.width && shareHidden(cup) < 0.67; width += 0.25) {
-        swelling.contentSize({width, tall});
-    }
+    paintOverTheLeft(cup, 0.67);
     ASSERT_THAT(shareHidden(cup),
                 ::testing::AllOf(::testing::Ge(kMostlyHidden), ::testing::Lt(0.72)));
     const Point rests = cup.point();
