@@ -320,6 +320,24 @@ TEST_F(InTheAdventurePark, WhatALandingCoversWhereItShowedTwoThirdsCoveredComesO
     EXPECT_LT(shareCovered(game, cup).value_or(1), kMostlyCovered);
 }
 
+/// A cup that lies two thirds covered, and a cup that lands behind it and covers none of it: that
+/// landing is nothing to the cup, which stays where it lies.
+TEST_F(InTheAdventurePark, WhatLandsBehindAThingTwoThirdsCoveredLeavesItWhereItLies) {
+    Node& floor = chestsFloor();
+    Movable& cup = cupAtRest();
+    paintOverTheLeft(cup, 0.7);
+    ASSERT_THAT(shareHidden(cup),
+                ::testing::AllOf(::testing::Ge(0.7), ::testing::Lt(kTakenForGone)));
+    const Point rests = cup.point();
+    const Point behind = rests + Point{cup.getBoundingBox().width * 0.3, 10};
+    Movable& other = game.add("D_cup", {});
+    other.changeParent(floor).p(behind + Point{0, 300});
+    MivoTool::placeNodeToFloor(&other, {.pos = behind});
+    game.wait(kLandingSeconds);
+    ASSERT_EQ(other.point(), behind);
+    EXPECT_EQ(cup.point(), rests);
+}
+
 /// A cup with its top half hidden already, and then a cup landing in front of each of its sides
 /// while the other is still falling: each hides half of it and leaves it mostly hidden, though it
 /// would be so without either, and so it comes out.
@@ -439,14 +457,22 @@ TEST_F(InTheAdventurePark, WhatLandsWhileARideHoldsTheViewIsJudgedOnceItIsFree) 
     game.wait(kLandingSeconds);
     ASSERT_EQ(cup.point(), farOff);
     const double minX = root.minX;
+    const double maxX = root.maxX;
     root.minX = root.maxX = root.px();
     Movable& other = game.add("D_cup", {});
     other.changeParent(floor).p(farOff + Point{0, 300});
     MivoTool::placeNodeToFloor(&other, {.pos = farOff - Point{0, 3}});
     game.wait(kLandingSeconds);
     EXPECT_EQ(cup.point(), farOff);
+    // As the ride carries the view, a sliver of them comes onto the screen.
+    root.px(root.px() + 6 - cup.getBoundingBoxWorld().right());
+    root.minX = root.maxX = root.px();
+    game.wait(kLandingSeconds);
+    EXPECT_EQ(cup.point(), farOff);
+    EXPECT_EQ(other.point(), (farOff - Point{0, 3}));
 
     root.minX = minX;
+    root.maxX = maxX;
     game.wait(kLandingSeconds);
     EXPECT_NE(cup.point(), farOff);
     EXPECT_LT(shareCovered(game, cup).value_or(1), kMostlyCovered);

@@ -431,9 +431,14 @@ bool isMostly(const Cover& cover) {
     return cover.shown > 0 && cover.covered >= kMostlyHidden * cover.shown;
 }
 
-/// Whether a child saw the thing, as the grid measures it: a little over the mark may still be.
-bool wasSeen(const Cover& cover) {
-    return cover.shown > 0 && cover.covered < kTakenForGone * cover.shown;
+/// Whether what a node adds to a thing's cover, from `without` it to `with` it, takes the thing
+/// over a mark: to mostly hidden by the host's measure, or to three quarters covered, the mark
+/// itself, from a little over the host's own where a child still saw it.
+bool hidesWhatShowed(const Cover& with, const Cover& without) {
+    const auto gone = [](const Cover& cover) {
+        return cover.shown > 0 && cover.covered >= kTakenForGone * cover.shown;
+    };
+    return isMostly(with) && (!isMostly(without) || (gone(with) && !gone(without)));
 }
 
 }  // namespace
@@ -493,10 +498,10 @@ Movable* besideIt(const Movable& node, const Rect& box, Node* sibling) {
     return beside ? other : nullptr;
 }
 
-/// Whether `node` covers three quarters or more of the sibling, which would show without it.
+/// Whether `node` leaves the sibling mostly covered where it showed without it.
 bool hides(Movable& node, const Rect& box, Node* sibling) {
     Movable* other = besideIt(node, box, sibling);
-    return other && isMostly(coverOf(*other, {node})) && wasSeen(coverOf(*other, {node, true}));
+    return other && hidesWhatShowed(coverOf(*other, {node}), coverOf(*other, {node, true}));
 }
 
 }  // namespace
@@ -505,12 +510,14 @@ bool hidesAnother(Movable& node) {
     const Rect box = node.getBoundingBoxWorld();
     return std::ranges::any_of(node.getParent()->children(), [&node, box](Node* sibling) {
         Movable* other = besideIt(node, box, sibling);
-        if (!other || !isMostly(coverOf(*other, {node}))) {
+        const Cover with = other ? coverOf(*other, {node}) : Cover{};
+        if (!isMostly(with)) {
             return false;
         }
         // What covers it besides may be passing, as a turning ride does.
         const Cover own = coverOf(*other, {node, false, true});
-        return own.covered >= kClearlyShown * own.shown || wasSeen(coverOf(*other, {node, true}));
+        return own.covered >= kClearlyShown * own.shown ||
+               hidesWhatShowed(with, coverOf(*other, {node, true}));
     });
 }
 
@@ -523,8 +530,8 @@ namespace {
 bool leavesCovered(Movable& node, Movable& other) {
     const Cover own = coverOf(other, {node, false, true});
     return isMostly(own) ||
-           (own.covered >= kClearlyShown * own.shown && isMostly(coverOf(other, {node})) &&
-            wasSeen(coverOf(other, {node, true, false, true})));
+           (own.covered >= kClearlyShown * own.shown &&
+            hidesWhatShowed(coverOf(other, {node}), coverOf(other, {node, true, false, true})));
 }
 
 }  // namespace

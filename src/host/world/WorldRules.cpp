@@ -149,13 +149,15 @@ void comeOutOfHiding(Movable& node) {
     }
 }
 
-/// Judges the node with `judge` once `seconds` have passed, and once it is in view if a ride holds
-/// the view still, as the liner's observation deck does up in the sky, which leaves all else out
-/// of every view till then; as long as it stays where it is.
+/// Judges the node with `judge` once `seconds` have passed, and, if a ride holds the view still, as
+/// the liner's observation deck does up in the sky, which leaves all else out of every view till
+/// it gives the view back, once the node is wholly in view or the view is free; as long as it
+/// stays where it is.
 void judgeAtRest(Movable& node, double seconds, void (*judge)(Movable&)) {
     const WorldRoot& root = MivoTool::rootNode();
-    const bool heldAway =
-        root.minX >= root.maxX && !node.getBoundingBoxWorld().intersects({0, 0, V::w(), V::h()});
+    const Rect box = node.getBoundingBoxWorld();
+    const bool inView = box.x >= 0 && box.y >= 0 && box.right() <= V::w() && box.top() <= V::h();
+    const bool heldAway = root.minX >= root.maxX && !inView;
     if (seconds <= 0 && !heldAway) {
         judge(node);
         return;
