@@ -12,7 +12,7 @@ namespace daytrip {
 inline constexpr double kTakenForGone = 0.75;
 /// A cover is measured on a grid of points, against pictures as they are drawn half opaque or
 /// more, which can differ from the drawn frame by a tenth where things crowd; and so a thing comes
-/// out a tenth before, and what a landing covers counts as seen before it up to the mark itself.
+/// out a tenth before; and a landing that takes a thing past either mark is what hides it.
 inline constexpr double kMostlyHidden = kTakenForGone - 0.1;
 /// What has to move to be seen goes where no more than this share of it is hidden, where it can,
 /// lest a plant that sways or a rough measure hide it again.
