@@ -5,6 +5,7 @@
 
 #include "host/Kit.h"
 #include "host/store/Store.h"
+#include "host/world/Hiding.h"
 #include "host/world/TouchRouter.h"
 #include "packs/AllPacks.h"
 
@@ -16,9 +17,6 @@ constexpr double kHighest = 1500;
 constexpr double kLowest = -120;
 /// Long enough for a view that follows a slope.
 constexpr double kViewSeconds = 0.5;
-/// Where a child scrolls to look at a thing: to have it at these shares of the screen's width. A
-/// view that follows a slope shows a thing only from one side.
-constexpr double kLookingAt[] = {0.5, 0.1, 0.9, 0.3, 0.7};
 
 int fromEnvironment(const char* name) {
     const char* text = std::getenv(name);

@@ -52,7 +52,7 @@ void LandingWatch::step() {
     }
     // A ride that holds the view still, as the liner's observation deck does up in the sky, leaves
     // what lies elsewhere out of sight until it brings the view back: the judging waits till then.
-    if (MivoTool::hasWorld() && MivoTool::rootNode().minX >= MivoTool::rootNode().maxX) {
+    if (MivoTool::hasWorld() && MivoTool::rootNode().isHeldStill()) {
         return;
     }
     // What an item has carried out of every view is judged once it has brought it back.

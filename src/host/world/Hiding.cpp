@@ -317,9 +317,6 @@ std::vector<Painting> ownPictures(Node& node, Point toLanding) {
     return found;
 }
 
-/// Where a child may scroll to look at a thing: to have it at these shares of the screen's width.
-constexpr double kLookingAt[] = {0.5, 0.1, 0.9, 0.3, 0.7};
-
 /// The part of the world, as it stands now, that is on the screen with the root scrolled to this x,
 /// as far as the root goes, the world lifted as the place lifts it for that view, and moved up or
 /// down as far as the place lets it.
@@ -570,7 +567,7 @@ std::optional<double> shiftIntoView(Movable& node) {
     // A ride that holds the view still, as the liner's observation deck does up in the sky, gives
     // it back later.
     if (!MivoTool::hasWorld() || !node.isInside(MivoTool::rootNode()) ||
-        MivoTool::rootNode().minX >= MivoTool::rootNode().maxX) {
+        MivoTool::rootNode().isHeldStill()) {
         return {};
     }
     const Rect box = node.getBoundingBoxWorld();

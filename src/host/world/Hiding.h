@@ -18,6 +18,10 @@ inline constexpr double kMostlyHidden = kTakenForGone - 0.1;
 /// lest a plant that sways or a rough measure hide it again.
 inline constexpr double kClearlyShown = 0.25;
 
+/// Where a child may scroll to look at a thing: to have it at these shares of the screen's width.
+/// A view that follows a slope shows a thing only from one side.
+inline constexpr double kLookingAt[] = {0.5, 0.1, 0.9, 0.3, 0.7};
+
 class Item;
 class Movable;
 class Node;

@@ -34,6 +34,10 @@ public:
     double maxX = 0;
     double minY = 0;
     double maxY = 0;
+
+    /// Whether a ride holds the view still, as the liner's observation deck does up in the sky, by
+    /// setting both limits to where the root stands; it gives the view back later.
+    bool isHeldStill() const { return minX >= maxX; }
     Ref<FixedNode> _fixedNode;
     Ref<Node> _mask;  ///< The darkness over the world, black at opacity 0 to begin with.
     TouchMap mapTable;

@@ -157,7 +157,7 @@ void judgeAtRest(Movable& node, double seconds, void (*judge)(Movable&)) {
     const WorldRoot& root = MivoTool::rootNode();
     const Rect box = node.getBoundingBoxWorld();
     const bool inView = box.x >= 0 && box.y >= 0 && box.right() <= V::w() && box.top() <= V::h();
-    const bool heldAway = root.minX >= root.maxX && !inView;
+    const bool heldAway = root.isHeldStill() && !inView;
     if (seconds <= 0 && !heldAway) {
         judge(node);
         return;
