@@ -380,13 +380,12 @@ SaveFile::Contents salvage(sqlite3* database, std::size_t room) {
     // Where the reading breaks off, it is taken up again one row of values further on. The values
     // come first: they are few and small, and each stands for much.
     std::int64_t values = 0;
-    int tries = 0;
-    for (; tries < kMostSalvageTries &&
-           !succeeds([&] { readValues(database, contents.values, values, room); });
+    for (int tries = 0; tries < kMostSalvageTries &&
+                        !succeeds([&] { readValues(database, contents.values, values, room); });
          ++tries) {
         ++values;
     }
-    const bool whole = salvageRecords(database, contents.records, room) && tries == 0;
+    const bool whole = salvageRecords(database, contents.records, room);
     std::pair<std::string, bool> setAside;
     if (succeeds([&] { setAside = findSetAside(database); }) && setAside.second) {
         // The highest id is asked apart, as the room may run out before every row is read.
@@ -399,9 +398,9 @@ SaveFile::Contents salvage(sqlite3* database, std::size_t room) {
     for (const Record& record : contents.setAside) {
         contents.highestSetAsideId = std::max(contents.highestSetAsideId, record.id);
     }
-    // Where rows could not be read, which of a place's loose items they were is not known: without
-    // the host's marks, the places make anew those that have no record, the binned ones too. Where
-    // all could be read, a thing without a record was binned, and stays so.
+    // Where records could not be read, which of a place's loose items they were is not known:
+    // without the host's marks, the places make anew those that have no record, the binned ones
+    // too. Where all could be read, a thing without a record was binned, and stays so.
     if (!whole) {
         std::erase_if(contents.values,
                       [](const auto& entry) { return entry.first.first == "host"; });
