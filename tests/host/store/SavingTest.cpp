@@ -308,9 +308,9 @@ TEST(SaveFile, ATooLargeOneIsSetAsideOnceAndWhatFitsTheCapIsKept) {
             {
                 SaveFile file(save.folder.path(), kLimits);
                 std::vector<std::string> marks;
-                for (const auto& [name, value] : file.takeContents().values) {
-                    if (name.first == "host" && value.flag()) {
-                        marks.push_back(name.second);
+                for (const auto& [key, value] : file.takeContents().values) {
+                    if (key.first == "host" && value.flag()) {
+                        marks.push_back(key.second);
                     }
                 }
                 EXPECT_THAT(marks, ElementsAre("31-1/", "44-1/"));
