@@ -185,6 +185,39 @@ void execute(const std::string& database, const std::string& sql) {
     sqlite3_close(connection);
 }
 
+/// How many records there are of the origin.
+int recordsOf(const std::string& database, const std::string& origin) {
+    sqlite3* connection = nullptr;
+    sqlite3_open(database.c_str(), &connection);
+    sqlite3_stmt* count = nullptr;
+    sqlite3_prepare_v2(connection, "SELECT count(*) FROM records WHERE origin = ?", -1, &count,
+                       nullptr);
+    sqlite3_bind_text(count, 1, origin.c_str(), -1, SQLITE_TRANSIENT);
+    const int records = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1;
+    sqlite3_finalize(count);
+    sqlite3_close(connection);
+    return records;
+}
+
+/// The origin of a loose thing of a layout that has a record, or an empty text.
+std::string originOfALooseThing(const std::string& database) {
+    sqlite3* connection = nullptr;
+    sqlite3_open(database.c_str(), &connection);
+    sqlite3_stmt* thing = nullptr;
+    sqlite3_prepare_v2(
+        connection,
+        "SELECT origin FROM records WHERE substr(node, 1, 2) = 'D_' AND origin <> '' "
+        "AND holder = '' ORDER BY id LIMIT 1",
+        -1, &thing, nullptr);
+    std::string origin;
+    if (sqlite3_step(thing) == SQLITE_ROW) {
+        origin = reinterpret_cast<const char*>(sqlite3_column_text(thing, 0));
+    }
+    sqlite3_finalize(thing);
+    sqlite3_close(connection);
+    return origin;
+}
+
 /// The ids of the records, and the values of the settings by key.
 std::pair<std::set<std::int64_t>, std::map<std::string, std::string>> contentsOf(
     const std::string& database) {
@@ -218,6 +251,10 @@ TEST(SaveFolder, ASaveBeyondItsCapsIsSetAsideAndWhatCanBeReadOfItIsKept) {
     }
     execute(made / "save.db", R"(INSERT INTO settings VALUES ('packs', 'A', '"before"'),
                                                          ('packs', 'Z', '"after"'))");
+    // A thing of the park's layout that went into a bin, which leaves no record.
+    const std::string binned = originOfALooseThing(made / "save.db");
+    ASSERT_FALSE(binned.empty());
+    execute(made / "save.db", fmt::format("DELETE FROM records WHERE origin = '{}'", binned));
     const auto [records, values] = contentsOf(made / "save.db");
     ASSERT_THAT(records, ::testing::Not(::testing::IsEmpty()));
     const auto copyOfTheSave = [&made](const ScratchFolder& saves) {
@@ -229,6 +266,7 @@ TEST(SaveFolder, ASaveBeyondItsCapsIsSetAsideAndWhatCanBeReadOfItIsKept) {
     ASSERT_TRUE(usual.entered);
     ASSERT_EQ(usual.errors, 0);
     ASSERT_THAT(usual.log, ::testing::IsEmpty());
+    ASSERT_EQ(recordsOf(sound / "save.db", binned), 0);
 
     const std::pair<const char*, std::function<void(const std::string&)>> cases[] = {
         {"a value of 6 MiB",
@@ -262,6 +300,7 @@ TEST(SaveFolder, ASaveBeyondItsCapsIsSetAsideAndWhatCanBeReadOfItIsKept) {
 
         const auto [recordsNow, valuesNow] = contentsOf(saves / "save.db");
         EXPECT_THAT(recordsNow, ::testing::IsSupersetOf(records));
+        EXPECT_EQ(recordsOf(saves / "save.db", binned), 0);
         EXPECT_EQ(valuesNow.at("A"), R"("before")");
         EXPECT_EQ(valuesNow.at("Z"), R"("after")");
         EXPECT_FALSE(valuesNow.contains("M"));

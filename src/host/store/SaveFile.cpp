@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 
 #include "engine/base/Error.h"
@@ -36,13 +37,13 @@ constexpr std::string_view kSetAsideName = "set_aside";
 
 constexpr int kMostSalvageTries = 2000;
 constexpr std::int64_t kWidestIdGap = 1'000'000;
-/// What is read of a file that is set aside, in bytes of text: half the largest file, so that the
-/// new file that holds it is never too large in its turn.
-constexpr std::size_t kMostSalvaged = SaveFile::kLargestFile / 2;
-/// What a row is counted as beyond its texts, so that rows of empty texts use up room too.
-constexpr std::size_t kRowBytes = 64;
-/// A sound file, no larger than `SaveFile::kLargestFile`, is read whole.
-constexpr std::size_t kWhole = SIZE_MAX;
+// What a row read takes of memory is counted, about, as a row, its texts and an entry for each
+// element of its JSON, so that a file of many small or empty rows, or of long lists, costs no more
+// than it is counted as.
+/// What a row is counted as beyond its texts and entries.
+constexpr std::size_t kRowBytes = 320;
+/// What an element of a list or of a table is counted as.
+constexpr std::size_t kEntryBytes = 128;
 
 struct DatabaseError : std::runtime_error {
     explicit DatabaseError(sqlite3* database)
@@ -109,14 +110,6 @@ public:
     std::size_t bytes(int column) const {
         return static_cast<std::size_t>(sqlite3_column_bytes(_statement, column));
     }
-    /// Null for a text that is not JSON.
-    Value json(int column) const {
-        try {
-            return Value::parse(text(column));
-        } catch (const Error&) {
-            return {};
-        }
-    }
 
 private:
     void bind(int place, std::int64_t number) { sqlite3_bind_int64(_statement, place, number); }
@@ -138,29 +131,73 @@ bool passesCheck(sqlite3* database) {
     return check.next() && check.text(0) == "ok";
 }
 
-/// Takes a row that has been read out of the room that is left.
-void spend(std::size_t& room, std::size_t textBytes) {
-    room -= std::min(room, kRowBytes + textBytes);
+/// Null for a text that is not JSON, as for none.
+Value jsonOf(const std::string& text) {
+    if (text.empty()) {
+        return {};
+    }
+    try {
+        return Value::parse(text);
+    } catch (const Error&) {
+        return {};
+    }
 }
 
-/// Reads the rows after `afterRow` in their order until the room, in bytes of text, is used up,
-/// and notes the last one read. In `records` the row is the id.
+/// What a row of these texts is counted as, of which `json` is JSON: its elements are counted in
+/// the text, so that nothing need be parsed to know it.
+std::size_t weightOf(std::size_t textBytes, std::string_view json) {
+    std::size_t entries = 0;
+    bool inText = false;
+    bool escaped = false;
+    for (const char letter : json) {
+        if (inText) {
+            inText = escaped || letter != '"';
+            escaped = !escaped && letter == '\\';
+        } else if (letter == '"') {
+            inText = true;
+        } else if (letter == '[' || letter == '{' || letter == ',') {
+            ++entries;
+        }
+    }
+    return kRowBytes + textBytes + json.size() + entries * kEntryBytes;
+}
+
+/// Takes a row out of the room that is left, where it fits; once one does not, the room is used up.
+bool spend(std::size_t& room, std::size_t bytes) {
+    if (bytes > room) {
+        room = 0;
+        return false;
+    }
+    room -= bytes;
+    return true;
+}
+
+/// Reads the rows after `afterRow` in their order until the room is used up, and notes the last one
+/// read. Where `kept` is given, the others are passed over. In `records` the row is the id.
 void readRecords(sqlite3* database, const std::string& table, std::int64_t afterRow,
-                 std::vector<Record>& into, std::int64_t& lastRow, std::size_t& room) {
+                 std::vector<Record>& into, std::int64_t& lastRow, std::size_t& room,
+                 const std::vector<std::int64_t>* kept = nullptr) {
     Statement records(database, fmt::format("SELECT {}, rowid FROM {} WHERE rowid > {}", kColumns,
                                             table, afterRow));
     while (room > 0 && records.next()) {
         lastRow = records.integer(8);
+        if (kept && !std::ranges::binary_search(*kept, lastRow)) {
+            continue;
+        }
+        const std::string params = records.text(7);
+        if (!spend(room,
+                   weightOf(records.bytes(3) + records.bytes(4) + records.bytes(5), params))) {
+            break;
+        }
         into.push_back({
             .id = records.integer(0),
             .node = records.text(3),
-            .params = records.json(7),
+            .params = jsonOf(params),
             .location = {Value(records.integer(1)).integer(), Value(records.integer(2)).integer(1)},
             .origin = records.text(4),
             .holder = records.text(5),
             .order = records.integer(6),
         });
-        spend(room, records.bytes(3) + records.bytes(4) + records.bytes(5) + records.bytes(7));
     }
 }
 
@@ -170,9 +207,12 @@ void readValues(sqlite3* database, SaveFile::Values& into, std::int64_t& done, s
     Statement settings(database, "SELECT area, key, value FROM settings LIMIT -1 OFFSET ?");
     settings.with(done);
     while (room > 0 && settings.next()) {
-        into[{settings.text(0), settings.text(1)}] = settings.json(2);
+        const std::string value = settings.text(2);
+        if (!spend(room, weightOf(settings.bytes(0) + settings.bytes(1), value))) {
+            break;
+        }
+        into[{settings.text(0), settings.text(1)}] = jsonOf(value);
         ++done;
-        spend(room, settings.bytes(0) + settings.bytes(1) + settings.bytes(2));
     }
 }
 
@@ -215,24 +255,128 @@ std::pair<std::string, bool> findSetAside(sqlite3* database) {
     }
 }
 
-/// What can still be read of a damaged table of records, out of the room that is left.
-void salvageRecords(sqlite3* database, const std::string& table, std::vector<Record>& into,
-                    std::size_t& room) {
-    // Where the reading breaks off, it is taken up again one row further on.
+/// Reads a damaged table on from `reading(afterRow, lastRow)` where it breaks off, one row further
+/// on. Answers whether nothing was passed over.
+bool readOnPastDamage(const auto& reading) {
     std::int64_t afterRow = 0;
     std::int64_t lastRow = 0;
-    for (int tries = 0; tries < kMostSalvageTries && !succeeds([&] {
-                            readRecords(database, table, afterRow, into, lastRow, room);
-                        });
-         ++tries) {
+    int tries = 0;
+    for (; tries < kMostSalvageTries && !succeeds([&] { reading(afterRow, lastRow); }); ++tries) {
         afterRow = std::clamp(lastRow, afterRow, afterRow + kWidestIdGap) + 1;
+    }
+    return tries == 0;
+}
+
+/// What can still be read of a damaged table of records, out of the room that is left. Answers
+/// whether every row could be read.
+bool salvageRecords(sqlite3* database, const std::string& table, std::vector<Record>& into,
+                    std::size_t& room, const std::vector<std::int64_t>* kept = nullptr) {
+    return readOnPastDamage([&](std::int64_t afterRow, std::int64_t& lastRow) {
+        readRecords(database, table, afterRow, into, lastRow, room, kept);
+    });
+}
+
+/// What a record would take of the room, and what decides whether it is kept where not all can be.
+struct Weight {
+    std::int64_t row = 0;
+    std::pair<std::int64_t, std::int64_t> place;
+    /// Born of a layout or of the cast: without its record, such a thing would be lost.
+    bool hasOrigin = false;
+    std::int64_t sequence = 0;
+    std::size_t bytes = 0;
+};
+
+/// Weighs the records after `afterRow`, keeping the newest `most` rows of each kind.
+void weighRecords(sqlite3* database, std::int64_t afterRow, std::int64_t& lastRow, std::size_t most,
+                  std::deque<Weight>& born, std::deque<Weight>& made) {
+    Statement records(database,
+                      fmt::format("SELECT rowid, scene, floor, sequence, origin, node, holder, "
+                                  "params FROM records WHERE rowid > {}",
+                                  afterRow));
+    while (records.next()) {
+        lastRow = records.integer(0);
+        const bool hasOrigin = records.bytes(4) > 0;
+        std::deque<Weight>& into = hasOrigin ? born : made;
+        into.push_back({
+            .row = lastRow,
+            .place = {records.integer(1), records.integer(2)},
+            .hasOrigin = hasOrigin,
+            .sequence = records.integer(3),
+            .bytes =
+                weightOf(records.bytes(4) + records.bytes(5) + records.bytes(6), records.text(7)),
+        });
+        if (into.size() > most) {
+            into.pop_front();
+        }
     }
 }
 
-/// What can still be read of a damaged file, up to `kMostSalvaged` bytes.
-SaveFile::Contents salvage(sqlite3* database) {
+/// Of records that do not all fit the room, the rows to read, in their order. Each place is given
+/// an equal share of the room, and what a place leaves of its share goes to the others, so that
+/// only the fullest lose anything. Of a place, what was born of its layout or is of the cast comes
+/// first, as it would be lost, and then what was made in play, newest first: the oldest cubes of a
+/// full tray are what goes.
+std::vector<std::int64_t> rowsToKeep(const std::vector<Weight>& weights, std::size_t room) {
+    std::map<std::pair<std::int64_t, std::int64_t>, std::vector<const Weight*>> places;
+    for (const Weight& weight : weights) {
+        places[weight.place].push_back(&weight);
+    }
+    std::vector<std::pair<std::size_t, std::vector<const Weight*>*>> bySize;
+    for (auto& [place, held] : places) {
+        std::size_t bytes = 0;
+        for (const Weight* weight : held) {
+            bytes += weight->bytes;
+        }
+        bySize.emplace_back(bytes, &held);
+    }
+    std::ranges::sort(bySize, {}, [](const auto& entry) { return entry.first; });
+    std::vector<std::int64_t> kept;
+    for (std::size_t index = 0; index < bySize.size(); ++index) {
+        auto& [bytes, held] = bySize[index];
+        const std::size_t share = std::min(bytes, room / (bySize.size() - index));
+        room -= share;
+        std::ranges::sort(*held, std::greater{}, [](const Weight* weight) {
+            return std::tuple(weight->hasOrigin, weight->sequence, weight->row);
+        });
+        std::size_t left = share;
+        for (const Weight* weight : *held) {
+            if (weight->bytes <= left) {
+                left -= weight->bytes;
+                kept.push_back(weight->row);
+            }
+        }
+    }
+    std::ranges::sort(kept);
+    return kept;
+}
+
+/// The records of a damaged or too large file, out of the room that is left. Where they do not all
+/// fit, the newest of each place are kept (see `rowsToKeep`). Answers whether every row could be
+/// read.
+bool salvageRecords(sqlite3* database, std::vector<Record>& into, std::size_t& room) {
+    // No more rows than this of each kind are weighed, the newest, as no more could be kept.
+    const std::size_t most = room / kRowBytes;
+    std::deque<Weight> born;
+    std::deque<Weight> made;
+    const bool whole = readOnPastDamage([&](std::int64_t afterRow, std::int64_t& lastRow) {
+        weighRecords(database, afterRow, lastRow, most, born, made);
+    });
+    std::vector<Weight> weights(born.begin(), born.end());
+    weights.insert(weights.end(), made.begin(), made.end());
+    std::size_t bytes = 0;
+    for (const Weight& weight : weights) {
+        bytes += weight.bytes;
+    }
+    if (bytes <= room && made.size() < most && born.size() < most) {
+        return salvageRecords(database, "records", into, room) && whole;
+    }
+    const std::vector<std::int64_t> kept = rowsToKeep(weights, room);
+    return salvageRecords(database, "records", into, room, &kept) && whole;
+}
+
+/// What can still be read of a damaged or too large file, out of `room`.
+SaveFile::Contents salvage(sqlite3* database, std::size_t room) {
     SaveFile::Contents contents;
-    std::size_t room = kMostSalvaged;
     // Where the reading breaks off, it is taken up again one row of values further on. The values
     // come first: they are few and small, and each stands for much.
     std::int64_t values = 0;
@@ -241,7 +385,7 @@ SaveFile::Contents salvage(sqlite3* database) {
          ++tries) {
         ++values;
     }
-    salvageRecords(database, "records", contents.records, room);
+    const bool whole = salvageRecords(database, contents.records, room);
     std::pair<std::string, bool> setAside;
     if (succeeds([&] { setAside = findSetAside(database); }) && setAside.second) {
         // The highest id is asked apart, as the room may run out before every row is read.
@@ -254,8 +398,13 @@ SaveFile::Contents salvage(sqlite3* database) {
     for (const Record& record : contents.setAside) {
         contents.highestSetAsideId = std::max(contents.highestSetAsideId, record.id);
     }
-    // Without the host's marks, the places make anew those of their loose items that were lost.
-    std::erase_if(contents.values, [](const auto& entry) { return entry.first.first == "host"; });
+    // Where records could not be read, which of a place's loose items they were is not known:
+    // without the host's marks, the places make anew those that have no record, the binned ones
+    // too. Where all could be read, a thing without a record was binned, and stays so.
+    if (!whole) {
+        std::erase_if(contents.values,
+                      [](const auto& entry) { return entry.first.first == "host"; });
+    }
     return contents;
 }
 
@@ -268,7 +417,10 @@ std::uintmax_t sizeOf(const std::string& path) {
 
 }  // namespace
 
-SaveFile::SaveFile(const std::string& folder) : _folder(folder), _path(fs::path(folder) / kName) {
+SaveFile::SaveFile(const std::string& folder) : SaveFile(folder, Limits{}) {}
+
+SaveFile::SaveFile(const std::string& folder, Limits limits)
+    : _folder(folder), _path(fs::path(folder) / kName), _limits(limits) {
     try {
         lockFolder();
         if (const std::string fault = open(); !fault.empty()) {
@@ -326,8 +478,8 @@ std::string SaveFile::open() {
         const std::uintmax_t size =
             std::max<std::uintmax_t>(onDisk, askNumber(_database, "PRAGMA page_count") *
                                                  askNumber(_database, "PRAGMA page_size"));
-        if (size > kLargestFile) {
-            return fmt::format("is larger than {} MiB", kLargestFile >> 20);
+        if (size > _limits.largestFile) {
+            return fmt::format("is larger than {} MiB", _limits.largestFile >> 20);
         }
         if (version == 0 && askNumber(_database, "SELECT count(*) FROM sqlite_schema") == 0) {
             execute(_database, "PRAGMA journal_mode = WAL");
@@ -335,11 +487,14 @@ std::string SaveFile::open() {
         } else if (version != kVersion || !passesCheck(_database)) {
             return "was damaged";
         }
-        std::size_t room = kWhole;
+        std::size_t room = _limits.mostRead;
         std::int64_t lastRow = 0;
         std::int64_t values = 0;
         readRecords(_database, "records", 0, _contents.records, lastRow, room);
         readValues(_database, _contents.values, values, room);
+        if (room == 0) {
+            return "is too large to be read whole";
+        }
         bool hasSetAside = false;
         std::tie(_setAsideTable, hasSetAside) = findSetAside(_database);
         if (hasSetAside) {
@@ -360,7 +515,8 @@ std::string SaveFile::open() {
 }
 
 void SaveFile::startAnew(std::string_view fault) {
-    Contents rescued = salvage(_database);
+    _contents = {};
+    Contents rescued = salvage(_database, std::min(_limits.mostRead / 4, _limits.largestFile / 2));
     const std::string aside = setDamagedFileAside();
     if (!open().empty() || !write(rescued, {}, {}).empty()) {
         throw Error(fmt::format("cannot make a new save in {}", _folder));

@@ -16,10 +16,18 @@ public:
     static constexpr int kVersion = 1;
     static constexpr std::string_view kName = "save.db";
     /// The largest save that is read whole, on disk and with what its WAL adds; a larger one is set
-    /// aside as a damaged one is. A save of eight hours of random play in every place held 0.2 MB,
-    /// with a thousand records; this is room for some fifty thousand, more than the places could
-    /// ever show. Reading a file of this size that is made to be as costly as it can takes 0.25 GB.
-    static constexpr std::size_t kLargestFile = std::size_t{8} << 20;
+    /// aside as a damaged one is. Random play keeps a save small, but what a machine gives stays:
+    /// the liner's ice machine drops 8 to 10 cubes a tap, of some 125 bytes each, and can be tapped
+    /// every 1.65 s, so a hundred hours of nothing but tapping it make some two million records, or
+    /// 240 MB.
+    static constexpr std::size_t kLargestFile = std::size_t{1} << 30;
+    /// What reading a save whole may take, about, in bytes of memory; a save that would take more
+    /// is set aside as a too large one is. A row is counted with its texts and with each element
+    /// of its JSON, so that a file made of many small rows or of long lists is counted as what it
+    /// costs. A cube is counted as 1 KB, so this is room for the two million. The game holds at
+    /// most about 2.3 times what is counted, as the store keeps copies: some 5 GB at this bound,
+    /// whatever the file is made of.
+    static constexpr std::size_t kMostRead = std::size_t{2} << 30;
     /// The longest text that is read, which makes a file that holds a longer one damaged. The
     /// longest of that save, a place's layout, was 11 KB.
     static constexpr int kLongestValue = 1 << 20;
@@ -38,11 +46,20 @@ public:
         std::int64_t highestSetAsideId = 0;
     };
 
+    /// What a save may be, to be read whole. Of one that is set aside, what is read is at most a
+    /// quarter of `mostRead` and half of `largestFile`, so that the new file is never too large in
+    /// its turn.
+    struct Limits {
+        std::size_t largestFile = kLargestFile;
+        std::size_t mostRead = kMostRead;
+    };
+
     /// Opens or makes the save, and keeps other copies of the game out of the folder. A damaged
     /// file is set aside, and what can be read of it goes into a new one. Throws an Error, in words
     /// for the player, when the folder cannot be used, is in use, or holds a save of a newer
     /// version.
     explicit SaveFile(const std::string& folder);
+    SaveFile(const std::string& folder, Limits limits);
     ~SaveFile();
     SaveFile(const SaveFile&) = delete;
     SaveFile& operator=(const SaveFile&) = delete;
@@ -66,6 +83,7 @@ private:
 
     std::string _folder;
     std::string _path;
+    Limits _limits;
     int _lock = -1;
     sqlite3* _database = nullptr;
     /// Where records are set aside.

@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <ranges>
 
 #include "engine/files/Files.h"
@@ -163,30 +164,167 @@ TEST(SaveFile, ATableOfAnotherShapeNamedSetAsideIsLeftAlone) {
     EXPECT_EQ(nextId(folder), 3);
 }
 
-TEST(SaveFile, ATooLargeOneIsSetAsideOnceAndWhatFitsTheCapIsKept) {
-    const ScratchFolder folder;
-    constexpr int kRecords = 300;
-    const std::string filling(SaveFile::kLargestFile / (kRecords - 100), 'f');
-    {
-        Store store(folder.path());
-        for (int number = 1; number <= kRecords; ++number) {
-            store.file(std::make_shared<Record>(
-                Record{.node = fmt::format("D_thing{}_", number), .params = {{"f", filling}}}));
-        }
-        store.flush();
-    }
-    const std::string bytes = folder.read("save.db");
-    ASSERT_GT(bytes.size(), SaveFile::kLargestFile);
+/// A save as long play leaves it: the liner's first floor, whose ice machine has dropped `cubes`
+/// cubes into its tray, and then the seaside, first visited since, where a thing of its layout was
+/// binned and a ball was made. Each cube is `padding` bytes longer than the game's own.
+class PlayedSave {
+public:
+    static constexpr int kLayoutThings = 20;
 
-    for (int opening = 0; opening < 2; ++opening) {
-        const auto records = Store(folder.path()).records();
-        ASSERT_THAT(records.size(),
-                    ::testing::AllOf(::testing::Gt(kRecords / 4), ::testing::Lt(kRecords / 2)));
-        EXPECT_EQ(records.front()->node, "D_thing1_");
-        EXPECT_LE(std::filesystem::file_size(folder / "save.db"), SaveFile::kLargestFile);
+    explicit PlayedSave(int cubes, std::size_t padding = 0) {
+        {
+            Store store(folder.path());
+            fileLayout(store, 44);
+            store.setValue(Store::Area::Host, "31-1/", true);
+            store.flush();
+        }
+        fillTheTray(cubes, padding);
+        // The seaside's, as the game files them: its layout, less row 7, which went into a bin.
+        const std::string next = query(folder, "SELECT max(id) FROM records").at(0);
+        execute(folder, fmt::format(R"(
+            WITH RECURSIVE row(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM row WHERE n < {})
+            INSERT INTO records SELECT {} + n, 31, 1, 'D_cup', '31-1/' || n, '', {} + n,
+                json_object('position', json_array(100 * n, 40), 'tag', n % 4 + 1)
+            FROM row WHERE n <> 7;
+            INSERT INTO records VALUES ({} + 100, 31, 1, 'D_ball', '', '', {} + 100,
+                                        '{{"position":[900,30]}}'))",
+                                    kLayoutThings, next, next, next, next));
     }
-    EXPECT_EQ(folder.read("save.db.damaged-1"), bytes);
-    EXPECT_FALSE(folder.has("save.db.damaged-2"));
+
+    /// Every row as the file has it, oldest first, and of the liner only its layout.
+    std::vector<std::string> rowsOfThePlaces() const {
+        return query(folder, fmt::format("SELECT {} FROM records WHERE node <> 'D_ice_block' "
+                                         "ORDER BY sequence",
+                                         kColumns));
+    }
+
+    /// The ids of the cubes, oldest first.
+    std::vector<std::int64_t> cubes() const {
+        std::vector<std::int64_t> ids;
+        for (const std::string& id :
+             query(folder, "SELECT id FROM records WHERE node = 'D_ice_block' ORDER BY id")) {
+            ids.push_back(std::stoll(id));
+        }
+        return ids;
+    }
+
+    const ScratchFolder folder;
+
+private:
+    static void fileLayout(Store& store, int scene) {
+        store.setValue(Store::Area::Host, fmt::format("{}-1/", scene), true);
+        for (int row = 1; row <= kLayoutThings; ++row) {
+            store.file(std::make_shared<Record>(
+                Record{.node = "D_cup",
+                       .params = {{"position", Point{100.0 * row, 40}}, {"tag", row % 4 + 1}},
+                       .location = {scene, 1},
+                       .origin = fmt::format("{}-1/{}", scene, row)}));
+        }
+    }
+
+    /// As the machine writes them: in its tray, which is child 2 of row 3.9, each filed as it is
+    /// made, with a picture, a place in the tray and a depth by that place.
+    void fillTheTray(int cubes, std::size_t padding) const {
+        const std::string next = query(folder, "SELECT max(id), max(sequence) FROM records").at(0);
+        const std::string id = next.substr(0, next.find('|'));
+        const std::string sequence = next.substr(next.find('|') + 1);
+        execute(folder,
+                fmt::format(R"(
+            WITH RECURSIVE cube(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM cube WHERE n < {})
+            INSERT INTO records SELECT {} + n, 44, 1, 'D_ice_block', '', 'row:3.9.2', {} + n,
+                json_object('imgName', 'liner/1/dynamic/ice/2.png',
+                            'position', json_array(40 + n % 61, 25 + n % 16), 'z', 775 - n % 16)
+                {}
+            FROM cube)",
+                            cubes, id, sequence,
+                            padding > 0 ? fmt::format("|| printf('%.*c', {}, ' ')", padding) : ""));
+    }
+};
+
+/// The row of each record, as `query` answers it.
+std::vector<std::string> rowsOf(const std::vector<std::shared_ptr<Record>>& records) {
+    std::vector<std::string> rows;
+    for (const auto& record : records) {
+        rows.push_back(fmt::format("{}|{}|{}|{}|{}|{}|{}|{}", record->id, record->location.sceneId,
+                                   record->location.nowIndex, record->node, record->origin,
+                                   record->holder, record->order, record->params.dump()));
+    }
+    return rows;
+}
+
+TEST(SaveFile, ATrayOfAHundredThousandCubesOpensWhole) {
+    const PlayedSave save(100'000);
+    ASSERT_GT(std::filesystem::file_size(save.folder / "save.db"), std::size_t{10} << 20);
+    const std::vector<std::string> rows =
+        query(save.folder,
+              "SELECT id || '|' || scene || '|' || floor || '|' || node || '|' || origin || "
+              "'|' || holder || '|' || sequence || '|' || params FROM records ORDER BY "
+              "sequence");
+    const Store store(save.folder.path());
+    EXPECT_EQ(rowsOf(store.records()), rows);
+    EXPECT_TRUE(store.value(Store::Area::Host, "31-1/").flag());
+    EXPECT_TRUE(store.value(Store::Area::Host, "44-1/").flag());
+    EXPECT_FALSE(save.folder.has("save.db.damaged-1"));
+}
+
+/// Whether two files hold the same bytes.
+bool areAlike(const std::string& one, const std::string& other) {
+    std::ifstream first(one, std::ios::binary);
+    std::ifstream second(other, std::ios::binary);
+    std::vector<char> firstPart(1 << 20);
+    std::vector<char> secondPart(1 << 20);
+    while (first && second) {
+        first.read(firstPart.data(), std::ssize(firstPart));
+        second.read(secondPart.data(), std::ssize(secondPart));
+        if (first.gcount() != second.gcount() ||
+            !std::equal(firstPart.begin(), firstPart.begin() + first.gcount(),
+                        secondPart.begin())) {
+            return false;
+        }
+    }
+    return !first && !second;
+}
+
+// Of a file that is cut, each place keeps what it holds and the tray its newest cubes, and each
+// place keeps its mark, so that what was binned stays so.
+TEST(SaveFile, ATooLargeOneIsSetAsideOnceAndWhatFitsTheCapIsKept) {
+    constexpr SaveFile::Limits kLimits{.largestFile = 8 << 20, .mostRead = 16 << 20};
+    struct Case {
+        const char* name;
+        int cubes;
+        std::size_t padding;
+    };
+    const Case cases[] = {
+        {"larger than the file may be", 700, kLimits.largestFile / 600},
+        {"costlier to read than it may be", 20'000, 0},
+    };
+    for (const auto& [name, count, padding] : cases) {
+        SCOPED_TRACE(name);
+        const PlayedSave save(count, padding);
+        std::filesystem::copy_file(save.folder / "save.db", save.folder / "original");
+        const std::vector<std::string> places = save.rowsOfThePlaces();
+        const std::vector<std::int64_t> cubes = save.cubes();
+        for (int opening = 0; opening < 2; ++opening) {
+            {
+                SaveFile file(save.folder.path(), kLimits);
+                std::vector<std::string> marks;
+                for (const auto& [key, value] : file.takeContents().values) {
+                    if (key.first == "host" && value.flag()) {
+                        marks.push_back(key.second);
+                    }
+                }
+                EXPECT_THAT(marks, ElementsAre("31-1/", "44-1/"));
+            }
+            EXPECT_EQ(save.rowsOfThePlaces(), places);
+            const std::vector<std::int64_t> kept = save.cubes();
+            ASSERT_THAT(kept.size(),
+                        ::testing::AllOf(::testing::Gt(count / 8), ::testing::Lt(count / 2)));
+            EXPECT_TRUE(std::equal(kept.begin(), kept.end(), cubes.end() - std::ssize(kept)));
+            EXPECT_LE(std::filesystem::file_size(save.folder / "save.db"), kLimits.largestFile);
+        }
+        EXPECT_TRUE(areAlike(save.folder / "save.db.damaged-1", save.folder / "original"));
+        EXPECT_FALSE(save.folder.has("save.db.damaged-2"));
+    }
 }
 
 TEST(SaveFile, ANewerOneIsRefusedAndLeftUntouched) {
