@@ -105,7 +105,7 @@ void Node::markRemoved() {
     _life->alive = false;
     _parent = nullptr;
     _children.clear();
-    Stage::current().noteRemoval();
+    Stage::current().noteRemoval(_slot);
 }
 
 void Node::removeAllChildren() {
