@@ -148,6 +148,7 @@ protected:
                     record->params.set(key, wrong[random.next() % std::size(wrong)]);
                 }
             }
+            store.changed(*record);
         }
         store.flush();
     }

@@ -16,6 +16,8 @@ namespace {
 constexpr std::size_t kCacheLine = 64;
 /// What a visit reads of a node: the fields up to its children, and those of a sprite after them.
 constexpr std::size_t kHotBytes = 5 * kCacheLine;
+/// Children out of place beyond this many are sorted rather than slid into place one by one.
+constexpr std::size_t kMostSlid = 16;
 }  // namespace
 
 void Life::destroy() {
@@ -103,7 +105,7 @@ void Node::markRemoved() {
     _life->alive = false;
     _parent = nullptr;
     _children.clear();
-    Stage::current().noteRemoval();
+    Stage::current().noteRemoval(_slot);
 }
 
 void Node::removeAllChildren() {
@@ -125,7 +127,15 @@ const std::vector<Node*>& Node::children() const {
         const auto behind = [](const Node* a, const Node* b) {
             return a->_depth != b->_depth ? a->_depth < b->_depth : a->_arrival < b->_arrival;
         };
-        // Mostly one child is out of place, so each is slid into the sorted ones before it.
+        // Mostly one child is out of place, so each is slid into the sorted ones before it. Where
+        // many are, as when a holder of thousands is built, sliding would cost the square of them.
+        std::size_t outOfPlace = 0;
+        for (std::size_t i = 1; i < _children.size(); ++i) {
+            outOfPlace += behind(_children[i], _children[i - 1]) ? 1 : 0;
+        }
+        if (outOfPlace > kMostSlid) {
+            std::ranges::stable_sort(_children, behind);
+        }
         for (auto next = _children.begin(); next != _children.end(); ++next) {
             if (next != _children.begin() && behind(*next, *(next - 1))) {
                 std::rotate(std::upper_bound(_children.begin(), next, *next, behind), next,

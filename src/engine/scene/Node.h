@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -267,6 +268,8 @@ private:
     std::uint64_t _arrival = 0;
     std::uint64_t _id;
     Life* _life;
+    /// Where the stage keeps it; none for a node of its own.
+    std::size_t _slot = SIZE_MAX;
     std::vector<struct Run*> _runs;
     struct Update* _update = nullptr;
 };

@@ -43,20 +43,47 @@ void Stage::step() {
 }
 
 void Stage::adopt(std::unique_ptr<Node> node) {
+    node->_slot = _nodes.size();
     _nodes.push_back(std::move(node));
 }
 
 void Stage::collect() {
     for (; _settledNodes < _nodes.size(); ++_settledNodes) {
-        if (Node& node = *_nodes[_settledNodes]; !node.getParent()) {
-            node.remove();
+        if (Node* node = _nodes[_settledNodes].get(); node && !node->getParent()) {
+            node->remove();
         }
     }
     _scheduler.collect();
-    if (std::exchange(_hasRemovals, false)) {
-        std::erase_if(_nodes, [](const auto& node) { return !node->isAlive(); });
-        _settledNodes = _nodes.size();
+    // Each is freed where it is, so that a step costs what it removed, not all that there is. A
+    // node that is freed may remove others.
+    for (std::size_t i = 0; i < _removed.size(); ++i) {
+        const std::size_t slot = _removed[i];
+        if (slot < _nodes.size() && _nodes[slot] && !_nodes[slot]->isAlive()) {
+            _nodes[slot].reset();
+            ++_freed;
+        }
     }
+    _removed.clear();
+    if (_freed > _nodes.size() / 2) {
+        compact();
+    }
+}
+
+void Stage::compact() {
+    std::size_t kept = 0;
+    std::size_t settled = 0;
+    for (std::size_t slot = 0; slot < _nodes.size(); ++slot) {
+        if (slot == _settledNodes) {
+            settled = kept;
+        }
+        if (_nodes[slot]) {
+            _nodes[slot]->_slot = kept;
+            _nodes[kept++] = std::move(_nodes[slot]);
+        }
+    }
+    _settledNodes = _settledNodes >= _nodes.size() ? kept : settled;
+    _nodes.resize(kept);
+    _freed = 0;
 }
 
 }  // namespace daytrip

@@ -42,7 +42,7 @@ public:
     std::uint64_t frame() const { return _frame; }
     /// Seconds of game time.
     double time() const { return static_cast<double>(_frame) * kStepSeconds; }
-    std::size_t nodeCount() const { return _nodes.size(); }
+    std::size_t nodeCount() const { return _nodes.size() - _freed; }
 
     /// Without a sink, errors in callbacks leave `step` as exceptions.
     void setErrorSink(ErrorSink sink) { _errorSink = std::move(sink); }
@@ -67,7 +67,9 @@ private:
 
     std::uint64_t nextNumber() { return ++_lastNumber; }
     void adopt(std::unique_ptr<Node> node);
-    void noteRemoval() { _hasRemovals = true; }
+    void noteRemoval(std::size_t slot) { _removed.push_back(slot); }
+    /// Closes the gaps that freed nodes left in `_nodes`.
+    void compact();
 
     Files& _files;
     std::unique_ptr<Pictures> _pictures;
@@ -76,12 +78,15 @@ private:
     Random _cosmeticRandom;
     ErrorSink _errorSink;
     Scheduler _scheduler;
+    /// Empty where a node has been freed.
     std::vector<std::unique_ptr<Node>> _nodes;
     std::size_t _settledNodes = 0;  ///< How many of `_nodes` are known to have a parent.
+    std::size_t _freed = 0;         ///< The empty places in `_nodes`.
+    /// Where the nodes removed since the last `collect` are in `_nodes`.
+    std::vector<std::size_t> _removed;
     std::unique_ptr<Node> _root;
     std::uint64_t _frame = 0;
     std::uint64_t _lastNumber = 0;
-    bool _hasRemovals = false;
 };
 
 }  // namespace daytrip

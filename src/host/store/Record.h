@@ -17,7 +17,9 @@ struct Location {
     bool operator==(const Location&) const = default;
 };
 
-/// What is remembered of one item or role. What is written into `params` is saved, without a call.
+/// What is remembered of one item or role. What is written into it is saved once the store hears
+/// of it: `Item::saveParam` and the host's own calls tell it, and other code calls
+/// `Store::changed`.
 struct Record {
     std::int64_t id = 0;  ///< 0 until the record is first filed.
     std::string node;     ///< The type: "S_...", "D_..." or "RoleNode".

@@ -70,8 +70,17 @@ Store::Store(const std::string& folder) : _file(folder) {
         _entries.erase(loser);
         _setAside.insert(loser);
     }
-    for (const auto& [loser, winner] : losers) {
-        handOver(loser, winner);
+    for (auto& [id, entry] : _entries) {
+        index(id, entry);
+    }
+    if (!losers.empty()) {
+        Holdings holdings;
+        for (const auto& [id, entry] : _entries) {
+            holdings[entry.live->holder].push_back(entry.live.get());
+        }
+        for (const auto& [loser, winner] : losers) {
+            handOver(loser, winner, holdings);
+        }
     }
     if (!_setAside.empty()) {
         flush();
@@ -81,40 +90,49 @@ Store::Store(const std::string& folder) : _file(folder) {
 // A character keeps her clothes, and a container its contents: what the loser held goes to the
 // winner, in each slot where the winner holds nothing. The rest stands on the floor in view, as its
 // holder is not found.
-void Store::handOver(std::int64_t loser, std::int64_t winner) {
+void Store::handOver(std::int64_t loser, std::int64_t winner, Holdings& holdings) {
+    const std::string winnerKey = holderKey(winner);
     std::vector<Value> taken;
-    for (const Record* held : heldBy(winner)) {
+    for (const Record* held : holdings[winnerKey]) {
         taken.push_back(held->params[kSlotKey]);
     }
     const Location there = _entries.at(winner).live->location;
     std::set<std::int64_t> carried;
-    for (Record* held : heldBy(loser)) {
+    for (Record* held : std::exchange(holdings[holderKey(loser)], {})) {
         if (std::ranges::find(taken, held->params[kSlotKey]) == taken.end()) {
-            held->holder = holderKey(winner);
-            carry(*held, there, carried);
+            held->holder = winnerKey;
+            holdings[winnerKey].push_back(held);
+            changed(*held);
+            carry(*held, there, holdings, carried);
         }
     }
 }
 
-void Store::carry(Record& record, Location to, std::set<std::int64_t>& carried) {
+void Store::carry(Record& record, Location to, Holdings& holdings,
+                  std::set<std::int64_t>& carried) {
     if (!carried.insert(record.id).second) {
         return;
     }
     record.location = to;
-    for (Record* held : heldBy(record.id)) {
-        carry(*held, to, carried);
+    changed(record);
+    // Copied, as a ring may lead back to the list being walked.
+    for (Record* held : std::vector(holdings[holderKey(record.id)])) {
+        carry(*held, to, holdings, carried);
     }
 }
 
-std::vector<Record*> Store::heldBy(std::int64_t id) const {
-    const std::string key = holderKey(id);
-    std::vector<Record*> held;
-    for (const auto& [heldId, entry] : _entries) {
-        if (entry.live->holder == key) {
-            held.push_back(entry.live.get());
-        }
+void Store::index(std::int64_t id, Entry& entry) {
+    entry.origin = entry.live->origin;
+    if (!entry.origin.empty()) {
+        _byOrigin[entry.origin].insert(id);
     }
-    return held;
+}
+
+void Store::unindex(std::int64_t id, const Entry& entry) {
+    const auto found = _byOrigin.find(entry.origin);
+    if (found != _byOrigin.end() && found->second.erase(id) > 0 && found->second.empty()) {
+        _byOrigin.erase(found);
+    }
 }
 
 const Value& Store::value(Area area, std::string_view key) const {
@@ -139,12 +157,16 @@ std::vector<std::shared_ptr<Record>> Store::records() const {
 }
 
 std::shared_ptr<Record> Store::findByOrigin(std::string_view origin) const {
-    for (const auto& [id, entry] : _entries) {
-        if (entry.live->origin == origin) {
-            return entry.live;
+    if (origin.empty()) {
+        for (const auto& [id, entry] : _entries) {
+            if (entry.live->origin.empty()) {
+                return entry.live;
+            }
         }
+        return nullptr;
     }
-    return nullptr;
+    const auto found = _byOrigin.find(origin);
+    return found == _byOrigin.end() ? nullptr : _entries.at(*found->second.begin()).live;
 }
 
 void Store::file(const std::shared_ptr<Record>& record) {
@@ -153,7 +175,17 @@ void Store::file(const std::shared_ptr<Record>& record) {
     }
     record->order = ++_lastOrder;
     _erased.erase(record->id);
-    _entries[record->id].live = record;
+    Entry& entry = _entries[record->id];
+    unindex(record->id, entry);
+    entry.live = record;
+    index(record->id, entry);
+    _changed.insert(record->id);
+}
+
+void Store::changed(const Record& record) {
+    if (_entries.contains(record.id)) {
+        _changed.insert(record.id);
+    }
 }
 
 void Store::fileStatic(const std::shared_ptr<Record>& record, const Params& rowParams) {
@@ -166,17 +198,23 @@ void Store::fileStatic(const std::shared_ptr<Record>& record, const Params& rowP
 
 void Store::erase(const Record& record) {
     const std::int64_t id = record.id;
-    if (_entries.erase(id) > 0) {
+    if (const auto found = _entries.find(id); found != _entries.end()) {
+        unindex(id, found->second);
+        _entries.erase(found);
+        _changed.erase(id);
         _erased.insert(id);
     }
 }
 
 void Store::flush() {
     SaveFile::Contents changed{.values = _changedValues};
-    for (const auto& [id, entry] : _entries) {
-        if (*entry.live == entry.written) {
-            continue;
-        }
+    // What is marked but as it was written needs no more looking at.
+    std::erase_if(_changed, [this](std::int64_t id) {
+        const Entry& entry = _entries.at(id);
+        return *entry.live == entry.written;
+    });
+    for (const std::int64_t id : _changed) {
+        const Entry& entry = _entries.at(id);
         Record& record = changed.records.emplace_back(*entry.live);
         for (const auto& [key, value] : entry.rowParams.table()) {
             if (record.params[key] == value) {
@@ -203,6 +241,7 @@ void Store::flush() {
         logLine(fmt::format("Records of things that the save held twice are kept aside in it: {}.",
                             fmt::join(_setAside, ", ")));
     }
+    _changed.clear();
     _changedValues.clear();
     _erased.clear();
     _setAside.clear();

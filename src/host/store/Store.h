@@ -2,13 +2,15 @@
 
 #include <memory>
 #include <set>
+#include <unordered_map>
 
 #include "host/store/SaveFile.h"
 
 namespace daytrip {
 
-/// All that is saved, in memory: the records of every place, and values by key. Nothing needs
-/// marking as changed: `flush` compares with what it last wrote.
+/// All that is saved, in memory: the records of every place, and values by key. A record that is
+/// written to is marked as changed, by `file` or by `changed`; `flush` writes those of the marked
+/// that differ from what it last wrote, so that its cost follows what changed, not what is kept.
 class Store {
 public:
     enum class Area { Packs, Common, Host };
@@ -23,8 +25,11 @@ public:
     /// Oldest first.
     std::vector<std::shared_ptr<Record>> records() const;
     std::shared_ptr<Record> findByOrigin(std::string_view origin) const;
-    /// Keeps a record, as the newest; one that is new gets its id.
+    /// Keeps a record, as the newest, and marks it as changed; one that is new gets its id.
     void file(const std::shared_ptr<Record>& record);
+    /// Marks a record that has been written to as changed, for the next `flush`. One that is not
+    /// kept is left alone.
+    void changed(const Record& record);
     /// Keeps the record of a static item. Only the params that differ from its row's are written.
     void fileStatic(const std::shared_ptr<Record>& record, const Params& rowParams);
     void erase(const Record& record);
@@ -40,16 +45,25 @@ private:
         std::shared_ptr<Record> live;
         Record written;
         Params rowParams;
+        /// The origin under which it is found.
+        std::string origin;
     };
+    /// The records by their holder's key ("id:12").
+    using Holdings = std::unordered_map<std::string, std::vector<Record*>>;
 
     /// Gives what the loser of two rivals held to the winner, where it has room.
-    void handOver(std::int64_t loser, std::int64_t winner);
+    void handOver(std::int64_t loser, std::int64_t winner, Holdings& holdings);
     /// Moves the record, with all it holds, to another place.
-    void carry(Record& record, Location to, std::set<std::int64_t>& carried);
-    std::vector<Record*> heldBy(std::int64_t id) const;
+    void carry(Record& record, Location to, Holdings& holdings, std::set<std::int64_t>& carried);
+    void index(std::int64_t id, Entry& entry);
+    void unindex(std::int64_t id, const Entry& entry);
 
     SaveFile _file;
     std::map<std::int64_t, Entry> _entries;
+    /// The ids of the records of each origin but the empty one.
+    std::map<std::string, std::set<std::int64_t>, std::less<>> _byOrigin;
+    /// Marked as changed since the last save that the disk took.
+    std::set<std::int64_t> _changed;
     std::set<std::int64_t> _erased;
     std::set<std::int64_t> _setAside;
     SaveFile::Values _values;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "host/role/Role.h"
+#include "host/shell/Host.h"
+#include "host/store/Store.h"
 #include "host/util/ActionFn.h"
 #include "host/util/Display.h"
 #include "host/util/Tool.h"
@@ -161,6 +163,7 @@ std::vector<Role*> Item::heldRoles() const {
 
 void Item::saveParam(std::string_view key, Value value) {
     _myInfo->params.set(key, std::move(value));
+    Host::current().store().changed(*_myInfo);
 }
 
 void Item::setNodeStatus(int status) {

@@ -182,7 +182,12 @@ void Movable::setOwner(Item* owner) {
     }
     _owner = owner;
     if (owner) {
-        T::removeGone(owner->_held);
+        // What has gone is swept out whenever the list has doubled since the last sweep, so that
+        // filling a holder costs in proportion to what it holds.
+        if (owner->_held.size() >= owner->_heldSweep) {
+            T::removeGone(owner->_held);
+            owner->_heldSweep = 2 * owner->_held.size() + 1;
+        }
         owner->_held.emplace_back(this);
     }
 }

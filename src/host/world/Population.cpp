@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
+#include <unordered_map>
 
 #include "engine/base/Error.h"
 #include "engine/scene/Stage.h"
@@ -34,9 +36,13 @@ bool isSanePosition(const Value& position) {
     return std::abs(point.x) < kFarthestX && std::abs(point.y) < kFarthestY;
 }
 
-/// What is missing from a record, or is of the wrong kind, falls back to the row's value.
-void mend(Params& params, const Params& rowParams) {
+/// What is missing from a record, or is of the wrong kind, falls back to the row's value. The
+/// store hears of what changes.
+void mend(Record& record, const Params& rowParams) {
+    Params& params = record.params;
+    bool mended = false;
     if (!isSanePosition(params["position"])) {
+        mended = params.has("position");
         params.set("position", {});
     }
     for (const auto& [key, value] : rowParams.table()) {
@@ -45,7 +51,11 @@ void mend(Params& params, const Params& rowParams) {
             saved.isBool() != value.isBool() || saved.isPoint() != value.isPoint() ||
             saved.isNull()) {
             params.set(key, value);
+            mended = true;
         }
+    }
+    if (mended) {
+        Host::current().store().changed(record);
     }
 }
 
@@ -72,8 +82,8 @@ bool Population::prepare() {
         }
         const bool bornHere = record->origin.starts_with(here);
         const Value row = bornHere ? _layout->row(record->origin.substr(here.size())) : Value();
-        mend(record->params, row["node"].text() == record->node ? row["params"] : Value());
-        _waiting.push_back(record);
+        mend(*record, row["node"].text() == record->node ? row["params"] : Value());
+        _waiting.add(record);
     }
     return first;
 }
@@ -126,10 +136,11 @@ void Population::buildStaticRows(const Value::List& rows, const std::string& par
             record = std::make_shared<Record>(
                 Record{.node = type, .location = _layer.location(), .origin = originOf(path)});
         }
-        mend(record->params, row["params"]);
+        mend(*record, row["params"]);
         store.fileStatic(record, row["params"]);
         Item& item = construct(record);
         _holders["row:" + path] = item;
+        _waiting.arrived("row:" + path);
         attach(item, parent);
         buildStaticRows(row["child"].list(), path, item);
     }
@@ -177,7 +188,10 @@ Item& Population::construct(const std::shared_ptr<Record>& record) {
         throw Error("unknown type " + record->node);
     }
     // The constructor may have written to the record that it made for itself.
-    record->params = std::move(item->_myInfo->params);
+    if (item->_myInfo->params != record->params) {
+        record->params = std::move(item->_myInfo->params);
+        Host::current().store().changed(*record);
+    }
     item->_myInfo = record;
     return *item;
 }
@@ -192,7 +206,9 @@ void Population::attach(Item& item, Node& parent) {
         _layer._roleStaticNode[item._tblIndex] = item;
     }
     if (auto* movable = item.as<Movable>()) {
-        _holders[fmt::format("id:{}", item._myInfo->id)] = item;
+        const std::string key = fmt::format("id:{}", item._myInfo->id);
+        _holders[key] = item;
+        _waiting.arrived(key);
         movable->setOwner(itemAround(&parent));
     }
     _fresh.push_back({item, itemAround(&parent)});
@@ -219,12 +235,18 @@ void Population::inBatch(Build build) {
 
 void Population::initFresh() {
     const std::vector<Fresh> fresh = std::exchange(_fresh, {});
+    // What was built in each item, in the order of building.
+    std::unordered_map<const Item*, std::vector<std::size_t>> builtIn;
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+        builtIn[fresh[i].builtIn].push_back(i);
+    }
     std::vector<bool> done(fresh.size());
     const auto init = [&](const auto& self, std::size_t index) -> void {
         done[index] = true;
         const Ref<Item>& item = fresh[index].item;
-        for (std::size_t later = index + 1; later < fresh.size() && item; ++later) {
-            if (!done[later] && fresh[later].builtIn == item.get()) {
+        const auto inside = item ? builtIn.find(item.get()) : builtIn.end();
+        for (std::size_t i = 0; inside != builtIn.end() && i < inside->second.size() && item; ++i) {
+            if (const std::size_t later = inside->second[i]; later > index && !done[later]) {
                 self(self, later);
             }
         }
@@ -256,6 +278,7 @@ Item& Population::buildRow(const Value& row, Node& parent) {
             movable->updateNodeData();
             if (!placed && movable->owner()) {
                 record->params.set("position", {});
+                Host::current().store().changed(*record);
             }
         }
         for (const Value& child : row["child"].list()) {
@@ -289,9 +312,15 @@ Node* Population::findHolder(const std::string& key) const {
     if (key.empty()) {
         return _layer._bg.get();
     }
-    for (const auto& [slot, holder] : _layer._roleStaticNode) {
-        if (key.starts_with("slot:") && key == fmt::format("slot:{}", slot)) {
-            return holder.get();
+    if (key.starts_with("slot:")) {
+        const std::string_view number = std::string_view(key).substr(5);
+        int slot = 0;
+        const char* last = number.data() + number.size();
+        const auto [end, fault] = std::from_chars(number.data(), last, slot);
+        const auto holder = _layer._roleStaticNode.find(slot);
+        if (fault == std::errc() && end == last && holder != _layer._roleStaticNode.end() &&
+            key == fmt::format("slot:{}", slot)) {
+            return holder->second.get();
         }
     }
     const auto found = _holders.find(key);
@@ -299,17 +328,25 @@ Node* Population::findHolder(const std::string& key) const {
 }
 
 void Population::restoreWaiting() {
-    for (std::size_t i = 0; i < _waiting.size();) {
-        const std::shared_ptr<Record> record = _waiting[i];
-        Node* holder = findHolder(record->holder);
+    const auto ready = [this](const Record& record) {
         // Only a holder can place what has no position of its own.
-        if (!holder || (record->holder.empty() && !record->params.has("position"))) {
-            ++i;
-            continue;
+        return findHolder(record.holder) &&
+               (!record.holder.empty() || record.params.has("position"));
+    };
+    noteSlots();
+    while (const std::shared_ptr<Record> record = _waiting.takeReady(ready)) {
+        restore(record, *findHolder(record->holder));
+        noteSlots();
+    }
+}
+
+// Code may fill a slot at any time, as a seat does once it is built.
+void Population::noteSlots() {
+    for (const auto& [slot, holder] : _layer._roleStaticNode) {
+        const auto [known, added] = _slots.try_emplace(slot, holder.get());
+        if (added || std::exchange(known->second, holder.get()) != holder.get()) {
+            _waiting.arrived(fmt::format("slot:{}", slot));
         }
-        std::erase(_waiting, record);
-        restore(record, *holder);
-        i = 0;
     }
 }
 
@@ -323,15 +360,8 @@ Movable* Population::restore(const std::shared_ptr<Record>& record, Node& parent
 }
 
 void Population::shelterHomeless() {
-    while (!_waiting.empty()) {
-        // What waits inside another homeless thing comes back with that, unless they form a ring.
-        auto next = std::ranges::find_if(_waiting, [this](const auto& record) {
-            return std::ranges::none_of(_waiting, [&record](const auto& other) {
-                return record->holder == fmt::format("id:{}", other->id);
-            });
-        });
-        const std::shared_ptr<Record> record = next == _waiting.end() ? _waiting.front() : *next;
-        std::erase(_waiting, record);
+    // What waits inside another homeless thing comes back with that, unless they form a ring.
+    while (const std::shared_ptr<Record> record = _waiting.takeHomeless()) {
         Ref<Movable> node;
         inBatch([&] { node = restore(record, *_layer._bg); });
         if (node) {

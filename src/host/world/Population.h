@@ -6,6 +6,7 @@
 
 #include "host/world/Layout.h"
 #include "host/world/Movable.h"
+#include "host/world/WaitingRecords.h"
 
 namespace daytrip {
 
@@ -66,6 +67,8 @@ private:
     void initFresh();
 
     void restoreWaiting();
+    /// Tells the waiting records of the slots that have been filled since the last time.
+    void noteSlots();
     Movable* restore(const std::shared_ptr<Record>& record, Node& parent);
     void shelterHomeless();
     void uncoverFloor();
@@ -78,7 +81,9 @@ private:
     BaseMainLayer& _layer;
     std::optional<Layout> _layout;
     std::map<std::string, Ref<Item>> _holders;
-    std::vector<std::shared_ptr<Record>> _waiting;
+    WaitingRecords _waiting;
+    /// What filled each slot when the waiting records were last told.
+    std::map<int, const Item*> _slots;
     std::vector<Fresh> _fresh;
     /// The layout itself is one batch, which `finish` closes.
     int _openBatches = 1;

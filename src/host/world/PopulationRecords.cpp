@@ -41,10 +41,11 @@ void Population::welcomeCast() {
         if (known) {
             host.store().erase(*known);
         }
-        _waiting.push_back(seed(row, origin, ""));
-        const std::string key = fmt::format("id:{}", _waiting.back()->id);
+        const std::shared_ptr<Record> member = seed(row, origin, "");
+        _waiting.add(member);
+        const std::string key = fmt::format("id:{}", member->id);
         for (const Value& worn : row["child"].list()) {
-            _waiting.push_back(seed(worn, "", key));
+            _waiting.add(seed(worn, "", key));
         }
     }
 }
@@ -86,6 +87,8 @@ void Population::file(Movable& node, Item* holder, const Node& space, Point pos)
     }
     if (std::exchange(record.holder, key) != key || !Host::current().store().has(record)) {
         refile(node);
+    } else {
+        Host::current().store().changed(record);
     }
 }
 

@@ -1,3 +1,7 @@
+#include <sqlite3.h>
+
+#include <ctime>
+
 #include "packs/market_liner/ItemsTest.h"
 #include "packs/market_liner/node/bar/S_chair.h"
 
@@ -5,6 +9,20 @@ namespace daytrip::liner {
 namespace {
 
 using Bar = ItemsTest<1>;
+
+void execute(const ScratchFolder& folder, const std::string& sql) {
+    sqlite3* database = nullptr;
+    sqlite3_open((folder / "save.db").c_str(), &database);
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(database);
+}
+
+/// The processor time of this thread in seconds, which other programs leave as it is.
+double processorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 TEST_F(Bar, EachTapFillsWhatStandsUnderItAndStopsFiveSecondsAfterItsLastStart) {
     Item& machine = item("S_drink_machine");
@@ -49,6 +67,59 @@ TEST_F(Bar, IceComesInOneBatchAndStaysBehindTheShutDoor) {
     EXPECT_EQ(mug.z(), 784);
     restart();
     EXPECT_TRUE(shows("ice_machine/door/2"));
+}
+
+// Hours of tapping fill the tray with tens of thousands of cubes, which all stay. Entering grows
+// with them, but in proportion, and the save of a second costs as much as the changes it writes.
+TEST_F(Bar, AFullTrayOpensInProportionToItsCubesAndIsNoBurdenToTheSave) {
+    tapAndWait(item("S_ice_machine"), 1.5, Point{42, 90});
+    const std::size_t tapped = item("S_ice_machine").heldItems().size();
+    ASSERT_GE(tapped, 8U);
+    struct Cost {
+        double entering = 0;
+        double worstStep = 0;
+    };
+    std::size_t cubes = tapped;
+    const auto fill = [&](std::size_t more) {
+        game.leave();
+        // As tapping would leave them: copies of a cube, each put down later and elsewhere.
+        execute(saves, fmt::format(R"(
+            WITH RECURSIVE more(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM more WHERE n < {}),
+                 last AS (SELECT max(id) AS id, max(sequence) AS sequence FROM records),
+                 cube AS (SELECT * FROM records WHERE node = 'D_ice_block' LIMIT 1)
+            INSERT INTO records SELECT last.id + n, scene, floor, node, origin, holder,
+                   last.sequence + n, json_set(params, '$.position',
+                                               json_array(40 + n % 61, 25 + n % 16), '$.z',
+                                               775 - n % 16)
+            FROM more, last, cube)",
+                                   more));
+        cubes += more;
+        game.restart();
+        Cost cost;
+        const double start = processorSeconds();
+        game.enter("liner", {.nowIndex = 1});
+        cost.entering = processorSeconds() - start;
+        game.wait(1);
+        double last = processorSeconds();
+        game.afterEachStep([&] {
+            const double now = processorSeconds();
+            cost.worstStep = std::max(cost.worstStep, now - last);
+            last = now;
+        });
+        game.wait(3);
+        game.afterEachStep({});
+        EXPECT_EQ(item("S_ice_machine").heldItems().size(), cubes);
+        return cost;
+    };
+    const Cost some = fill(2'500);
+    const Cost many = fill(17'500);
+    // Eight times the cubes: in proportion that is at most eight times as long, with the square of
+    // them over twenty.
+    EXPECT_LT(many.entering, 14 * some.entering)
+        << fmt::format("entering took {:.3f} s and {:.3f} s", some.entering, many.entering);
+    // A save that compared every record would take ten milliseconds a second with twenty thousand.
+    EXPECT_LT(many.worstStep, 2 * some.worstStep + 0.002) << fmt::format(
+        "the worst steps took {:.2f} ms and {:.2f} ms", some.worstStep * 1e3, many.worstStep * 1e3);
 }
 
 TEST_F(Bar, ACubeLiftedInMidFallStaysUnderTheFinger) {

@@ -1,3 +1,4 @@
+#include "host/store/Store.h"
 #include "packs/market_liner/ItemsTest.h"
 #include "packs/market_liner/node/boarding/S_bridge.h"
 #include "packs/market_liner/node/world/S_liner.h"
@@ -147,6 +148,7 @@ TEST_F(Boarding, TrayHoldsTwentyTicketsWhateverWasSaved) {
     const std::shared_ptr<Record> record = item("S_ticket_machine")._myInfo;
     game.leave();
     record->params.set("tickNum", 2'000'000'000);
+    game.host().store().changed(*record);
     restart();
     EXPECT_EQ(ticketsInTray(), 0);
 }

@@ -1,0 +1,101 @@
+#include "host/world/WaitingRecords.h"
+
+#include <fmt/format.h>
+
+namespace daytrip {
+namespace {
+
+std::string keyOf(const Record& record) {
+    return fmt::format("id:{}", record.id);
+}
+
+}  // namespace
+
+void WaitingRecords::add(std::shared_ptr<Record> record) {
+    const std::size_t index = _records.size();
+    _byHolder[record->holder].push_back(index);
+    _byKey.try_emplace(keyOf(*record), index);
+    _records.push_back(std::move(record));
+    _maybeReady.push(index);
+    ++_count;
+    if (_homelessKnown && !isHeldByWaiting(index)) {
+        _homeless.push(index);
+    }
+}
+
+void WaitingRecords::arrived(const std::string& key) {
+    queueHeldBy(key, _maybeReady);
+}
+
+void WaitingRecords::queueHeldBy(const std::string& key, Queue& queue) {
+    const auto found = _byHolder.find(key);
+    if (found == _byHolder.end()) {
+        return;
+    }
+    std::erase_if(found->second, [this](std::size_t index) { return !_records[index]; });
+    for (const std::size_t index : found->second) {
+        queue.push(index);
+    }
+}
+
+std::shared_ptr<Record> WaitingRecords::takeReady(const std::function<bool(const Record&)>& ready) {
+    while (!_maybeReady.empty()) {
+        const std::size_t index = _maybeReady.top();
+        _maybeReady.pop();
+        if (_records[index] && ready(*_records[index])) {
+            std::shared_ptr<Record> record = _records[index];
+            take(index);
+            return record;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Record> WaitingRecords::takeHomeless() {
+    if (!std::exchange(_homelessKnown, true)) {
+        for (std::size_t index = _first; index < _records.size(); ++index) {
+            if (_records[index] && !isHeldByWaiting(index)) {
+                _homeless.push(index);
+            }
+        }
+    }
+    while (!_homeless.empty()) {
+        const std::size_t index = _homeless.top();
+        _homeless.pop();
+        if (_records[index] && !isHeldByWaiting(index)) {
+            std::shared_ptr<Record> record = _records[index];
+            take(index);
+            return record;
+        }
+    }
+    // Each holds another: a ring.
+    if (empty()) {
+        return nullptr;
+    }
+    std::shared_ptr<Record> record = _records[_first];
+    take(_first);
+    return record;
+}
+
+bool WaitingRecords::isHeldByWaiting(std::size_t index) const {
+    const auto found = _byKey.find(_records[index]->holder);
+    return found != _byKey.end() && _records[found->second];
+}
+
+void WaitingRecords::take(std::size_t index) {
+    const std::string key = keyOf(*_records[index]);
+    _records[index] = nullptr;
+    --_count;
+    while (_first < _records.size() && !_records[_first]) {
+        ++_first;
+    }
+    if (const auto found = _byKey.find(key); found != _byKey.end() && found->second == index) {
+        _byKey.erase(found);
+    }
+    // What it held is held by none that waits now.
+    if (_homelessKnown) {
+        queueHeldBy(key, _homeless);
+    }
+}
+
+}  // namespace daytrip

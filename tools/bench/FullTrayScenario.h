@@ -1,0 +1,11 @@
+#pragma once
+
+#include "bench/Scenario.h"
+
+namespace daytrip::bench {
+
+/// The liner's first floor after hours of tapping its ice machine: 20,000 cubes in the tray, all
+/// of them kept, as the save brings them back.
+Entry fullTrayScenario();
+
+}  // namespace daytrip::bench
