@@ -4,6 +4,7 @@
 
 #include "bench/Bench.h"
 #include "bench/EngineScenario.h"
+#include "bench/HeapScenarios.h"
 #include "bench/PlaceScenarios.h"
 #include "bench/WholeGame.h"
 #include "engine/base/Error.h"
@@ -14,6 +15,7 @@ using namespace daytrip::bench;
 std::vector<Entry> allScenarios() {
     std::vector<Entry> scenarios = placeScenarios();
     scenarios.insert(scenarios.begin(), engineScenario());
+    std::ranges::move(heapScenarios(), std::back_inserter(scenarios));
     return scenarios;
 }
 

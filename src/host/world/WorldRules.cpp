@@ -84,10 +84,10 @@ double hiddenOrHiding(Movable& node) {
 /// front edge, moves to the nearest spot of its own floor where it shows clearly and a finger gets
 /// it, or, as among many things, to the nearest where it is no longer mostly hidden; further away
 /// only where there is neither nearby. Where there is none within a screen's width, as under what
-/// covers all the floor, it stays, unless no view shows it; in a heap, or once the landing has
-/// measured all that it may, it is drawn in front of the things around it where it lies.
-void moveIntoSight(Movable& node) {
-    const Point landed = node.point();
+/// covers all the floor, it stays, unless no view shows it; what has just landed is then, once its
+/// landing has measured all that it may, drawn in front of the things around it where it fell.
+void moveIntoSight(Movable& node, bool justLanded) {
+    const Point fell = node.point();
     const Node* floor = node.getParent();
     const Rect box = floor->toWorld().inverse().bounds(node.getBoundingBoxWorld());
     const double apart = std::max(kClearance, std::max(box.width, box.height) / kRingsAcross);
@@ -96,11 +96,11 @@ void moveIntoSight(Movable& node) {
     for (int ring = 1; reach < V::w() && !measuresSpent(); ++ring) {
         reach += ring <= kEvenRings ? apart : reach / kRingsAcross;
         for (const Point direction : kAround) {
-            node.p(landed + direction * reach);
+            node.p(fell + direction * reach);
             const Point spot = MivoTool::getFloorPoint(node);
             const bool onItsFloor = &MivoTool::mainLayer().getFloorNode(&node) == floor &&
                                     (spot - node.point()).length() <= 1;
-            node.p(landed);
+            node.p(fell);
             const double hidden =
                 onItsFloor && !measuresSpent() ? measuredAt(node, spot, hiddenOrHiding) : 1;
             if (hidden <= kClearlyShown) {
@@ -129,16 +129,23 @@ void moveIntoSight(Movable& node) {
         node.placeFloor();
         return;
     }
-    if (measuresSpent() || liesInHeap(node)) {
+    if (justLanded && measuresSpent()) {
         drawInFrontOfThoseAround(node);
     }
 }
 
 /// What has landed out of the finger's reach, or mostly covered, hops out to the front of the item
 /// that hides it, unless it would hide that or another in turn, or else is drawn in front of it, or
-/// else moves to where it shows.
-void comeOutOfHiding(Movable& node) {
+/// else moves to where it shows. In a heap, what has just landed is drawn in front of the things
+/// around it where it fell, and what lay there stays as it lies.
+void comeOutOfHiding(Movable& node, bool justLanded) {
     if (measuresSpent() || !isHiddenLanded(node)) {
+        return;
+    }
+    if (liesInHeap(node)) {
+        if (justLanded) {
+            drawInFrontOfThoseAround(node);
+        }
         return;
     }
     if (Item* blocker = itemHidingLanded(node)) {
@@ -168,7 +175,7 @@ void comeOutOfHiding(Movable& node) {
         }
     }
     if (isHiddenLanded(node)) {
-        moveIntoSight(node);
+        moveIntoSight(node, justLanded);
     }
 }
 
@@ -198,11 +205,11 @@ void judgeAtRest(Movable& node, double seconds, void (*judge)(Movable&)) {
 /// What has landed out of sight comes out, and so does what it hides at rest beside it.
 void uncoverLanding(Movable& node) {
     const Judging judging;
-    comeOutOfHiding(node);
+    comeOutOfHiding(node, true);
     if (node.getParent()) {
         for (const Ref<Movable>& hidden : hiddenBeside(node)) {
             if (hidden) {
-                comeOutOfHiding(*hidden);
+                comeOutOfHiding(*hidden, false);
             }
         }
     }
@@ -218,7 +225,7 @@ void uncoverBesideHeld(Movable& node) {
     const Judging judging;
     for (const Ref<Movable>& hidden : hiddenBeside(node)) {
         if (hidden) {
-            comeOutOfHiding(*hidden);
+            comeOutOfHiding(*hidden, false);
         }
     }
 }
@@ -228,7 +235,7 @@ void WorldRules::bringIntoSight(Movable& node) {
     // What lies in a heap stays as it lies, as it did once it had landed there.
     const Judging judging;
     if (!liesInHeap(node)) {
-        comeOutOfHiding(node);
+        comeOutOfHiding(node, true);
     }
 }
 
