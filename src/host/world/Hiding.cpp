@@ -406,10 +406,15 @@ std::ptrdiff_t countShown(const Rect& screen, const std::vector<Point>& points) 
     return std::ranges::count_if(points, [&screen](Point point) { return screen.contains(point); });
 }
 
-/// Of the views, the first that shows most of the points.
-Rect bestView(const std::vector<Rect>& views, const std::vector<Point>& points) {
+/// Of the views, the first that shows most of the points, which lie in the box: one that shows the
+/// box whole shows them all.
+Rect bestView(const std::vector<Rect>& views, const std::vector<Point>& points, const Rect& box) {
+    const auto whole = std::ranges::find_if(views, [&box](const Rect& screen) {
+        return screen.contains(box.origin()) && screen.contains({box.right(), box.top()});
+    });
     return *std::ranges::max_element(
-        views, {}, [&points](const Rect& screen) { return countShown(screen, points); });
+        views.begin(), whole == views.end() ? whole : whole + 1, {},
+        [&points](const Rect& screen) { return countShown(screen, points); });
 }
 
 /// How much of a node's picture, on the grid, shows and is covered, and by which things.
@@ -437,7 +442,7 @@ Cover coverOf(Movable& node, const Looking& looking) {
     // no view brings onto the screen is as good as covered.
     long looks = 0;
     const std::vector<Point> painted = paintedPoints(node, box, toLanding, looks);
-    const Rect view = bestView(viewsOf(box), painted);
+    const Rect view = bestView(viewsOf(box), painted, box);
     for (const Point point : painted) {
         ++cover.shown;
         // What no view shows is no work of the judged node's alone.
@@ -591,7 +596,10 @@ bool hidesAnother(Movable& node) {
         return true;
     }
     const Rect box = node.getBoundingBoxWorld();
-    return std::ranges::any_of(node.getParent()->children(), [&node, box](Node* sibling) {
+    // Only what is drawn before the node can it cover.
+    const std::vector<Node*>& siblings = node.getParent()->children();
+    const std::span before(siblings.begin(), std::ranges::find(siblings, &node));
+    return std::ranges::any_of(before, [&node, box](Node* sibling) {
         Movable* other = besideIt(node, box, sibling);
         // What is not measured may be hidden.
         if (other && measuresSpent()) {
@@ -643,7 +651,9 @@ std::vector<Ref<Movable>> hiddenBeside(Movable& node) {
         return {};
     }
     std::vector<Ref<Movable>> hidden;
-    for (Node* sibling : floor->children()) {
+    // Only what is drawn before what stands there can the node cover.
+    const std::vector<Node*>& siblings = floor->children();
+    for (Node* sibling : std::span(siblings.begin(), std::ranges::find(siblings, standing))) {
         auto* other = sibling->as<Movable>();
         // What is left unmeasured is left as it lies.
         if (measuresSpent()) {
@@ -671,7 +681,7 @@ std::optional<double> shiftIntoView(Movable& node) {
     long looks = 0;
     const std::vector<Point> painted = paintedPoints(node, box, {}, looks);
     const std::vector<Rect> views = viewsOf(box);
-    if (painted.empty() || countShown(bestView(views, painted), painted) >=
+    if (painted.empty() || countShown(bestView(views, painted, box), painted) >=
                                (1 - kMostlyHidden) * static_cast<double>(painted.size())) {
         return {};
     }
