@@ -234,9 +234,7 @@ void uncoverBesideHeld(Movable& node) {
 void WorldRules::bringIntoSight(Movable& node) {
     // What lies in a heap stays as it lies, as it did once it had landed there.
     const Judging judging;
-    if (!liesInHeap(node)) {
-        comeOutOfHiding(node, true);
-    }
+    comeOutOfHiding(node, false);
 }
 
 void WorldRules::uncoverBesideHolder(Movable& node) {
