@@ -232,9 +232,12 @@ void uncoverBesideHeld(Movable& node) {
 }  // namespace
 
 void WorldRules::bringIntoSight(Movable& node) {
-    // What lies in a heap stays as it lies, as it did once it had landed there.
+    // What lies in a heap stays as it lies, as it did once it had landed there; and finding so is
+    // quicker than measuring how much of it the heap hides.
     const Judging judging;
-    comeOutOfHiding(node, false);
+    if (!liesInHeap(node)) {
+        comeOutOfHiding(node, true);
+    }
 }
 
 void WorldRules::uncoverBesideHolder(Movable& node) {
