@@ -1,4 +1,5 @@
 #include "ParkadvenTest.h"
+#include "host/world/Hiding.h"
 
 namespace daytrip::parkadven {
 namespace {
@@ -197,8 +198,11 @@ TEST_F(SnackShop, AHeapOfTissuesByTheCounterKeepsADropAndEnteringQuick) {
         tissue.changeParent(*first->getParent()).p(first->point()).z(first->z());
         tissue.updateNodeData();
     }
-    game.drop(*box.heldItems().at(0), MivoTool::rootNode(), kByTheCounter);
+    const Ref<Movable> last = box.heldItems().at(0);
+    game.drop(*last, MivoTool::rootNode(), kByTheCounter);
     EXPECT_LT(worstStepSeconds(3), kLongest);
+    // It shows, in front of the heap where it fell if not beside it.
+    EXPECT_LT(shareHidden(*last), kMostlyHidden);
     game.leave();
     EXPECT_LT(processorSecondsOf([this] { game.enter("parkadven"); }), kLongest);
     EXPECT_EQ(game.items("D_paper").size(), kTissuesInTheHeap + 3);

@@ -1,5 +1,6 @@
 #include "engine/scene/Particles.h"
 #include "host/Kit.h"
+#include "host/world/Hiding.h"
 #include "support/PlayTest.h"
 
 namespace daytrip::parkwater {
@@ -149,9 +150,16 @@ TEST_F(BathHouse, AHeapOfOldOutfitsByTheRoomKeepsAChangeAndEnteringQuick) {
         outfit.changeParent(*dropped.getParent()).p(dropped.point()).z(dropped.z());
         outfit.updateNodeData();
     }
+    const std::vector<Movable*> heap = outfitsOnTheFloor();
     game.tap(room(), Point{30, 280});
     EXPECT_LT(worstStepSeconds(3), kLongest);
     ASSERT_EQ(outfitsOnTheFloor().size(), kOutfitsInTheHeap + 2);
+    // The one that the change has dropped shows, in front of the heap where it fell if not beside.
+    for (Movable* outfit : outfitsOnTheFloor()) {
+        if (!std::ranges::count(heap, outfit)) {
+            EXPECT_LT(shareHidden(*outfit), kMostlyHidden);
+        }
+    }
     game.leave();
     EXPECT_LT(processorSecondsOf([this] { game.enter("parkwater"); }), kLongest);
     EXPECT_EQ(outfitsOnTheFloor().size(), kOutfitsInTheHeap + 2);
