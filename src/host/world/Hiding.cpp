@@ -564,12 +564,6 @@ bool isHeap(const Node& floor, const Node& node, const Rect& box) {
     return false;
 }
 
-/// Whether `node` leaves the sibling mostly covered where it showed without it.
-bool hides(Movable& node, const Rect& box, Node* sibling) {
-    Movable* other = besideIt(node, box, sibling);
-    return other && hidesWhatShowed(coverOf(*other, {node}), coverOf(*other, {node, true}));
-}
-
 }  // namespace
 
 bool liesInHeap(Movable& node) {
@@ -605,12 +599,16 @@ bool hidesAnother(Movable& node) {
         if (other && measuresSpent()) {
             return true;
         }
-        const Cover with = other ? coverOf(*other, {node}) : Cover{};
+        // What the node covers none of, it cannot hide; and that is the quickest to measure.
+        const Cover own = other ? coverOf(*other, {node, false, true}) : Cover{};
+        if (own.covered == 0) {
+            return false;
+        }
+        const Cover with = coverOf(*other, {node});
         if (!isMostly(with)) {
             return false;
         }
         // What covers it besides may be passing, as a turning ride does.
-        const Cover own = coverOf(*other, {node, false, true});
         return own.covered >= kClearlyShown * own.shown ||
                hidesWhatShowed(with, coverOf(*other, {node, true}));
     });
@@ -618,15 +616,20 @@ bool hidesAnother(Movable& node) {
 
 namespace {
 
-/// Whether `node` has a part in leaving `other`, which its box meets, mostly covered: it covers
-/// three quarters of it or more by itself, or a quarter or more of it where it showed before the
-/// node and what is still coming down came. Two that land in front of a thing at once each hide a
-/// part that the other hides not, and without either it would be covered all the same.
+/// Whether `node` leaves `other`, which its box meets, mostly covered where it showed without it;
+/// or has a part in leaving it so: it covers three quarters of it or more by itself, or a quarter
+/// or more of it where it showed before the node and what is still coming down came. Two that land
+/// in front of a thing at once each hide a part that the other hides not, and without either it
+/// would be covered all the same. What the node covers none of, it cannot hide.
 bool leavesCovered(Movable& node, Movable& other) {
     const Cover own = coverOf(other, {node, false, true});
-    return isMostly(own) ||
+    if (own.covered == 0) {
+        return false;
+    }
+    const Cover with = coverOf(other, {node});
+    return hidesWhatShowed(with, coverOf(other, {node, true})) || isMostly(own) ||
            (own.covered >= kClearlyShown * own.shown &&
-            hidesWhatShowed(coverOf(other, {node}), coverOf(other, {node, true, false, true})));
+            hidesWhatShowed(with, coverOf(other, {node, true, false, true})));
 }
 
 }  // namespace
@@ -661,9 +664,8 @@ std::vector<Ref<Movable>> hiddenBeside(Movable& node) {
         }
         // What the finger cannot take now, such as a role that the place walks, is left as it is.
         if (other && other != standing && other->isVisible() && !other->isFalling() &&
-            !other->isDragged() && !other->_ignoreTouch &&
-            (hides(node, box, sibling) ||
-             (other->getBoundingBoxWorld().intersects(box) && leavesCovered(node, *other)))) {
+            !other->isDragged() && !other->_ignoreTouch && besideIt(*standing, box, sibling) &&
+            leavesCovered(node, *other)) {
             hidden.emplace_back(other);
         }
     }
