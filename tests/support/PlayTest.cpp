@@ -1,5 +1,9 @@
 #include "support/PlayTest.h"
 
+#include <time.h>
+
+#include <cmath>
+
 #include "engine/files/Files.h"
 #include "host/bridge/ErrorHandler.h"
 
@@ -38,6 +42,25 @@ void PlayTest::SetUp() {
 void PlayTest::TearDown() {
     game.leave();
     expectCleanRun();
+}
+
+double PlayTest::processorSecondsOf(const std::function<void()>& work) {
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+    };
+    const double start = now();
+    work();
+    return now() - start;
+}
+
+double PlayTest::worstStepSeconds(double seconds) {
+    double worst = 0;
+    for (long steps = std::lround(seconds / kStepSeconds); steps > 0; --steps) {
+        worst = std::max(worst, processorSecondsOf([this] { game.wait(kStepSeconds); }));
+    }
+    return worst;
 }
 
 void PlayTest::expectCleanRun() {

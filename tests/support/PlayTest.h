@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -47,6 +49,10 @@ protected:
     static std::vector<int> touchCellsOf(const Item& node);
     /// The cells from `first` to `last`.
     static std::vector<int> touchCells(int first, int last);
+    /// The processor time that the game's process takes, in seconds, for what `work` makes it do.
+    static double processorSecondsOf(const std::function<void()>& work);
+    /// The most processor time, in seconds, that one step of play takes over the next `seconds`.
+    double worstStepSeconds(double seconds);
 
     ScratchFolder saves;
     Driver game;

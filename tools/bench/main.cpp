@@ -5,6 +5,7 @@
 #include "bench/Bench.h"
 #include "bench/EngineScenario.h"
 #include "bench/FullTrayScenario.h"
+#include "bench/HeapScenarios.h"
 #include "bench/PlaceScenarios.h"
 #include "bench/WholeGame.h"
 #include "engine/base/Error.h"
@@ -16,6 +17,7 @@ std::vector<Entry> allScenarios() {
     std::vector<Entry> scenarios = placeScenarios();
     scenarios.insert(scenarios.begin(), engineScenario());
     scenarios.push_back(fullTrayScenario());
+    std::ranges::move(heapScenarios(), std::back_inserter(scenarios));
     return scenarios;
 }
 

@@ -13,6 +13,7 @@
 #include "host/world/Movable.h"
 #include "host/world/TouchRouter.h"
 #include "host/world/WorldRoot.h"
+#include "host/world/WorldRules.h"
 
 namespace daytrip {
 namespace {
@@ -45,6 +46,23 @@ Rect moved(const Rect& box, Point by) {
     return {box.x + by.x, box.y + by.y, box.width, box.height};
 }
 
+/// The box in the world around all that a sprite can paint, with a margin for rounding: its
+/// content, and its picture, which keeps its own size at the lower left corner. A transform that
+/// has collapsed reaches everywhere, as its inverse only undoes its shift.
+Rect reachOf(const Sprite& sprite, const Affine& toWorld, Point toLanding) {
+    constexpr double kMargin = 1;
+    if (std::abs(toWorld.a * toWorld.d - toWorld.b * toWorld.c) < Affine::kFlatDeterminant) {
+        constexpr double kEverywhere = 1e300;
+        return {-kEverywhere, -kEverywhere, 2 * kEverywhere, 2 * kEverywhere};
+    }
+    const Size picture = sprite.pictureSize();
+    const Rect local{0, 0, std::max(sprite.cw(), picture.width),
+                     std::max(sprite.ch(), picture.height)};
+    const Rect world = moved(toWorld.bounds(local), toLanding);
+    return {world.x - kMargin, world.y - kMargin, world.width + 2 * kMargin,
+            world.height + 2 * kMargin};
+}
+
 /// Where a picture is painted at least this opaque, as drawn, what lies behind it hardly shows; a
 /// light's beam or a faint shadow is seen through.
 constexpr double kCovers = 0.5;
@@ -60,9 +78,25 @@ struct Painting {
     Point toLanding;
     /// The innermost clip that it is drawn through, an index into the clips; or none.
     int clip = -1;
+    /// Where in the world, once landed, it may paint at all: a point outside is passed over
+    /// without reading the picture.
+    Rect reach;
+
+    Painting(Sprite& drawn, const Affine& toWorld, double opacity, Point fall, int through = -1)
+        : sprite(&drawn),
+          fromWorld(toWorld.inverse()),
+          alpha(opacity),
+          toLanding(fall),
+          clip(through),
+          reach(reachOf(drawn, toWorld, fall)) {}
+
+    bool reaches(Point world) const { return reach.contains(world); }
 
     /// How opaque it is drawn, from 0 to 1, at a point of the world once all has landed.
     double at(Point world) const {
+        if (!reaches(world)) {
+            return 0;
+        }
         const Point local = fromWorld.apply(world - toLanding);
         // Without a picture it is a colour box, filled all over.
         if (!sprite->picture()) {
@@ -94,6 +128,8 @@ struct Clip {
 struct InFront {
     std::vector<Painting> paintings;
     std::vector<Clip> clips;
+    /// How many nodes were walked to find them.
+    int walked = 0;
 
     /// Whether the painting shows at the point, through all the clips that it is drawn through.
     bool shows(const Painting& painting, Point world) const {
@@ -137,8 +173,8 @@ void collectPaint(Node& at, const Affine& parentToWorld, double parentAlpha, Poi
     const Drawing drawing = drawingOf(at, parentToWorld, parentAlpha);
     auto* sprite = at.as<Sprite>();
     if (paints(sprite) && drawing.alpha > 0) {
-        found.push_back({sprite, drawing.toWorld.inverse(), drawnAlpha(*sprite, drawing.alpha),
-                         toLanding, clip});
+        found.emplace_back(*sprite, drawing.toWorld, drawnAlpha(*sprite, drawing.alpha), toLanding,
+                           clip);
     }
     for (Node* child : at.children()) {
         if (child->isVisible()) {
@@ -208,15 +244,15 @@ void addOwn(Sprite* sprite, const Visit& visit, const Rect& box, InFront& found)
     const Rect drawn =
         moved(visit.toWorld.bounds({0, 0, sprite->cw(), sprite->ch()}), visit.inside.toLanding);
     if (drawn.intersects(box) && (sprite->picture() || !isVeil(drawn))) {
-        found.paintings.push_back({sprite, visit.toWorld.inverse(),
-                                   drawnAlpha(*sprite, visit.alpha), visit.inside.toLanding,
-                                   visit.inside.clip});
+        found.paintings.emplace_back(*sprite, visit.toWorld, drawnAlpha(*sprite, visit.alpha),
+                                     visit.inside.toLanding, visit.inside.clip);
     }
 }
 
 /// Adds, in drawing order, what a node that is drawn after the one being measured, and all below
 /// it, draw into `box` once landed.
 void collectDrawn(Node& at, const Looking& looking, const Rect& box, InFront& found, Walk walk) {
+    ++found.walked;
     const auto* movable = at.as<Movable>();
     if (!at.isVisible() || (looking.withoutJudged && &at == &looking.judged) ||
         (looking.withoutFalling && movable && movable->isFalling())) {
@@ -306,7 +342,7 @@ std::vector<Painting> ownPictures(Node& node, Point toLanding) {
     for (std::size_t i = 0; i < parts.size(); ++i) {
         auto* sprite = parts[i]->as<Sprite>();
         if (sprite && sprite->picture() && sprite->opacity() > 0) {
-            found.push_back({sprite, sprite->toWorld().inverse(), 1, toLanding});
+            found.emplace_back(*sprite, sprite->toWorld(), 1, toLanding);
         }
         for (Node* child : parts[i]->children()) {
             if (child->isVisible() && !child->as<Item>()) {
@@ -344,8 +380,9 @@ std::vector<Rect> viewsOf(const Rect& box) {
     return views;
 }
 
-/// The points of the grid over the box, in the world, where the node's own pictures are painted.
-std::vector<Point> paintedPoints(Node& node, const Rect& box, Point toLanding) {
+/// The points of the grid over the box, in the world, where the node's own pictures are painted;
+/// and adds to `looks` how many times a picture was looked into.
+std::vector<Point> paintedPoints(Node& node, const Rect& box, Point toLanding, long& looks) {
     const std::vector<Painting> own = ownPictures(node, toLanding);
     std::vector<Point> painted;
     for (int column = 0; column < kCoverGrid; ++column) {
@@ -353,8 +390,10 @@ std::vector<Point> paintedPoints(Node& node, const Rect& box, Point toLanding) {
             const Point point =
                 box.origin() +
                 Point{box.width * (column + 0.5), box.height * (row + 0.5)} / kCoverGrid;
-            if (std::ranges::any_of(
-                    own, [point](const Painting& paint) { return paint.at(point) > 0; })) {
+            if (std::ranges::any_of(own, [point, &looks](const Painting& paint) {
+                    looks += paint.reaches(point) ? 1 : 0;
+                    return paint.at(point) > 0;
+                })) {
                 painted.push_back(point);
             }
         }
@@ -367,10 +406,15 @@ std::ptrdiff_t countShown(const Rect& screen, const std::vector<Point>& points) 
     return std::ranges::count_if(points, [&screen](Point point) { return screen.contains(point); });
 }
 
-/// Of the views, the first that shows most of the points.
-Rect bestView(const std::vector<Rect>& views, const std::vector<Point>& points) {
+/// Of the views, the first that shows most of the points, which lie in the box: one that shows the
+/// box whole shows them all.
+Rect bestView(const std::vector<Rect>& views, const std::vector<Point>& points, const Rect& box) {
+    const auto whole = std::ranges::find_if(views, [&box](const Rect& screen) {
+        return screen.contains(box.origin()) && screen.contains({box.right(), box.top()});
+    });
     return *std::ranges::max_element(
-        views, {}, [&points](const Rect& screen) { return countShown(screen, points); });
+        views.begin(), whole == views.end() ? whole : whole + 1, {},
+        [&points](const Rect& screen) { return countShown(screen, points); });
 }
 
 /// How much of a node's picture, on the grid, shows and is covered, and by which things.
@@ -396,8 +440,9 @@ Cover coverOf(Movable& node, const Looking& looking) {
     std::ranges::reverse(inFront.paintings);
     // The points where the node is painted, and the one view of all that shows most of them: what
     // no view brings onto the screen is as good as covered.
-    const std::vector<Point> painted = paintedPoints(node, box, toLanding);
-    const Rect view = bestView(viewsOf(box), painted);
+    long looks = 0;
+    const std::vector<Point> painted = paintedPoints(node, box, toLanding, looks);
+    const Rect view = bestView(viewsOf(box), painted, box);
     for (const Point point : painted) {
         ++cover.shown;
         // What no view shows is no work of the judged node's alone.
@@ -405,8 +450,9 @@ Cover coverOf(Movable& node, const Looking& looking) {
             cover.covered += looking.onlyJudged ? 0 : 1;
             continue;
         }
-        const auto over =
-            std::ranges::find_if(inFront.paintings, [&inFront, point](const Painting& paint) {
+        const auto over = std::ranges::find_if(
+            inFront.paintings, [&inFront, point, &looks](const Painting& paint) {
+                looks += paint.reaches(point) ? 1 : 0;
                 return paint.at(point) >= kCovers && inFront.shows(paint, point);
             });
         if (over == inFront.paintings.end()) {
@@ -420,6 +466,9 @@ Cover coverOf(Movable& node, const Looking& looking) {
         } else if (thing) {
             ++known->second;
         }
+    }
+    if (std::optional<long>& left = MivoTool::rules().measuresLeft) {
+        *left -= looks + inFront.walked;
     }
     return cover;
 }
@@ -439,6 +488,11 @@ bool hidesWhatShowed(const Cover& with, const Cover& without) {
 }
 
 }  // namespace
+
+bool measuresSpent() {
+    const std::optional<long>& left = MivoTool::rules().measuresLeft;
+    return left && *left <= 0;
+}
 
 Point stillToFall(const Node& node) {
     const auto* falling = dynamic_cast<const Movable*>(&node);
@@ -488,31 +542,73 @@ namespace {
 
 /// The sibling as a role or thing beside the node, shown, whose box meets the node's `box` where
 /// it will land; else null.
-Movable* besideIt(const Movable& node, const Rect& box, Node* sibling) {
+Movable* besideIt(const Node& node, const Rect& box, Node* sibling) {
     auto* other = sibling->as<Movable>();
     const bool beside = other && other != &node && other->isVisible() &&
                         moved(other->getBoundingBoxWorld(), stillToFall(*other)).intersects(box);
     return beside ? other : nullptr;
 }
 
-/// Whether `node` leaves the sibling mostly covered where it showed without it.
-bool hides(Movable& node, const Rect& box, Node* sibling) {
-    Movable* other = besideIt(node, box, sibling);
-    return other && hidesWhatShowed(coverOf(*other, {node}), coverOf(*other, {node, true}));
+/// Whether more than `kHeap` roles and things of the floor, shown, other than the node, lie across
+/// the middle of the box, at rest or where they will land.
+bool isHeap(const Node& floor, const Node& node, const Rect& box) {
+    int count = 0;
+    for (Node* sibling : floor.children()) {
+        const auto* other = sibling->as<Movable>();
+        if (other && other != &node && other->isVisible() &&
+            moved(other->getBoundingBoxWorld(), stillToFall(*other)).contains(box.center()) &&
+            ++count > kHeap) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
 
-bool hidesAnother(Movable& node) {
+bool liesInHeap(Movable& node) {
+    const Node* floor = node.getParent();
+    return floor && isHeap(*floor, node, node.getBoundingBoxWorld());
+}
+
+void drawInFrontOfThoseAround(Movable& node) {
     const Rect box = node.getBoundingBoxWorld();
-    return std::ranges::any_of(node.getParent()->children(), [&node, box](Node* sibling) {
+    std::optional<double> front;
+    for (Node* sibling : node.getParent()->children()) {
+        if (const Movable* other = besideIt(node, box, sibling)) {
+            front = std::max(front.value_or(other->z()), other->z());
+        }
+    }
+    if (front && *front >= node.z()) {
+        node.z(*front + 1);
+        node.updateNodeData();
+    }
+}
+
+bool hidesAnother(Movable& node) {
+    if (liesInHeap(node)) {
+        return true;
+    }
+    const Rect box = node.getBoundingBoxWorld();
+    // Only what is drawn before the node can it cover.
+    const std::vector<Node*>& siblings = node.getParent()->children();
+    const std::span before(siblings.begin(), std::ranges::find(siblings, &node));
+    return std::ranges::any_of(before, [&node, box](Node* sibling) {
         Movable* other = besideIt(node, box, sibling);
-        const Cover with = other ? coverOf(*other, {node}) : Cover{};
+        // What is not measured may be hidden.
+        if (other && measuresSpent()) {
+            return true;
+        }
+        // What the node covers none of, it cannot hide; and that is the quickest to measure.
+        const Cover own = other ? coverOf(*other, {node, false, true}) : Cover{};
+        if (own.covered == 0) {
+            return false;
+        }
+        const Cover with = coverOf(*other, {node});
         if (!isMostly(with)) {
             return false;
         }
         // What covers it besides may be passing, as a turning ride does.
-        const Cover own = coverOf(*other, {node, false, true});
         return own.covered >= kClearlyShown * own.shown ||
                hidesWhatShowed(with, coverOf(*other, {node, true}));
     });
@@ -520,15 +616,20 @@ bool hidesAnother(Movable& node) {
 
 namespace {
 
-/// Whether `node` has a part in leaving `other`, which its box meets, mostly covered: it covers
-/// three quarters of it or more by itself, or a quarter or more of it where it showed before the
-/// node and what is still coming down came. Two that land in front of a thing at once each hide a
-/// part that the other hides not, and without either it would be covered all the same.
+/// Whether `node` leaves `other`, which its box meets, mostly covered where it showed without it;
+/// or has a part in leaving it so: it covers three quarters of it or more by itself, or a quarter
+/// or more of it where it showed before the node and what is still coming down came. Two that land
+/// in front of a thing at once each hide a part that the other hides not, and without either it
+/// would be covered all the same. What the node covers none of, it cannot hide.
 bool leavesCovered(Movable& node, Movable& other) {
     const Cover own = coverOf(other, {node, false, true});
-    return isMostly(own) ||
+    if (own.covered == 0) {
+        return false;
+    }
+    const Cover with = coverOf(other, {node});
+    return hidesWhatShowed(with, coverOf(other, {node, true})) || isMostly(own) ||
            (own.covered >= kClearlyShown * own.shown &&
-            hidesWhatShowed(coverOf(other, {node}), coverOf(other, {node, true, false, true})));
+            hidesWhatShowed(with, coverOf(other, {node, true, false, true})));
 }
 
 }  // namespace
@@ -549,14 +650,22 @@ std::vector<Ref<Movable>> hiddenBeside(Movable& node) {
         return {};
     }
     const Rect box = node.getBoundingBoxWorld();
+    if (isHeap(*floor, *standing, box)) {
+        return {};
+    }
     std::vector<Ref<Movable>> hidden;
-    for (Node* sibling : floor->children()) {
+    // Only what is drawn before what stands there can the node cover.
+    const std::vector<Node*>& siblings = floor->children();
+    for (Node* sibling : std::span(siblings.begin(), std::ranges::find(siblings, standing))) {
         auto* other = sibling->as<Movable>();
+        // What is left unmeasured is left as it lies.
+        if (measuresSpent()) {
+            break;
+        }
         // What the finger cannot take now, such as a role that the place walks, is left as it is.
         if (other && other != standing && other->isVisible() && !other->isFalling() &&
-            !other->isDragged() && !other->_ignoreTouch &&
-            (hides(node, box, sibling) ||
-             (other->getBoundingBoxWorld().intersects(box) && leavesCovered(node, *other)))) {
+            !other->isDragged() && !other->_ignoreTouch && besideIt(*standing, box, sibling) &&
+            leavesCovered(node, *other)) {
             hidden.emplace_back(other);
         }
     }
@@ -571,9 +680,10 @@ std::optional<double> shiftIntoView(Movable& node) {
         return {};
     }
     const Rect box = node.getBoundingBoxWorld();
-    const std::vector<Point> painted = paintedPoints(node, box, {});
+    long looks = 0;
+    const std::vector<Point> painted = paintedPoints(node, box, {}, looks);
     const std::vector<Rect> views = viewsOf(box);
-    if (painted.empty() || countShown(bestView(views, painted), painted) >=
+    if (painted.empty() || countShown(bestView(views, painted, box), painted) >=
                                (1 - kMostlyHidden) * static_cast<double>(painted.size())) {
         return {};
     }

@@ -18,6 +18,14 @@ inline constexpr double kMostlyHidden = kTakenForGone - 0.1;
 /// lest a plant that sways or a rough measure hide it again.
 inline constexpr double kClearlyShown = 0.25;
 
+/// More roles and things than this lying across the middle of a thing, on its floor, make a heap:
+/// in a heap every spot hides something, and what lands there is measured no further, lest a
+/// landing cost the more the more lies around it.
+inline constexpr int kHeap = 6;
+
+/// Whether the landing being judged has measured all the covers that it may.
+bool measuresSpent();
+
 /// Where a child may scroll to look at a thing: to have it at these shares of the screen's width.
 /// A view that follows a slope shows a thing only from one side.
 inline constexpr double kLookingAt[] = {0.5, 0.1, 0.9, 0.3, 0.7};
@@ -40,13 +48,18 @@ bool isHiddenLanded(Movable& node);
 double shareHidden(Movable& node);
 /// Whether the node, where it stands, covers three quarters or more of a thing beside it on its
 /// floor, at rest or where it will land, that would show without it; or a quarter or more of one
-/// that is so covered with it, whatever covers the rest, which may be passing.
+/// that is so covered with it, whatever covers the rest, which may be passing. In a heap it does.
 bool hidesAnother(Movable& node);
+/// Whether the node, where it stands, lies in a heap: more than `kHeap` roles and things of its
+/// floor, shown, at rest or where they will land, lie across the middle of its box.
+bool liesInHeap(Movable& node);
+/// Has the node drawn in front of the roles and things of its floor whose boxes meet its own.
+void drawInFrontOfThoseAround(Movable& node);
 /// The roles and things at rest beside the node on its floor, or beside what holds it there, and
 /// free to be taken, that it leaves three quarters covered or more where they showed without it,
 /// or that it covers so by itself, whatever else may pass in front of them, or that are so covered
 /// with it, of which it covers a quarter or more, and which showed before it and what is still
-/// falling came.
+/// falling came. What lies in a heap with it is left as it lies.
 std::vector<Ref<Movable>> hiddenBeside(Movable& node);
 /// How far, in the world, a node has yet to fall: from where it is drawn to where it will land.
 /// Nothing when it is not falling.

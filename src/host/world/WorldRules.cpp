@@ -36,6 +36,20 @@ constexpr double kSlant = std::numbers::sqrt2 / 2;
 constexpr Point kAround[] = {{0, -1}, {-kSlant, -kSlant}, {kSlant, -kSlant}, {-1, 0},
                              {1, 0},  {-kSlant, kSlant},  {kSlant, kSlant},  {0, 1}};
 
+/// How many pictures and nodes the judging of one landing may look at as it measures covers, with
+/// all that it brings out in turn: more than a search out to a screen's width takes among a few
+/// things, and so few that however much lies around, no step of play waits long on it.
+constexpr long kMostMeasures = 250'000;
+
+/// While it lasts, the covers measured are counted against `kMostMeasures`.
+class Judging {
+public:
+    Judging() { MivoTool::rules().measuresLeft = kMostMeasures; }
+    ~Judging() { MivoTool::rules().measuresLeft.reset(); }
+    Judging(const Judging&) = delete;
+    Judging& operator=(const Judging&) = delete;
+};
+
 /// The depth that a fall gives a node whose anchor lands at this height of its floor: the lower its
 /// foot, the further in front.
 double depthOfFoot(const Movable& node, double landingY) {
@@ -56,8 +70,11 @@ auto measuredAt(Movable& node, Point spot, Measure measure) {
 }
 
 /// How much of the node does not show where it stands; all of it where it mostly hides another
-/// thing in turn.
+/// thing in turn, or lies in a heap.
 double hiddenOrHiding(Movable& node) {
+    if (liesInHeap(node)) {
+        return 1;
+    }
     const double hidden = shareHidden(node);
     return hidden < kMostlyHidden && hidesAnother(node) ? 1 : hidden;
 }
@@ -67,23 +84,25 @@ double hiddenOrHiding(Movable& node) {
 /// front edge, moves to the nearest spot of its own floor where it shows clearly and a finger gets
 /// it, or, as among many things, to the nearest where it is no longer mostly hidden; further away
 /// only where there is neither nearby. Where there is none within a screen's width, as under what
-/// covers all the floor, it stays, unless no view shows it.
-void moveIntoSight(Movable& node) {
-    const Point landed = node.point();
+/// covers all the floor, it stays, unless no view shows it; what has just landed is then, once its
+/// landing has measured all that it may, drawn in front of the things around it where it fell.
+void moveIntoSight(Movable& node, bool justLanded) {
+    const Point fell = node.point();
     const Node* floor = node.getParent();
     const Rect box = floor->toWorld().inverse().bounds(node.getBoundingBoxWorld());
     const double apart = std::max(kClearance, std::max(box.width, box.height) / kRingsAcross);
     std::optional<Point> shown;
     double reach = 0;
-    for (int ring = 1; reach < V::w(); ++ring) {
+    for (int ring = 1; reach < V::w() && !measuresSpent(); ++ring) {
         reach += ring <= kEvenRings ? apart : reach / kRingsAcross;
         for (const Point direction : kAround) {
-            node.p(landed + direction * reach);
+            node.p(fell + direction * reach);
             const Point spot = MivoTool::getFloorPoint(node);
             const bool onItsFloor = &MivoTool::mainLayer().getFloorNode(&node) == floor &&
                                     (spot - node.point()).length() <= 1;
-            node.p(landed);
-            const double hidden = onItsFloor ? measuredAt(node, spot, hiddenOrHiding) : 1;
+            node.p(fell);
+            const double hidden =
+                onItsFloor && !measuresSpent() ? measuredAt(node, spot, hiddenOrHiding) : 1;
             if (hidden <= kClearlyShown) {
                 node.placeFloor(spot);
                 return;
@@ -108,14 +127,25 @@ void moveIntoSight(Movable& node) {
         const double clearance = *shift < 0 ? -kClearance : kClearance;
         node.p(floor->convertToNodeSpace(node.worldpoint() + Point{*shift + clearance, 0}));
         node.placeFloor();
+        return;
+    }
+    if (justLanded && measuresSpent()) {
+        drawInFrontOfThoseAround(node);
     }
 }
 
 /// What has landed out of the finger's reach, or mostly covered, hops out to the front of the item
 /// that hides it, unless it would hide that or another in turn, or else is drawn in front of it, or
-/// else moves to where it shows.
-void comeOutOfHiding(Movable& node) {
-    if (!isHiddenLanded(node)) {
+/// else moves to where it shows. In a heap, what has just landed is drawn in front of the things
+/// around it where it fell, and what lay there stays as it lies.
+void comeOutOfHiding(Movable& node, bool justLanded) {
+    if (measuresSpent() || !isHiddenLanded(node)) {
+        return;
+    }
+    if (liesInHeap(node)) {
+        if (justLanded) {
+            drawInFrontOfThoseAround(node);
+        }
         return;
     }
     if (Item* blocker = itemHidingLanded(node)) {
@@ -145,7 +175,7 @@ void comeOutOfHiding(Movable& node) {
         }
     }
     if (isHiddenLanded(node)) {
-        moveIntoSight(node);
+        moveIntoSight(node, justLanded);
     }
 }
 
@@ -174,11 +204,12 @@ void judgeAtRest(Movable& node, double seconds, void (*judge)(Movable&)) {
 
 /// What has landed out of sight comes out, and so does what it hides at rest beside it.
 void uncoverLanding(Movable& node) {
-    comeOutOfHiding(node);
+    const Judging judging;
+    comeOutOfHiding(node, true);
     if (node.getParent()) {
         for (const Ref<Movable>& hidden : hiddenBeside(node)) {
             if (hidden) {
-                comeOutOfHiding(*hidden);
+                comeOutOfHiding(*hidden, false);
             }
         }
     }
@@ -191,16 +222,22 @@ void comeOutOfHidingAtRest(Movable& node) {
 
 /// What a thing that has settled in a holder leaves mostly covered beside the holder comes out.
 void uncoverBesideHeld(Movable& node) {
+    const Judging judging;
     for (const Ref<Movable>& hidden : hiddenBeside(node)) {
         if (hidden) {
-            comeOutOfHiding(*hidden);
+            comeOutOfHiding(*hidden, false);
         }
     }
 }
 }  // namespace
 
 void WorldRules::bringIntoSight(Movable& node) {
-    comeOutOfHiding(node);
+    // What lies in a heap stays as it lies, as it did once it had landed there; and finding so is
+    // quicker than measuring how much of it the heap hides.
+    const Judging judging;
+    if (!liesInHeap(node)) {
+        comeOutOfHiding(node, true);
+    }
 }
 
 void WorldRules::uncoverBesideHolder(Movable& node) {

@@ -35,6 +35,9 @@ public:
     /// there, what it leaves mostly covered beside the one that holds it on the floor comes out.
     void uncoverBesideHolder(Movable& node);
 
+    /// How many more pictures and nodes the landing being judged may look at as it measures
+    /// covers, with all that it brings out in turn; nothing outside the judging of one.
+    std::optional<long> measuresLeft;
     Ref<Node> moveNode;  ///< The node that drives the running scroll.
     int moveStatus = 0;
     ActionHandle moveAction;

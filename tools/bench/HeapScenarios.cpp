@@ -1,0 +1,121 @@
+#include "bench/HeapScenarios.h"
+
+#include "bench/ScratchGame.h"
+#include "host/Kit.h"
+
+namespace daytrip::bench {
+namespace {
+
+constexpr int kStepsBetweenLandings = 30;
+constexpr double kFallHeight = 200;
+constexpr int kOutfits = 37;
+
+/// What makes one heap: the place, what lies in it, how many, and how play drops the first one.
+struct Heap {
+    std::string_view place;
+    std::string_view type;
+    int count;
+    /// Whether each shows one of the outfits in turn.
+    bool tagged;
+    /// Plays till the first one lies where the rest will follow it, and answers it.
+    Movable& (*dropFirst)(Driver& driver);
+};
+
+/// A child in the fitting room, once it has changed: the old outfit lies beside the room.
+Movable& firstOutfit(Driver& driver) {
+    Role& child = driver.role("child");
+    driver.drop(child, *driver.items("S_fittingroom").at(0), {150, 60});
+    driver.wait(7);
+    for (Item* outfit : driver.items("D_clothes")) {
+        auto* lying = outfit->as<Movable>();
+        if (lying && lying->isVisible() &&
+            lying->getParent() == &MivoTool::mainLayer().getFloorNode(lying)) {
+            return *lying;
+        }
+    }
+    throw Error("the fitting room dropped no outfit");
+}
+
+/// A tissue pulled from the box and let go by the counter.
+Movable& firstTissue(Driver& driver) {
+    Movable& tissue = *driver.items("S_tissue_box").at(0)->heldItems().at(0);
+    driver.drop(tissue, MivoTool::rootNode(), {420, 140});
+    driver.wait(1);
+    return tissue;
+}
+
+class HeapScenario final : public Scenario {
+public:
+    explicit HeapScenario(const Heap& heap) : _heap(heap) {
+        Driver& driver = _game.driver;
+        driver.enter(heap.place);
+        const Movable& first = heap.dropFirst(driver);
+        _spot = first.point();
+        _depth = first.z();
+        _floor = first.getParent();
+        for (int count = 1; count < heap.count; ++count) {
+            Movable& added = addOne();
+            added.p(_spot).z(_depth);
+            added.updateNodeData();
+        }
+        driver.leave();
+    }
+
+    void enter() override {
+        _game.driver.enter(_heap.place);
+        _floor = nullptr;
+    }
+
+    void step() override {
+        if (++_steps % kStepsBetweenLandings == 0) {
+            Movable& more = addOne();
+            more.p(_spot + Point{0, kFallHeight});
+            MivoTool::placeNodeToFloor(&more, {.pos = _spot});
+        }
+        _game.driver.host().step();
+    }
+
+private:
+    /// One more on the heap's floor.
+    Movable& addOne() {
+        Params params{{"status", 2}};
+        if (_heap.tagged) {
+            params.set("tag", _steps % kOutfits + 1);
+        }
+        return MivoTool::loadDynamic(_heap.type, params, floor());
+    }
+
+    /// The floor that the heap lies on, found again by the heap after entering.
+    Node& floor() {
+        for (Item* item : _floor ? std::vector<Item*>{} : _game.driver.items(_heap.type)) {
+            if (item->point() == _spot && item->z() == _depth) {
+                _floor = item->getParent();
+            }
+        }
+        if (!_floor) {
+            throw Error("the heap is gone");
+        }
+        return *_floor;
+    }
+
+    ScratchGame _game;
+    Heap _heap;
+    Point _spot;
+    double _depth = 0;
+    Ref<Node> _floor;
+    int _steps = 0;
+};
+
+}  // namespace
+
+std::vector<Entry> heapScenarios() {
+    std::vector<Entry> entries;
+    for (const auto& [name, heap] :
+         {std::pair{"outfits heap", Heap{"parkwater", "D_clothes", 150, true, firstOutfit}},
+          std::pair{"tissues heap", Heap{"parkadven", "D_paper", 200, false, firstTissue}}}) {
+        entries.push_back({name, [heap] { return std::make_unique<HeapScenario>(heap); }});
+    }
+    return entries;
+}
+
+}  // namespace daytrip::bench
