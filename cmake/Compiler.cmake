@@ -12,8 +12,15 @@ set(CMAKE_CXX_FLAGS_QUICK "-O0 -g1")
 set(CMAKE_CXX_FLAGS_SANITIZE "-O0 -g1 -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS \
 -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all")
 
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict
-                    -Woverloaded-virtual -Wsuggest-override -fpch-preprocess)
+# Warnings are errors in the presets (CMAKE_COMPILE_WARNING_AS_ERROR), and only warnings elsewhere,
+# as a newer compiler or library may find something new.
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Woverloaded-virtual
+                    -Wsuggest-override)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # Clang knows neither: one silences false alarms of GCC 12, the other lets ccache cache its
+    # precompiled headers.
+    add_compile_options(-Wno-restrict -fpch-preprocess)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
