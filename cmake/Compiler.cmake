@@ -22,7 +22,21 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-Wno-restrict -fpch-preprocess)
 endif()
 
+# ccache is left out where it cannot keep its cache, as where the home folder cannot be written.
 find_program(CCACHE ccache)
+if(CCACHE)
+    foreach(key cache_dir temporary_dir)
+        execute_process(COMMAND ${CCACHE} --get-config ${key} OUTPUT_VARIABLE folder
+                        OUTPUT_STRIP_TRAILING_WHITESPACE)
+        execute_process(COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+                        RESULT_VARIABLE failed ERROR_QUIET)
+        if(NOT folder OR failed)
+            message(STATUS "Not using ccache, which cannot make ${folder}")
+            set(CCACHE OFF)
+            break()
+        endif()
+    endforeach()
+endif()
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
