@@ -12,10 +12,31 @@ set(CMAKE_CXX_FLAGS_QUICK "-O0 -g1")
 set(CMAKE_CXX_FLAGS_SANITIZE "-O0 -g1 -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS \
 -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all")
 
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict
-                    -Woverloaded-virtual -Wsuggest-override -fpch-preprocess)
+# Warnings are errors in the presets (CMAKE_COMPILE_WARNING_AS_ERROR), and only warnings elsewhere,
+# as a newer compiler or library may find something new.
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Woverloaded-virtual
+                    -Wsuggest-override)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # Clang knows neither: one silences false alarms of GCC 12, the other lets ccache cache its
+    # precompiled headers.
+    add_compile_options(-Wno-restrict -fpch-preprocess)
+endif()
 
+# ccache is left out where it cannot keep its cache, as where the home folder cannot be written.
 find_program(CCACHE ccache)
+if(CCACHE)
+    foreach(key cache_dir temporary_dir)
+        execute_process(COMMAND ${CCACHE} --get-config ${key} OUTPUT_VARIABLE folder
+                        OUTPUT_STRIP_TRAILING_WHITESPACE)
+        execute_process(COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+                        RESULT_VARIABLE failed ERROR_QUIET)
+        if(NOT folder OR failed)
+            message(STATUS "Not using ccache, which cannot make ${folder}")
+            set(CCACHE OFF)
+            break()
+        endif()
+    endforeach()
+endif()
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})

@@ -120,7 +120,7 @@ TEST_P(EveryScene, GainsAndLosesNothingByBeingVisited) {
 }
 
 TEST_P(EveryScene, PlaysTheSameFromTheSameSeed) {
-    const auto play = [this](Driver& driver) {
+    const auto play = [](Driver& driver) {
         driver.enter(GetParam().place, {.nowBgPoint = {-1500, 0}, .nowIndex = GetParam().floor});
         driver.monkey(15);
         return runCommand(driver, "tree");

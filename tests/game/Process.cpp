@@ -14,11 +14,12 @@
 
 #include "engine/base/Error.h"
 #include "engine/files/Files.h"
+#include "support/AddressSanitizer.h"
 
 namespace daytrip {
 namespace {
 
-#ifdef __SANITIZE_ADDRESS__
+#ifdef DAYTRIP_ADDRESS_SANITIZER
 /// The sanitizer reserves more address space than any limit would allow, and has limits of its
 /// own, on each allocation and on the memory held in all, for the life of the process.
 constexpr bool kSanitized = true;

@@ -51,7 +51,7 @@ void Furniture::loadDisplay() {
     const std::string& type = _myInfo->node;
     _kind = &MivoTool::mainLayer().population().furnitureKind(type, _tag);
     if (_categoryName.empty() && !type.empty()) {
-        _categoryName = kind()["category"].text("s" + type.substr(1));
+        _categoryName = kind()["category"].text(std::string("s").append(type, 1));
     }
     if (_imgName.empty()) {
         _imgName = pictureOf(kind()["picture"]);

@@ -6,12 +6,13 @@
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Particles.h"
+#include "support/AddressSanitizer.h"
 
 namespace {
 thread_local std::size_t allocations = 0;
 }
 
-#ifdef __SANITIZE_ADDRESS__
+#ifdef DAYTRIP_ADDRESS_SANITIZER
 // The sanitizer owns `new`, and calls this for each allocation.
 extern "C" void __sanitizer_malloc_hook(const volatile void*, std::size_t) {
     ++allocations;

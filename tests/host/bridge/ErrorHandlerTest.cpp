@@ -13,11 +13,11 @@ using testing::Not;
 using testing::SizeIs;
 using testing::StartsWith;
 
-[[gnu::noipa]] void failWithError() {
+[[gnu::noinline]] void failWithError() {
     throw Error("boom");
 }
 
-[[gnu::noipa]] void failInTheLibrary() {
+[[gnu::noinline]] void failInTheLibrary() {
     static_cast<void>(std::stoi("no number"));
 }
 

@@ -593,7 +593,7 @@ private:
     /// Notes where each of these things is in the place: on which holder, or on the floor in view.
     void look(const std::map<std::string, std::string>& things, std::string_view place,
               std::map<std::string, std::string>& seen) {
-        for (const std::string& id : std::views::keys(things)) {
+        for (const auto& [id, expected] : things) {
             Movable* thing = this->byRecord(std::stoll(id));
             if (!thing) {
                 continue;
