@@ -178,6 +178,46 @@ std::string nameOf(const Record& record) {
                        record.params.dump());
 }
 
+std::vector<std::string> unsavedRecords(const std::vector<std::shared_ptr<Record>>& kept,
+                                        const Store& saved) {
+    std::map<std::int64_t, std::shared_ptr<Record>> left;
+    for (const std::shared_ptr<Record>& record : saved.records()) {
+        left[record->id] = record;
+    }
+    const auto named = [](const Record& record) {
+        return fmt::format("{} at {}-{}, sequence {}", nameOf(record), record.location.sceneId,
+                           record.location.nowIndex, record.order);
+    };
+    std::vector<std::string> faults;
+    for (const std::shared_ptr<Record>& record : kept) {
+        const bool fixed = record->node.starts_with("S_");
+        const auto found = left.find(record->id);
+        if (found == left.end()) {
+            // A fixed item that is as its row has nothing to save.
+            if (!fixed) {
+                faults.push_back("not saved: " + named(*record));
+            }
+            continue;
+        }
+        const Record& there = *found->second;
+        Record compared = *record;
+        if (fixed) {
+            compared.params = there.params;
+            for (const auto& [key, value] : there.params.table()) {
+                compared.params.set(key, record->params[key]);
+            }
+        }
+        if (!(compared == there)) {
+            faults.push_back("kept as " + named(*record) + " but saved as " + named(there));
+        }
+        left.erase(found);
+    }
+    for (const auto& [id, record] : left) {
+        faults.push_back("saved though let go: " + named(*record));
+    }
+    return faults;
+}
+
 std::vector<Stop> allStops() {
     std::vector<Stop> stops;
     for (const Pack* pack : allPacks()) {

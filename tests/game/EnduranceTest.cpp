@@ -69,6 +69,14 @@ protected:
         return stuck;
     }
 
+    /// Restarts, and checks that the save holds every record as the run kept it to its end.
+    void restartKeepingRecords() {
+        const std::vector<std::shared_ptr<Record>> kept = game.host().store().records();
+        restartAtPicker();
+        EXPECT_THAT(unsavedRecords(kept, game.host().store()), IsEmpty());
+        reenter();
+    }
+
     Random random{static_cast<std::uint64_t>(soakSeed()) + 100};
 };
 
@@ -86,7 +94,7 @@ TEST_P(EveryScene, OutlastsRandomPlayWithSceneChangesAndRestarts) {
             EXPECT_THAT(stuckOnTheFloor(), IsEmpty());
             EXPECT_THAT(faultsOfPlace(game), IsEmpty());
         } else if (ending == 2) {
-            restart();
+            restartKeepingRecords();
         }
         enterAnywhere();
         EXPECT_THAT(faultsOfPlace(game), IsEmpty());
@@ -95,7 +103,7 @@ TEST_P(EveryScene, OutlastsRandomPlayWithSceneChangesAndRestarts) {
         roles = now;
     }
     // After a restart the ship lies at its quay again.
-    restart();
+    restartKeepingRecords();
     EXPECT_THAT(beyondTheFinger(game), IsEmpty());
     EXPECT_THAT(landings.hidden(), IsEmpty());
 }

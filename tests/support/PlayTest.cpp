@@ -77,9 +77,13 @@ void PlayTest::reenter() {
 }
 
 void PlayTest::restart() {
+    restartAtPicker();
+    reenter();
+}
+
+void PlayTest::restartAtPicker() {
     expectCleanRun();
     game.restart();
-    reenter();
 }
 
 Item& PlayTest::nthItem(std::string_view type, std::size_t index) const {

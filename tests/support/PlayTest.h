@@ -26,6 +26,8 @@ protected:
     void reenter();
     /// Quits, starts the game again and enters the place. Every node reference is then stale.
     void restart();
+    /// The same, at the picker.
+    void restartAtPicker();
 
     /// The `index`th item of a row type, in the order of building; throws when there is none.
     template <class T = Item>
