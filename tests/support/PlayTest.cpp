@@ -1,11 +1,10 @@
 #include "support/PlayTest.h"
 
-#include <time.h>
-
 #include <cmath>
 
 #include "engine/files/Files.h"
 #include "host/bridge/ErrorHandler.h"
+#include "support/ProcessorTime.h"
 
 namespace daytrip {
 namespace {
@@ -45,14 +44,9 @@ void PlayTest::TearDown() {
 }
 
 double PlayTest::processorSecondsOf(const std::function<void()>& work) {
-    const auto now = [] {
-        timespec time{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
-        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
-    };
-    const double start = now();
+    const double start = processorSeconds(CLOCK_PROCESS_CPUTIME_ID);
     work();
-    return now() - start;
+    return processorSeconds(CLOCK_PROCESS_CPUTIME_ID) - start;
 }
 
 double PlayTest::worstStepSeconds(double seconds) {

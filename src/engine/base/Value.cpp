@@ -21,23 +21,15 @@ const Value::Table kNoTable;
 /// square of the number of objects in a list. A bracket out of place fails the parsing anyway.
 bool nestsTooDeeply(std::string_view json) {
     int depth = 0;
-    bool inText = false;
-    bool escaped = false;
-    for (const char letter : json) {
-        if (inText) {
-            inText = escaped || letter != '"';
-            escaped = !escaped && letter == '\\';
-        } else if (letter == '"') {
-            inText = true;
-        } else if (letter == '[' || letter == '{') {
-            if (++depth > kDeepestNesting) {
-                return true;
-            }
-        } else if (letter == ']' || letter == '}') {
+    return !forEachJsonMark(json, [&depth](char mark) {
+        if (mark == '[' || mark == '{') {
+            return ++depth <= kDeepestNesting;
+        }
+        if (mark == ']' || mark == '}') {
             --depth;
         }
-    }
-    return false;
+        return true;
+    });
 }
 
 Value fromJson(const Json& json) {

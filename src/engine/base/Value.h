@@ -12,6 +12,28 @@
 
 namespace daytrip {
 
+/// Calls `mark` with each bracket, brace and comma of a JSON text that stands outside its strings,
+/// in order, until it answers false; answers whether it went to the end. It reads the text only,
+/// so that a text can be weighed before it is parsed.
+template <class Mark>
+bool forEachJsonMark(std::string_view json, Mark&& mark) {
+    bool inText = false;
+    bool escaped = false;
+    for (const char letter : json) {
+        if (inText) {
+            inText = escaped || letter != '"';
+            escaped = !escaped && letter == '\\';
+        } else if (letter == '"') {
+            inText = true;
+        } else if ((letter == '[' || letter == '{' || letter == ']' || letter == '}' ||
+                    letter == ',') &&
+                   !mark(letter)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 /// A JSON value: what data files, a row's `params` and saved values are made of.
 ///
 /// Reading never fails. A missing key or index gives null, and every reader takes the value to use

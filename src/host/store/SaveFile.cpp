@@ -147,18 +147,10 @@ Value jsonOf(const std::string& text) {
 /// the text, so that nothing need be parsed to know it.
 std::size_t weightOf(std::size_t textBytes, std::string_view json) {
     std::size_t entries = 0;
-    bool inText = false;
-    bool escaped = false;
-    for (const char letter : json) {
-        if (inText) {
-            inText = escaped || letter != '"';
-            escaped = !escaped && letter == '\\';
-        } else if (letter == '"') {
-            inText = true;
-        } else if (letter == '[' || letter == '{' || letter == ',') {
-            ++entries;
-        }
-    }
+    forEachJsonMark(json, [&entries](char mark) {
+        entries += mark == '[' || mark == '{' || mark == ',';
+        return true;
+    });
     return kRowBytes + textBytes + json.size() + entries * kEntryBytes;
 }
 

@@ -1,19 +1,11 @@
 #include <gmock/gmock.h>
 
-#include <ctime>
-
 #include "engine/files/Files.h"
 #include "engine/scene/Stage.h"
+#include "support/ProcessorTime.h"
 
 namespace daytrip {
 namespace {
-
-/// The processor time of this thread in seconds, which other programs leave as it is.
-double processorSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 /// Among `kept` nodes, removes one a step; answers the seconds that the steps took.
 double stepsRemovingOneAmong(int kept) {

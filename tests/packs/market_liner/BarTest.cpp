@@ -1,9 +1,8 @@
 #include <sqlite3.h>
 
-#include <ctime>
-
 #include "packs/market_liner/ItemsTest.h"
 #include "packs/market_liner/node/bar/S_chair.h"
+#include "support/ProcessorTime.h"
 
 namespace daytrip::liner {
 namespace {
@@ -15,13 +14,6 @@ void execute(const ScratchFolder& folder, const std::string& sql) {
     sqlite3_open((folder / "save.db").c_str(), &database);
     EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
     sqlite3_close(database);
-}
-
-/// The processor time of this thread in seconds, which other programs leave as it is.
-double processorSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 TEST_F(Bar, EachTapFillsWhatStandsUnderItAndStopsFiveSecondsAfterItsLastStart) {
