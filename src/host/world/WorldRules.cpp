@@ -44,8 +44,14 @@ constexpr long kMostMeasures = 250'000;
 /// While it lasts, the covers measured are counted against `kMostMeasures`.
 class Judging {
 public:
-    Judging() { MivoTool::rules().measuresLeft = kMostMeasures; }
-    ~Judging() { MivoTool::rules().measuresLeft.reset(); }
+    Judging() {
+        forgetMeasured();
+        MivoTool::rules().measuresLeft = kMostMeasures;
+    }
+    ~Judging() {
+        MivoTool::rules().measuresLeft.reset();
+        forgetMeasured();
+    }
     Judging(const Judging&) = delete;
     Judging& operator=(const Judging&) = delete;
 };
