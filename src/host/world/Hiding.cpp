@@ -638,12 +638,24 @@ double shareHidden(Movable& node) {
 
 namespace {
 
+/// The box of a role or thing in the world where it will land.
+Rect landedBox(const Movable& thing) {
+    return moved(thing.getBoundingBoxWorld(), stillToFall(thing));
+}
+
+/// How large the part is that two boxes share.
+double overlap(const Rect& one, const Rect& other) {
+    const double across = std::min(one.right(), other.right()) - std::max(one.x, other.x);
+    const double up = std::min(one.top(), other.top()) - std::max(one.y, other.y);
+    return std::max(across, 0.0) * std::max(up, 0.0);
+}
+
 /// The sibling as a role or thing beside the node, shown, whose box meets the node's `box` where
 /// it will land; else null.
 Movable* besideIt(const Node& node, const Rect& box, Node* sibling) {
     auto* other = sibling->as<Movable>();
-    const bool beside = other && other != &node && other->isVisible() &&
-                        moved(other->getBoundingBoxWorld(), stillToFall(*other)).intersects(box);
+    const bool beside =
+        other && other != &node && other->isVisible() && landedBox(*other).intersects(box);
     return beside ? other : nullptr;
 }
 
@@ -688,17 +700,24 @@ bool hidesAnother(Movable& node) {
         return true;
     }
     const Rect box = node.getBoundingBoxWorld();
-    // Only what is drawn before the node can it cover.
+    // Only what is drawn before the node can it cover. What its box overlaps the most it is the
+    // likeliest to hide, and measured first, it spares measuring the rest.
     const std::vector<Node*>& siblings = node.getParent()->children();
-    const std::span before(siblings.begin(), std::ranges::find(siblings, &node));
-    return std::ranges::any_of(before, [&node, box](Node* sibling) {
-        Movable* other = besideIt(node, box, sibling);
+    std::vector<std::pair<double, Movable*>> beside;
+    for (Node* sibling : std::span(siblings.begin(), std::ranges::find(siblings, &node))) {
+        if (Movable* other = besideIt(node, box, sibling)) {
+            beside.emplace_back(overlap(box, landedBox(*other)), other);
+        }
+    }
+    std::ranges::stable_sort(beside, std::ranges::greater{}, &std::pair<double, Movable*>::first);
+    return std::ranges::any_of(beside, [&node](const std::pair<double, Movable*>& near) {
+        Movable* other = near.second;
         // What is not measured may be hidden.
-        if (other && measuresSpent()) {
+        if (measuresSpent()) {
             return true;
         }
         // What the node covers none of, it cannot hide; and that is the quickest to measure.
-        const Cover own = other ? coverOf(*other, {node, false, true}) : Cover{};
+        const Cover own = coverOf(*other, {node, false, true});
         if (own.covered == 0) {
             return false;
         }
