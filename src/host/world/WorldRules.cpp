@@ -40,8 +40,8 @@ constexpr Point kAround[] = {{0, -1}, {-kSlant, -kSlant}, {kSlant, -kSlant}, {-1
 /// How many pictures and nodes the judging of one landing may look at as it measures covers, with
 /// all that it brings out in turn: more than a search out to a screen's width takes among a few
 /// things, as from under a picture that spans the spot, and so few that however much lies around,
-/// as among things that still spread out before they make a heap, no step of play waits more than
-/// a few milliseconds on it.
+/// as among things that still spread out before they make a heap, no step of play waits on it for
+/// much more than a frame.
 constexpr long kMostMeasures = 100'000;
 
 /// While it lasts, the covers measured are counted against `kMostMeasures`.
