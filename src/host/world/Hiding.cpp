@@ -253,15 +253,17 @@ void addOwn(Sprite* sprite, const Visit& visit, const Rect& box, InFront& found)
 /// it, draw into `box` once landed.
 void collectDrawn(Node& at, const Looking& looking, const Rect& box, InFront& found, Walk walk) {
     ++found.walked;
-    const auto* movable = at.as<Movable>();
-    if (!at.isVisible() || (looking.withoutJudged && &at == &looking.judged) ||
-        (looking.withoutFalling && movable && movable->isFalling())) {
+    if (!at.isVisible() || (looking.withoutJudged && &at == &looking.judged)) {
         return;
     }
-    // Only a sprite can be a thing that falls.
+    // Only a sprite can be a thing that falls; most nodes are neither, and are asked so once.
     auto* sprite = at.as<Sprite>();
-    if (sprite && &at != &looking.judged) {
-        walk.toLanding += stillToFall(at);
+    const auto* movable = sprite ? sprite->as<Movable>() : nullptr;
+    if (looking.withoutFalling && movable && movable->isFalling()) {
+        return;
+    }
+    if (movable && &at != &looking.judged) {
+        walk.toLanding += stillToFall(*movable);
     }
     walk.counts = walk.counts || &at == &looking.judged;
     const Visit visit = enter(at, walk, found);
@@ -276,16 +278,73 @@ void collectDrawn(Node& at, const Looking& looking, const Rect& box, InFront& fo
     }
 }
 
-/// Collects, in drawing order, the pictures drawn after `node`, and so in front of it, that reach
-/// into `box` once landed. What the node holds is drawn with it. Only what comes after the node on
-/// its way down from the world's root is walked: what is drawn before it cannot cover it.
-void collectDrawnAfter(Node& node, const Looking& looking, const Rect& box, InFront& found) {
+/// The way down from the world's root to a node inside it, the root first.
+std::vector<Node*> wayDown(Node& node) {
     Node& root = MivoTool::rootNode();
     std::vector<Node*> way{&node};
     while (way.back() != &root) {
         way.push_back(way.back()->getParent());
     }
     std::ranges::reverse(way);
+    return way;
+}
+
+/// Where only what the judged node draws counts, and neither it nor `node` holds the other, only
+/// the way down to the judged node and what it holds is walked: what else is drawn after `node`
+/// adds nothing. Answers whether it was so.
+bool collectOnlyJudged(Node& node, const Looking& looking, const Rect& box, InFront& found) {
+    auto& judged = const_cast<Node&>(looking.judged);
+    if (!looking.onlyJudged || looking.withoutJudged || &judged == &node) {
+        return false;
+    }
+    const std::vector<Node*> way = wayDown(node);
+    if (!judged.isInside(MivoTool::rootNode())) {
+        return true;
+    }
+    const std::vector<Node*> judgedWay = wayDown(judged);
+    const std::size_t common = std::ranges::mismatch(way, judgedWay).in1 - way.begin();
+    if (common == way.size() || common == judgedWay.size()) {
+        return false;
+    }
+    const std::vector<Node*>& children = way[common - 1]->children();
+    const auto nodeBranch = std::ranges::find(children, way[common]);
+    const auto judgedBranch = std::ranges::find(children, judgedWay[common]);
+    if (std::ranges::any_of(way, [](const Node* at) { return !at->isVisible(); }) ||
+        judgedBranch <= nodeBranch) {
+        return true;
+    }
+    Walk walk{MivoTool::rootNode().getParent() ? MivoTool::rootNode().getParent()->toWorld()
+                                               : Affine{}};
+    walk.counts = false;
+    for (std::size_t level = 0; level < common; ++level) {
+        walk = enter(*way[level], walk, found).inside;
+    }
+    // As the whole walk comes to them, after what is drawn before them.
+    for (std::size_t level = common; level + 1 < judgedWay.size(); ++level) {
+        Node& at = *judgedWay[level];
+        ++found.walked;
+        const auto* movable = at.as<Movable>();
+        if (!at.isVisible() || (looking.withoutFalling && movable && movable->isFalling())) {
+            return true;
+        }
+        if (at.as<Sprite>()) {
+            walk.toLanding += stillToFall(at);
+        }
+        walk = enter(at, walk, found).inside;
+    }
+    collectDrawn(judged, looking, box, found, walk);
+    return true;
+}
+
+/// Collects, in drawing order, the pictures drawn after `node`, and so in front of it, that reach
+/// into `box` once landed. What the node holds is drawn with it. Only what comes after the node on
+/// its way down from the world's root is walked: what is drawn before it cannot cover it.
+void collectDrawnAfter(Node& node, const Looking& looking, const Rect& box, InFront& found) {
+    if (collectOnlyJudged(node, looking, box, found)) {
+        return;
+    }
+    Node& root = MivoTool::rootNode();
+    const std::vector<Node*> way = wayDown(node);
     if (std::ranges::any_of(way, [&looking](const Node* at) {
             return !at->isVisible() || (looking.withoutJudged && at == &looking.judged);
         })) {
@@ -401,6 +460,37 @@ std::vector<Point> paintedPoints(Node& node, const Rect& box, Point toLanding, l
     return painted;
 }
 
+/// The points where a node's pictures are painted, as found during the judging of one landing:
+/// that judging measures the same neighbours again at every spot that it tries, and finds them once
+/// for each box that a neighbour stands in.
+struct PaintedAt {
+    Ref<Node> node;
+    Rect box;
+    Point toLanding;
+    std::vector<Point> points;
+};
+
+std::vector<PaintedAt>& paintedThisJudging() {
+    static std::vector<PaintedAt> found;
+    return found;
+}
+
+/// `paintedPoints`, found once for each node and box while a landing is being judged.
+std::vector<Point> paintedPointsOnce(Node& node, const Rect& box, Point toLanding, long& looks) {
+    if (!MivoTool::rules().measuresLeft) {
+        return paintedPoints(node, box, toLanding, looks);
+    }
+    std::vector<PaintedAt>& found = paintedThisJudging();
+    const auto known = std::ranges::find_if(found, [&node, &box, toLanding](const PaintedAt& at) {
+        return at.node.get() == &node && at.box == box && at.toLanding == toLanding;
+    });
+    if (known != found.end()) {
+        return known->points;
+    }
+    found.push_back({Ref<Node>(&node), box, toLanding, paintedPoints(node, box, toLanding, looks)});
+    return found.back().points;
+}
+
 /// How many of the points the screen shows.
 std::ptrdiff_t countShown(const Rect& screen, const std::vector<Point>& points) {
     return std::ranges::count_if(points, [&screen](Point point) { return screen.contains(point); });
@@ -441,7 +531,7 @@ Cover coverOf(Movable& node, const Looking& looking) {
     // The points where the node is painted, and the one view of all that shows most of them: what
     // no view brings onto the screen is as good as covered.
     long looks = 0;
-    const std::vector<Point> painted = paintedPoints(node, box, toLanding, looks);
+    const std::vector<Point> painted = paintedPointsOnce(node, box, toLanding, looks);
     const Rect view = bestView(viewsOf(box), painted, box);
     for (const Point point : painted) {
         ++cover.shown;
@@ -489,18 +579,26 @@ bool hidesWhatShowed(const Cover& with, const Cover& without) {
 
 }  // namespace
 
+void forgetMeasured() {
+    paintedThisJudging().clear();
+}
+
 bool measuresSpent() {
     const std::optional<long>& left = MivoTool::rules().measuresLeft;
     return left && *left <= 0;
 }
 
-Point stillToFall(const Node& node) {
-    const auto* falling = dynamic_cast<const Movable*>(&node);
-    if (!falling || !falling->isFalling() || !node.getParent()) {
+Point stillToFall(const Movable& falling) {
+    if (!falling.isFalling() || !falling.getParent()) {
         return {};
     }
-    return node.getParent()->convertToWorldSpace(falling->_position) -
-           node.getParent()->convertToWorldSpace(node.point());
+    return falling.getParent()->convertToWorldSpace(falling._position) -
+           falling.getParent()->convertToWorldSpace(falling.point());
+}
+
+Point stillToFall(const Node& node) {
+    const auto* falling = dynamic_cast<const Movable*>(&node);
+    return falling ? stillToFall(*falling) : Point{};
 }
 
 Item* itemHiding(Movable& node) {
@@ -540,12 +638,24 @@ double shareHidden(Movable& node) {
 
 namespace {
 
+/// The box of a role or thing in the world where it will land.
+Rect landedBox(const Movable& thing) {
+    return moved(thing.getBoundingBoxWorld(), stillToFall(thing));
+}
+
+/// How large the part is that two boxes share.
+double overlap(const Rect& one, const Rect& other) {
+    const double across = std::min(one.right(), other.right()) - std::max(one.x, other.x);
+    const double up = std::min(one.top(), other.top()) - std::max(one.y, other.y);
+    return std::max(across, 0.0) * std::max(up, 0.0);
+}
+
 /// The sibling as a role or thing beside the node, shown, whose box meets the node's `box` where
 /// it will land; else null.
 Movable* besideIt(const Node& node, const Rect& box, Node* sibling) {
     auto* other = sibling->as<Movable>();
-    const bool beside = other && other != &node && other->isVisible() &&
-                        moved(other->getBoundingBoxWorld(), stillToFall(*other)).intersects(box);
+    const bool beside =
+        other && other != &node && other->isVisible() && landedBox(*other).intersects(box);
     return beside ? other : nullptr;
 }
 
@@ -590,17 +700,24 @@ bool hidesAnother(Movable& node) {
         return true;
     }
     const Rect box = node.getBoundingBoxWorld();
-    // Only what is drawn before the node can it cover.
+    // Only what is drawn before the node can it cover. What its box overlaps the most it is the
+    // likeliest to hide, and measured first, it spares measuring the rest.
     const std::vector<Node*>& siblings = node.getParent()->children();
-    const std::span before(siblings.begin(), std::ranges::find(siblings, &node));
-    return std::ranges::any_of(before, [&node, box](Node* sibling) {
-        Movable* other = besideIt(node, box, sibling);
+    std::vector<std::pair<double, Movable*>> beside;
+    for (Node* sibling : std::span(siblings.begin(), std::ranges::find(siblings, &node))) {
+        if (Movable* other = besideIt(node, box, sibling)) {
+            beside.emplace_back(overlap(box, landedBox(*other)), other);
+        }
+    }
+    std::ranges::stable_sort(beside, std::ranges::greater{}, &std::pair<double, Movable*>::first);
+    return std::ranges::any_of(beside, [&node](const std::pair<double, Movable*>& near) {
+        Movable* other = near.second;
         // What is not measured may be hidden.
-        if (other && measuresSpent()) {
+        if (measuresSpent()) {
             return true;
         }
         // What the node covers none of, it cannot hide; and that is the quickest to measure.
-        const Cover own = other ? coverOf(*other, {node, false, true}) : Cover{};
+        const Cover own = coverOf(*other, {node, false, true});
         if (own.covered == 0) {
             return false;
         }

@@ -25,6 +25,9 @@ inline constexpr int kHeap = 6;
 
 /// Whether the landing being judged has measured all the covers that it may.
 bool measuresSpent();
+/// Forgets what the judging of a landing has found out about the pictures that it measured; each
+/// judging starts afresh and leaves nothing behind.
+void forgetMeasured();
 
 /// Where a child may scroll to look at a thing: to have it at these shares of the screen's width.
 /// A view that follows a slope shows a thing only from one side.
@@ -64,6 +67,7 @@ std::vector<Ref<Movable>> hiddenBeside(Movable& node);
 /// How far, in the world, a node has yet to fall: from where it is drawn to where it will land.
 /// Nothing when it is not falling.
 Point stillToFall(const Node& node);
+Point stillToFall(const Movable& falling);
 /// How far sideways, in the world, a node must go for a view that a child may scroll to to show
 /// its box whole, when no such view shows most of its picture, as beyond the part of a floor that
 /// the world scrolls to; nothing when one does, when moving sideways brings none closer, or while

@@ -1,5 +1,6 @@
 #include "host/world/WorldRules.h"
 
+#include <algorithm>
 #include <numbers>
 #include <optional>
 
@@ -38,14 +39,24 @@ constexpr Point kAround[] = {{0, -1}, {-kSlant, -kSlant}, {kSlant, -kSlant}, {-1
 
 /// How many pictures and nodes the judging of one landing may look at as it measures covers, with
 /// all that it brings out in turn: more than a search out to a screen's width takes among a few
-/// things, and so few that however much lies around, no step of play waits long on it.
-constexpr long kMostMeasures = 250'000;
+/// things, as from under a picture that spans the spot, and so few that however much lies around,
+/// as among things that still spread out before they make a heap, no step of play waits on it for
+/// much more than a frame.
+constexpr long kMostMeasures = 100'000;
 
 /// While it lasts, the covers measured are counted against `kMostMeasures`.
 class Judging {
 public:
-    Judging() { MivoTool::rules().measuresLeft = kMostMeasures; }
-    ~Judging() { MivoTool::rules().measuresLeft.reset(); }
+    Judging() {
+        forgetMeasured();
+        MivoTool::rules().measuresLeft = kMostMeasures;
+    }
+    ~Judging() {
+        WorldRules& rules = MivoTool::rules();
+        rules.mostMeasured = std::max(rules.mostMeasured, kMostMeasures - *rules.measuresLeft);
+        rules.measuresLeft.reset();
+        forgetMeasured();
+    }
     Judging(const Judging&) = delete;
     Judging& operator=(const Judging&) = delete;
 };

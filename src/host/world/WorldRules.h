@@ -38,6 +38,9 @@ public:
     /// How many more pictures and nodes the landing being judged may look at as it measures
     /// covers, with all that it brings out in turn; nothing outside the judging of one.
     std::optional<long> measuresLeft;
+    /// The most that the judging of one landing has looked at so far in the run, as a measure of
+    /// what a landing costs.
+    long mostMeasured = 0;
     Ref<Node> moveNode;  ///< The node that drives the running scroll.
     int moveStatus = 0;
     ActionHandle moveAction;

@@ -208,6 +208,23 @@ TEST_F(SnackShop, AHeapOfTissuesByTheCounterKeepsADropAndEnteringQuick) {
     EXPECT_EQ(game.items("D_paper").size(), kTissuesInTheHeap + 3);
 }
 
+/// Before the tissues let go by the counter make a heap, the first few dozen spread out there,
+/// where every spot near hides one or is hidden. Each drop beside them judges its landing at a
+/// bounded cost all the same.
+TEST_F(SnackShop, ATissueLetGoBesideTissuesThatStillSpreadOutIsJudgedAtABoundedCost) {
+    constexpr int kDrops = 40;
+    // More than the judging of a landing looks at, with the last picture measured as it runs out,
+    // and far less than the judgings beside the spreading tissues looked at before.
+    constexpr long kMostLooks = 120'000;
+    Item& box = item("S_tissue_box");
+    for (int drop = 0; drop < kDrops; ++drop) {
+        game.drop(*box.heldItems().at(0), MivoTool::rootNode(), {420, 140});
+        game.wait(1.5);
+    }
+    EXPECT_EQ(game.items("D_paper").size(), kDrops + 1U);
+    EXPECT_LE(MivoTool::rules().mostMeasured, kMostLooks);
+}
+
 TEST_F(SnackShop, ATissueThatIsPulledOutIsReplaced) {
     game.drop(item("D_paper"), item("S_chair"), {130, 55});
     game.wait(0.5);

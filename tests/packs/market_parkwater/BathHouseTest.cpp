@@ -165,6 +165,24 @@ TEST_F(BathHouse, AHeapOfOldOutfitsByTheRoomKeepsAChangeAndEnteringQuick) {
     EXPECT_EQ(outfitsOnTheFloor().size(), kOutfitsInTheHeap + 2);
 }
 
+/// Before the old outfits make a heap, the first few dozen spread out beside the room, where every
+/// spot near hides one or is hidden. A change beside them judges its landing at a bounded cost all
+/// the same.
+TEST_F(BathHouse, AChangeBesideOutfitsThatStillSpreadOutIsJudgedAtABoundedCost) {
+    constexpr int kChanges = 40;
+    // More than the judging of a landing looks at, with the last picture measured as it runs out,
+    // and far less than the judgings beside the spreading outfits looked at before.
+    constexpr long kMostLooks = 120'000;
+    putIn("child");
+    game.wait(7);
+    for (int change = 0; change < kChanges; ++change) {
+        game.tap(room(), Point{30, 280});
+        game.wait(3);
+    }
+    EXPECT_EQ(outfitsOnTheFloor().size(), kChanges + 1U);
+    EXPECT_LE(MivoTool::rules().mostMeasured, kMostLooks);
+}
+
 TEST_F(BathHouse, NewcomerPutsTheOtherOutAndAnEmptyRoomStaysOpen) {
     Role& first = putIn("child");
     Role& second = putIn("child");
