@@ -27,10 +27,15 @@ double orderChildren(int count) {
 }
 
 TEST(Node, ThousandsOfChildrenOutOfOrderAreSortedInProportionToThem) {
-    const double few = orderChildren(5'000);
-    const double many = orderChildren(50'000);
-    // Ten times the children; sliding each into place took a hundred times as long.
-    EXPECT_LT(many, 30 * few + 0.005) << fmt::format("{:.4f} s and {:.4f} s", few, many);
+    // The quickest of three, as a busy machine can slow a single run of a fraction of a millisecond
+    // several times over.
+    const auto quickest = [](int count) {
+        return std::min({orderChildren(count), orderChildren(count), orderChildren(count)});
+    };
+    const double few = quickest(5'000);
+    const double many = quickest(50'000);
+    // Ten times the children; sliding each into place took two hundred times as long, 0.125 s.
+    EXPECT_LT(many, 30 * few + 0.02) << fmt::format("{:.4f} s and {:.4f} s", few, many);
 }
 
 TEST(Node, AChildMovedInDepthComesBetweenItsNewNeighbours) {
