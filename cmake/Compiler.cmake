@@ -28,10 +28,18 @@ if(CCACHE)
     foreach(key cache_dir temporary_dir)
         execute_process(COMMAND ${CCACHE} --get-config ${key} OUTPUT_VARIABLE folder
                         OUTPUT_STRIP_TRAILING_WHITESPACE)
+        # The folder is made if need be, and written to once, as a folder that is there may still
+        # be read-only.
+        set(probe ${folder}/daytrip-probe)
         execute_process(COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
                         RESULT_VARIABLE failed ERROR_QUIET)
+        if(NOT failed)
+            execute_process(COMMAND ${CMAKE_COMMAND} -E touch ${probe}
+                            RESULT_VARIABLE failed ERROR_QUIET)
+            execute_process(COMMAND ${CMAKE_COMMAND} -E rm -f ${probe} ERROR_QUIET)
+        endif()
         if(NOT folder OR failed)
-            message(STATUS "Not using ccache, which cannot make ${folder}")
+            message(STATUS "Not using ccache, which cannot write to ${folder}")
             set(CCACHE OFF)
             break()
         endif()

@@ -113,7 +113,7 @@ std::vector<Entry> heapScenarios() {
     for (const auto& [name, heap] :
          {std::pair{"outfits heap", Heap{"parkwater", "D_clothes", 150, true, firstOutfit}},
           std::pair{"tissues heap", Heap{"parkadven", "D_paper", 200, false, firstTissue}}}) {
-        entries.push_back({name, [heap] { return std::make_unique<HeapScenario>(heap); }});
+        entries.push_back({name, [heap = heap] { return std::make_unique<HeapScenario>(heap); }});
     }
     return entries;
 }

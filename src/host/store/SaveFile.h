@@ -24,10 +24,10 @@ public:
     /// What reading a save whole may take, about, in bytes of memory; a save that would take more
     /// is set aside as a too large one is. A row is counted with its texts and with each element
     /// of its JSON, so that a file made of many small rows or of long lists is counted as what it
-    /// costs. A cube is counted as 1 KB, so this is room for the two million. The game holds at
-    /// most about 2.3 times what is counted, as the store keeps copies: some 5 GB at this bound,
-    /// whatever the file is made of.
-    static constexpr std::size_t kMostRead = std::size_t{2} << 30;
+    /// costs. A cube is counted as about 1 KB, so this is room for twice the two million, as ten
+    /// cubes a tap make more. The game holds at most about 2.3 times what is counted, as the store
+    /// keeps copies: some 10 GB at this bound, whatever the file is made of.
+    static constexpr std::size_t kMostRead = std::size_t{4} << 30;
     /// The longest text that is read, which makes a file that holds a longer one damaged. The
     /// longest of that save, a place's layout, was 11 KB.
     static constexpr int kLongestValue = 1 << 20;
