@@ -460,28 +460,13 @@ std::vector<Point> paintedPoints(Node& node, const Rect& box, Point toLanding, l
     return painted;
 }
 
-/// The points where a node's pictures are painted, as found during the judging of one landing:
-/// that judging measures the same neighbours again at every spot that it tries, and finds them once
-/// for each box that a neighbour stands in.
-struct PaintedAt {
-    Ref<Node> node;
-    Rect box;
-    Point toLanding;
-    std::vector<Point> points;
-};
-
-std::vector<PaintedAt>& paintedThisJudging() {
-    static std::vector<PaintedAt> found;
-    return found;
-}
-
 /// `paintedPoints`, found once for each node and box while a landing is being judged.
 std::vector<Point> paintedPointsOnce(Node& node, const Rect& box, Point toLanding, long& looks) {
     if (!MivoTool::rules().measuresLeft) {
         return paintedPoints(node, box, toLanding, looks);
     }
-    std::vector<PaintedAt>& found = paintedThisJudging();
-    const auto known = std::ranges::find_if(found, [&node, &box, toLanding](const PaintedAt& at) {
+    std::vector<PaintedGrid>& found = MivoTool::rules().painted;
+    const auto known = std::ranges::find_if(found, [&node, &box, toLanding](const PaintedGrid& at) {
         return at.node.get() == &node && at.box == box && at.toLanding == toLanding;
     });
     if (known != found.end()) {
@@ -580,7 +565,7 @@ bool hidesWhatShowed(const Cover& with, const Cover& without) {
 }  // namespace
 
 void forgetMeasured() {
-    paintedThisJudging().clear();
+    MivoTool::rules().painted.clear();
 }
 
 bool measuresSpent() {
@@ -666,8 +651,7 @@ bool isHeap(const Node& floor, const Node& node, const Rect& box) {
     for (Node* sibling : floor.children()) {
         const auto* other = sibling->as<Movable>();
         if (other && other != &node && other->isVisible() &&
-            moved(other->getBoundingBoxWorld(), stillToFall(*other)).contains(box.center()) &&
-            ++count > kHeap) {
+            landedBox(*other).contains(box.center()) && ++count > kHeap) {
             return true;
         }
     }

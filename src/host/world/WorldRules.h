@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/scene/Node.h"
 
@@ -17,6 +18,16 @@ struct Falling {
     bool noSave = false;
     double jumpHigh = 20;
     double jumpTime = 0.2;
+};
+
+/// The points of the grid over a box where a node's pictures are painted, as the judging of one
+/// landing found them: it measures the same neighbours again at every spot that it tries, and finds
+/// them once for each box that a neighbour stands in.
+struct PaintedGrid {
+    Ref<Node> node;
+    Rect box;
+    Point toLanding;
+    std::vector<Point> points;
 };
 
 /// How the world follows a node at the screen's edge, and how a released node falls. A pack may
@@ -41,6 +52,9 @@ public:
     /// The most that the judging of one landing has looked at so far in the run, as a measure of
     /// what a landing costs.
     long mostMeasured = 0;
+    /// What the landing being judged has found of where its neighbours are painted; empty outside
+    /// the judging of one.
+    std::vector<PaintedGrid> painted;
     Ref<Node> moveNode;  ///< The node that drives the running scroll.
     int moveStatus = 0;
     ActionHandle moveAction;
