@@ -344,7 +344,9 @@ void Population::restoreWaiting() {
 void Population::noteSlots() {
     for (const auto& [slot, holder] : _layer._roleStaticNode) {
         const auto [known, added] = _slots.try_emplace(slot, holder.get());
-        if (added || std::exchange(known->second, holder.get()) != holder.get()) {
+        // What filled it before may be gone, and another built where it was.
+        if (added || !(known->second == holder.get())) {
+            known->second = Ref<Item>(holder.get());
             _waiting.arrived(fmt::format("slot:{}", slot));
         }
     }

@@ -83,7 +83,7 @@ private:
     std::map<std::string, Ref<Item>> _holders;
     WaitingRecords _waiting;
     /// What filled each slot when the waiting records were last told.
-    std::map<int, const Item*> _slots;
+    std::map<int, Ref<Item>> _slots;
     std::vector<Fresh> _fresh;
     /// The layout itself is one batch, which `finish` closes.
     int _openBatches = 1;
