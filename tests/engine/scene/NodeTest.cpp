@@ -7,9 +7,15 @@
 namespace daytrip {
 namespace {
 
+/// The seconds that two ways of putting children in order took.
+struct Ordering {
+    double children = 0;  ///< The node's own, as it is asked for them.
+    double sorting = 0;   ///< A plain sort of the same, which takes n log n.
+};
+
 /// Gives a node `count` children, in turn at depths that fall and rise again, as a tray is filled;
-/// answers the seconds that putting them in order took, and checks the order.
-double orderChildren(int count) {
+/// answers how long putting them in order took, and checks the order.
+Ordering orderChildren(int count) {
     Files files{Files::executableFolder()};
     Stage stage{files};
     Node& holder = make<Node>().to(stage.root());
@@ -17,25 +23,32 @@ double orderChildren(int count) {
     for (int i = 0; i < count; ++i) {
         added.push_back(&make<Node>().to(holder, 775 - i % 16));
     }
-    const double start = processorSeconds();
+    Ordering took;
+    double start = processorSeconds();
     const std::vector<Node*>& children = holder.children();
-    const double seconds = processorSeconds() - start;
+    took.children = processorSeconds() - start;
     // By depth, and at one depth in the order of coming.
+    start = processorSeconds();
     std::ranges::stable_sort(added, {}, [](const Node* node) { return node->z(); });
+    took.sorting = processorSeconds() - start;
     EXPECT_EQ(children, added);
-    return seconds;
+    return took;
 }
 
+// A holder of thousands, as a full tray, is put in order at about the cost of sorting them. It is
+// weighed against a plain sort of the same nodes in the same run, as the time that either takes
+// grows with the nodes' memory as much as with their number, and the more so under the sanitizers.
 TEST(Node, ThousandsOfChildrenOutOfOrderAreSortedInProportionToThem) {
-    // The quickest of three, as a busy machine can slow a single run of a fraction of a millisecond
-    // several times over.
-    const auto quickest = [](int count) {
-        return std::min({orderChildren(count), orderChildren(count), orderChildren(count)});
-    };
-    const double few = quickest(5'000);
-    const double many = quickest(50'000);
-    // Ten times the children; sliding each into place took two hundred times as long, 0.125 s.
-    EXPECT_LT(many, 30 * few + 0.02) << fmt::format("{:.4f} s and {:.4f} s", few, many);
+    Ordering quickest{1e9, 1e9};
+    for (int run = 0; run < 3; ++run) {
+        const Ordering took = orderChildren(50'000);
+        quickest.children = std::min(quickest.children, took.children);
+        quickest.sorting = std::min(quickest.sorting, took.sorting);
+    }
+    // The node's own takes a sixth of the plain sort or less; sliding each into place took nearly
+    // twice as long as the plain sort, and nine times under the sanitizers.
+    EXPECT_LT(quickest.children, 0.6 * quickest.sorting + 0.002)
+        << fmt::format("{:.4f} s against {:.4f} s", quickest.children, quickest.sorting);
 }
 
 TEST(Node, AChildMovedInDepthComesBetweenItsNewNeighbours) {
