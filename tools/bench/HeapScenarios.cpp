@@ -19,6 +19,9 @@ struct Heap {
     bool tagged;
     /// Plays till the first one lies where the rest will follow it, and answers it.
     Movable& (*dropFirst)(Driver& driver);
+    /// For things that still spread out before they make a heap: how many land after the first
+    /// before they are taken away and land anew; none for a heap.
+    int spreadTo = 0;
 };
 
 /// A child in the fitting room, once it has changed: the old outfit lies beside the room.
@@ -68,7 +71,17 @@ public:
 
     void step() override {
         if (++_steps % kStepsBetweenLandings == 0) {
+            if (_heap.spreadTo > 0 && std::ssize(_spread) == _heap.spreadTo) {
+                for (const Ref<Movable>& landed : _spread) {
+                    MivoTool::removeData(*landed);
+                    landed.remove();
+                }
+                _spread.clear();
+            }
             Movable& more = addOne();
+            if (_heap.spreadTo > 0) {
+                _spread.emplace_back(more);
+            }
             more.p(_spot + Point{0, kFallHeight});
             MivoTool::placeNodeToFloor(&more, {.pos = _spot});
         }
@@ -104,15 +117,22 @@ private:
     double _depth = 0;
     Ref<Node> _floor;
     int _steps = 0;
+    std::vector<Ref<Movable>> _spread;
 };
 
 }  // namespace
 
 std::vector<Entry> heapScenarios() {
     std::vector<Entry> entries;
+    // Spread out, each landing is judged beside up to that many, each of which it may hide.
+    constexpr int kSpreadTo = 24;
     for (const auto& [name, heap] :
          {std::pair{"outfits heap", Heap{"parkwater", "D_clothes", 150, true, firstOutfit}},
-          std::pair{"tissues heap", Heap{"parkadven", "D_paper", 200, false, firstTissue}}}) {
+          std::pair{"tissues heap", Heap{"parkadven", "D_paper", 200, false, firstTissue}},
+          std::pair{"outfits spread",
+                    Heap{"parkwater", "D_clothes", 1, true, firstOutfit, kSpreadTo}},
+          std::pair{"tissues spread",
+                    Heap{"parkadven", "D_paper", 1, false, firstTissue, kSpreadTo}}}) {
         entries.push_back({name, [heap = heap] { return std::make_unique<HeapScenario>(heap); }});
     }
     return entries;

@@ -6,9 +6,19 @@
 
 namespace daytrip {
 
+ClippingNode::ClippingNode() {
+    markKind(NodeKind<ClippingNode>::bit);
+}
+
 ClippingNode::ClippingNode(Node& stencil, double alphaThreshold, bool inverted)
-    : _threshold(alphaThreshold), _inverted(inverted) {
+    : ClippingNode() {
+    _threshold = alphaThreshold;
+    _inverted = inverted;
     setStencil(stencil);
+}
+
+ClippingNode::~ClippingNode() {
+    unmarkKind(NodeKind<ClippingNode>::bit);
 }
 
 ClippingNode& ClippingNode::setStencil(Node& stencil) {

@@ -8,8 +8,9 @@ namespace daytrip {
 /// inverted. Clipping nodes may be nested. Touches are not clipped.
 class ClippingNode : public Chained<ClippingNode> {
 public:
-    ClippingNode() = default;
+    ClippingNode();
     explicit ClippingNode(Node& stencil, double alphaThreshold = 0, bool inverted = false);
+    ~ClippingNode() override;
 
     /// The stencil, any node with all below it, becomes a hidden child that is placed and animated
     /// like any other. It replaces the one before. Without a stencil nothing is clipped.
@@ -27,6 +28,11 @@ private:
     Ref<Node> _stencil;
     double _threshold = 0;
     bool _inverted = false;
+};
+
+template <>
+struct NodeKind<ClippingNode> {
+    static constexpr std::uint16_t bit = 1 << 1;
 };
 
 }  // namespace daytrip

@@ -5,7 +5,12 @@
 namespace daytrip {
 
 ColorBox::ColorBox(Size size, Color fill) {
+    markKind(NodeKind<ColorBox>::bit);
     contentSize(size).color(fill);
+}
+
+ColorBox::~ColorBox() {
+    unmarkKind(NodeKind<ColorBox>::bit);
 }
 
 void ColorBox::draw(DrawList& list, const Affine& toScreen, double alpha) {

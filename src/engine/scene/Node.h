@@ -15,6 +15,16 @@ namespace daytrip {
 
 class DrawList;
 
+/// A bit for each class that walks over many nodes ask `as` for, so that it answers without a
+/// dynamic cast; none for the rest. A class that has one specialises this beside its definition,
+/// marks each of its nodes in its constructor and unmarks it in its destructor, so that `as` answers
+/// what a cast would at every stage of a node's life. A subclass has no bit of its base's. The
+/// engine's bits are the low eight, the game's the high eight.
+template <class T>
+struct NodeKind {
+    static constexpr std::uint16_t bit = 0;
+};
+
 /// One finger's event, in screen points.
 struct Touch {
     Point point;
@@ -72,11 +82,15 @@ public:
     /// The node as another class or interface, or null.
     template <class T>
     T* as() {
-        return dynamic_cast<T*>(this);
+        if constexpr (NodeKind<T>::bit != 0) {
+            return (_kinds & NodeKind<T>::bit) != 0 ? static_cast<T*>(this) : nullptr;
+        } else {
+            return dynamic_cast<T*>(this);
+        }
     }
     template <class T>
     const T* as() const {
-        return dynamic_cast<const T*>(this);
+        return const_cast<Node*>(this)->as<T>();
     }
 
     // Place and shape
@@ -208,6 +222,9 @@ public:
     Life& life() const { return *_life; }
 
 protected:
+    /// For the constructor and the destructor of a class with a `NodeKind` bit.
+    void markKind(std::uint16_t bit) { _kinds |= bit; }
+    void unmarkKind(std::uint16_t bit) { _kinds &= static_cast<std::uint16_t>(~bit); }
     /// Adds the node's own look to the frame; `alpha` is above 0 and at most 1.
     virtual void draw(DrawList&, const Affine& /*toScreen*/, double /*alpha*/) {}
     /// For a kind whose `visit` may show something even at opacity 0.
@@ -253,6 +270,7 @@ private:
     bool _extentKnown = false;
     mutable bool _shapeChanged = true;
     mutable bool _orderChanged = false;
+    std::uint16_t _kinds = 0;
     mutable Affine _shape;  ///< `toParent` without the position.
     double _depth = 0;
     /// In the parent's space: around all that the node and its children drew when last walked.

@@ -13,6 +13,7 @@ const std::string kNoPath;
 }  // namespace
 
 Sprite::Sprite() {
+    markKind(NodeKind<Sprite>::bit);
     anchor(0.5, 0.5);
 }
 
@@ -20,7 +21,9 @@ Sprite::Sprite(std::string_view path) : Sprite() {
     Sprite::display(path);
 }
 
-Sprite::~Sprite() = default;
+Sprite::~Sprite() {
+    unmarkKind(NodeKind<Sprite>::bit);
+}
 
 void Sprite::display(std::string_view path) {
     setPicture(path.empty() ? nullptr : Stage::current().pictures().get(path));

@@ -64,4 +64,9 @@ private:
     std::unique_ptr<Shading> _shading;
 };
 
+template <>
+struct NodeKind<Sprite> {
+    static constexpr std::uint16_t bit = 1 << 0;
+};
+
 }  // namespace daytrip

@@ -582,7 +582,7 @@ Point stillToFall(const Movable& falling) {
 }
 
 Point stillToFall(const Node& node) {
-    const auto* falling = dynamic_cast<const Movable*>(&node);
+    const auto* falling = node.as<Movable>();
     return falling ? stillToFall(*falling) : Point{};
 }
 

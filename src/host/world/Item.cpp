@@ -49,10 +49,13 @@ Item::Item(ItemKind kind, const Params& params)
       _tblIndex(params["tblIndex"].integer()),
       _ignoreTouch(params["ignoreTouch"].flag()),
       _ignoreDetect(params["ignoreDetect"].flag()) {
+    markKind(NodeKind<Item>::bit);
     bindTouch();
 }
 
-Item::~Item() = default;
+Item::~Item() {
+    unmarkKind(NodeKind<Item>::bit);
+}
 
 bool isPaintedAt(const Node& node, Point world) {
     const auto* sprite = dynamic_cast<const Sprite*>(&node);

@@ -121,6 +121,11 @@ private:
     bool _hasTouchHooks = true;
 };
 
+template <>
+struct NodeKind<Item> {
+    static constexpr std::uint16_t bit = 1 << 8;
+};
+
 /// Whether the node's pictures, or those of its parts that are no items of their own, are painted
 /// at this screen point.
 bool isPaintedAt(const Node& node, Point world);

@@ -31,7 +31,13 @@ constexpr std::string_view kScaleKey = "placedScale";
 
 }  // namespace
 
-Movable::Movable(ItemKind kind, const Params& params) : Item(kind, params) {}
+Movable::Movable(ItemKind kind, const Params& params) : Item(kind, params) {
+    markKind(NodeKind<Movable>::bit);
+}
+
+Movable::~Movable() {
+    unmarkKind(NodeKind<Movable>::bit);
+}
 
 Role* Movable::asRole() {
     return isRole() ? static_cast<Role*>(this) : nullptr;

@@ -23,6 +23,7 @@ struct Placing {
 class Movable : public Item {
 public:
     Movable(ItemKind kind, const Params& params);
+    ~Movable() override;
 
     void onTouchBegan2(const Touch& touch) override;
     void onTouchMoved2(const Touch& touch) override;
@@ -108,6 +109,11 @@ private:
     double _dragLength = 0;
     bool _dragged = false;
     bool _sentAway = false;  ///< Its record is in another place already.
+};
+
+template <>
+struct NodeKind<Movable> {
+    static constexpr std::uint16_t bit = 1 << 9;
 };
 
 }  // namespace daytrip

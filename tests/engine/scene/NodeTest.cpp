@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/files/Files.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/ColorBox.h"
 #include "engine/scene/Stage.h"
 #include "support/ProcessorTime.h"
 
@@ -63,6 +65,44 @@ TEST(Node, AChildMovedInDepthComesBetweenItsNewNeighbours) {
     c.z(0);
     a.z(2);
     EXPECT_THAT(holder.children(), ::testing::ElementsAre(&c, &a, &b, &d));
+}
+
+/// What a node answers of itself as one class, and what a cast says, for the classes that answer
+/// by a mark.
+template <class T>
+void expectAnswersAsACast(Node& node) {
+    EXPECT_EQ(node.as<T>(), dynamic_cast<T*>(&node)) << typeid(node).name();
+    EXPECT_EQ(std::as_const(node).as<T>(), dynamic_cast<const T*>(&node)) << typeid(node).name();
+}
+
+/// A sprite of a class of its own, which has no mark: as it is taken down it is a sprite still.
+class Probe final : public Sprite {
+public:
+    explicit Probe(bool& spriteAtTheEnd) : _spriteAtTheEnd(spriteAtTheEnd) {}
+    ~Probe() override { _spriteAtTheEnd = as<Sprite>() == this && as<ColorBox>() == nullptr; }
+
+private:
+    bool& _spriteAtTheEnd;
+};
+
+TEST(Node, AnswersAsItsOwnClassAndItsBasesAsACastWould) {
+    bool spriteAtTheEnd = false;
+    {
+        Files files{Files::executableFolder()};
+        Stage stage{files};
+        Node& plain = make<Node>();
+        Node& sprite = make<Sprite>();
+        Node& box = make<ColorBox>(Size{4, 4});
+        Node& clip = make<ClippingNode>();
+        Node& probe = make<Probe>(spriteAtTheEnd);
+        for (Node* node : {&plain, &sprite, &box, &clip, &probe}) {
+            expectAnswersAsACast<Sprite>(*node);
+            expectAnswersAsACast<ColorBox>(*node);
+            expectAnswersAsACast<ClippingNode>(*node);
+            expectAnswersAsACast<Probe>(*node);
+        }
+    }
+    EXPECT_TRUE(spriteAtTheEnd);
 }
 
 }  // namespace
