@@ -102,6 +102,8 @@ struct Affine {
 
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
+    constexpr bool operator==(const Affine&) const = default;
+
     constexpr Point apply(Point p) const {
         return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty};
     }

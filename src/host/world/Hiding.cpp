@@ -193,6 +193,8 @@ struct Looking {
     bool onlyJudged = false;
     /// What is still coming down is left out too, to see what showed before it came.
     bool withoutFalling = false;
+    /// Once this share of the node is found covered, it is measured no further.
+    double enough = 1;
 };
 
 /// Where the walk in drawing order is: the transform and the opacity that the node's parent passes
@@ -460,20 +462,34 @@ std::vector<Point> paintedPoints(Node& node, const Rect& box, Point toLanding, l
     return painted;
 }
 
-/// `paintedPoints`, found once for each node and box while a landing is being judged.
+/// `paintedPoints`, found once for each node and shape of its box while a landing is being judged:
+/// a node that is only moved, as the judging tries it at spot after spot, is painted at the same
+/// points of its box.
 std::vector<Point> paintedPointsOnce(Node& node, const Rect& box, Point toLanding, long& looks) {
     if (!MivoTool::rules().measuresLeft) {
         return paintedPoints(node, box, toLanding, looks);
     }
+    const Affine toWorld = node.toWorld();
+    const Affine shape{toWorld.a, toWorld.b, toWorld.c, toWorld.d};
     std::vector<PaintedGrid>& found = MivoTool::rules().painted;
-    const auto known = std::ranges::find_if(found, [&node, &box, toLanding](const PaintedGrid& at) {
-        return at.node.get() == &node && at.box == box && at.toLanding == toLanding;
-    });
-    if (known != found.end()) {
-        return known->points;
+    const auto known =
+        std::ranges::find_if(found, [&node, &box, &shape, toLanding](const PaintedGrid& at) {
+            return at.node.get() == &node && at.toLanding == toLanding && at.shape == shape &&
+                   at.box.width == box.width && at.box.height == box.height;
+        });
+    if (known == found.end()) {
+        found.push_back(
+            {Ref<Node>(&node), box, toLanding, shape, paintedPoints(node, box, toLanding, looks)});
+        return found.back().points;
     }
-    found.push_back({Ref<Node>(&node), box, toLanding, paintedPoints(node, box, toLanding, looks)});
-    return found.back().points;
+    std::vector<Point> points = known->points;
+    if (known->box != box) {
+        const Point by = box.origin() - known->box.origin();
+        for (Point& point : points) {
+            point += by;
+        }
+    }
+    return points;
 }
 
 /// How many of the points the screen shows.
@@ -518,7 +534,13 @@ Cover coverOf(Movable& node, const Looking& looking) {
     long looks = 0;
     const std::vector<Point> painted = paintedPointsOnce(node, box, toLanding, looks);
     const Rect view = bestView(viewsOf(box), painted, box);
+    const double enough = static_cast<double>(painted.size()) * looking.enough;
     for (const Point point : painted) {
+        // What is found so far is covered enough: the rest counts as shown, and uncounted.
+        if (looking.enough < 1 && cover.covered >= enough) {
+            cover.shown = static_cast<int>(painted.size());
+            break;
+        }
         ++cover.shown;
         // What no view shows is no work of the judged node's alone.
         if (!view.contains(point)) {
@@ -616,9 +638,10 @@ bool isHiddenLanded(Movable& node) {
     return itemHiding(node) || isMostly(coverOf(node, {node}));
 }
 
-double shareHidden(Movable& node) {
-    const Cover cover = coverOf(node, {node});
-    return cover.shown == 0 || itemHiding(node) ? 1 : double(cover.covered) / cover.shown;
+double shareHidden(Movable& node, double enough) {
+    const Cover cover = coverOf(node, {.judged = node, .enough = enough});
+    const double covered = cover.shown == 0 ? 1 : double(cover.covered) / cover.shown;
+    return covered < enough && itemHiding(node) ? 1 : covered;
 }
 
 namespace {

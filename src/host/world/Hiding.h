@@ -47,8 +47,9 @@ Item* itemCovering(Movable& node);
 /// covered three quarters or more by whatever is drawn in front of it, an item or a mere picture.
 bool isHiddenLanded(Movable& node);
 /// How much of a node on the floor does not show, from 0 to 1: the share of it that is covered, or
-/// all of it when a fixed item keeps it from the finger or nothing of it is painted.
-double shareHidden(Movable& node);
+/// all of it when a fixed item keeps it from the finger or nothing of it is painted. Once `enough`
+/// of it is found hidden it is measured no further, and the share answered is at least that.
+double shareHidden(Movable& node, double enough = 1);
 /// Whether the node, where it stands, covers three quarters or more of a thing beside it on its
 /// floor, at rest or where it will land, that would show without it; or a quarter or more of one
 /// that is so covered with it, whatever covers the rest, which may be passing. In a heap it does.

@@ -39,10 +39,10 @@ constexpr Point kAround[] = {{0, -1}, {-kSlant, -kSlant}, {kSlant, -kSlant}, {-1
 
 /// How many pictures and nodes the judging of one landing may look at as it measures covers, with
 /// all that it brings out in turn: more than a search out to a screen's width takes among a few
-/// things, as from under a picture that spans the spot, and so few that however much lies around,
-/// as among things that still spread out before they make a heap, no step of play waits on it for
-/// much more than a frame.
-constexpr long kMostMeasures = 100'000;
+/// things, as from under a picture that spans the spot (about 31,000), and so few that however much
+/// lies around, as among things that still spread out before they make a heap, no step of play
+/// waits on it for more than a few milliseconds.
+constexpr long kMostMeasures = 40'000;
 
 /// While it lasts, the covers measured are counted against `kMostMeasures`.
 class Judging {
@@ -86,7 +86,7 @@ double hiddenOrHiding(Movable& node) {
     if (liesInHeap(node)) {
         return 1;
     }
-    const double hidden = shareHidden(node);
+    const double hidden = shareHidden(node, kMostlyHidden);
     return hidden < kMostlyHidden && hidesAnother(node) ? 1 : hidden;
 }
 

@@ -27,6 +27,8 @@ struct PaintedGrid {
     Ref<Node> node;
     Rect box;
     Point toLanding;
+    /// The node's transform to the world without its shift.
+    Affine shape;
     std::vector<Point> points;
 };
 

@@ -215,7 +215,7 @@ TEST_F(SnackShop, ATissueLetGoBesideTissuesThatStillSpreadOutIsJudgedAtABoundedC
     constexpr int kDrops = 40;
     // More than the judging of a landing looks at, with the last picture measured as it runs out,
     // and far less than the judgings beside the spreading tissues looked at before.
-    constexpr long kMostLooks = 120'000;
+    constexpr long kMostLooks = 48'000;
     Item& box = item("S_tissue_box");
     for (int drop = 0; drop < kDrops; ++drop) {
         game.drop(*box.heldItems().at(0), MivoTool::rootNode(), {420, 140});

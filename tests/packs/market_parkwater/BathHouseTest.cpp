@@ -172,7 +172,7 @@ TEST_F(BathHouse, AChangeBesideOutfitsThatStillSpreadOutIsJudgedAtABoundedCost) 
     constexpr int kChanges = 40;
     // More than the judging of a landing looks at, with the last picture measured as it runs out,
     // and far less than the judgings beside the spreading outfits looked at before.
-    constexpr long kMostLooks = 120'000;
+    constexpr long kMostLooks = 48'000;
     putIn("child");
     game.wait(7);
     for (int change = 0; change < kChanges; ++change) {
