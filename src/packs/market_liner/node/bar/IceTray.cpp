@@ -65,7 +65,7 @@ const std::vector<Node*>& IceTray::drawn(const Affine& machineToScreen) {
         if (!entry.gone && (!entry.node || entry.node->getParent() != &_machine)) {
             entry.gone = true;
             --_alive;
-            _swept = false;
+            _collected = false;
         }
         return entry.gone;
     });
@@ -84,13 +84,18 @@ const std::vector<Node*>& IceTray::drawn(const Affine& machineToScreen) {
         if (_entries[index].pile >= 0) {
             _moving.erase(_moving.begin() + std::ptrdiff_t(i));
             std::erase(_unpiled, index);
-            _swept = false;
+            _tighter = true;
         } else {
             ++i;
         }
     }
-    if (!_swept) {
+    // A cube that comes to rest only lets those under it be left out, which can wait until all
+    // that falls has landed; one that is taken must show what it covered at once.
+    if (!_swept || (_tighter && _moving.empty())) {
         sweep();
+        _collected = false;
+    }
+    if (!_collected) {
         collect();
     }
     return _drawn;
@@ -114,7 +119,7 @@ void IceTray::added(Node& node) {
     if (node.as<Movable>()) {
         _moving.push_back(index);
     }
-    _swept = false;
+    _collected = false;
 }
 
 void IceTray::taken(Node& node) {
@@ -202,11 +207,15 @@ void IceTray::settle(std::uint32_t index) {
             pile.width * pile.height > 256 * 256) {
             return;
         }
-        pile.opacity.resize(std::size_t(pile.width * pile.height));
         for (int row = 0; row < pile.height; ++row) {
             for (int column = 0; column < pile.width; ++column) {
-                pile.opacity[std::size_t(row * pile.width + column)] =
-                    float(picture.pixelAt({column + 0.5, row + 0.5}).a) / 255.0F;
+                const float opacity = float(picture.pixelAt({column + 0.5, row + 0.5}).a) / 255.0F;
+                if (opacity > 0) {
+                    pile.cells.push_back(
+                        {.at = std::uint32_t((pile.bottom + row + kMargin) * gridWidth() +
+                                             pile.left + column + kMargin),
+                         .through = 1.0F - opacity});
+                }
             }
         }
         found = _pileOf.emplace(key, int(_piles.size())).first;
@@ -251,12 +260,13 @@ bool IceTray::stillChanged() const {
     });
 }
 
+int IceTray::gridWidth() const {
+    return int(std::ceil(_machine.cw())) + 2 * kMargin;
+}
+
 void IceTray::sweep() {
-    const int left = -kMargin;
-    const int bottom = -kMargin;
-    const int width = int(std::ceil(_machine.cw())) + 2 * kMargin;
     const int height = int(std::ceil(_machine.ch())) + 2 * kMargin;
-    std::vector<float> through(std::size_t(width * height), 1.0F);
+    _through.assign(std::size_t(gridWidth() * height), 1.0F);
     // Front to back: the newest cube of each pile, then the one before it, until a pile's next
     // lies wholly under what has been drawn after it; all of that pile before it does too.
     const auto behind = [this](const std::pair<std::uint32_t, int>& one,
@@ -277,38 +287,26 @@ void IceTray::sweep() {
             fronts.emplace(pile.members.back(), int(p));
         }
     }
+    float* const through = _through.data();
     while (!fronts.empty()) {
         const int p = fronts.top().second;
         fronts.pop();
         Pile& pile = _piles[std::size_t(p)];
-        const auto cell = [&](int row, int column) -> float& {
-            return through[std::size_t((pile.bottom + row - bottom) * width + pile.left + column -
-                                       left)];
-        };
-        bool hidden = true;
-        for (int row = 0; row < pile.height && hidden; ++row) {
-            for (int column = 0; column < pile.width; ++column) {
-                if (pile.opacity[std::size_t(row * pile.width + column)] > 0 &&
-                    cell(row, column) > kLetThrough) {
-                    hidden = false;
-                    break;
-                }
-            }
-        }
-        if (hidden) {
+        const bool shows = std::ranges::any_of(
+            pile.cells, [through](const Cell& cell) { return through[cell.at] > kLetThrough; });
+        if (!shows) {
             pile.firstDrawn = next[std::size_t(p)];
             continue;
         }
-        for (int row = 0; row < pile.height; ++row) {
-            for (int column = 0; column < pile.width; ++column) {
-                cell(row, column) *= 1.0F - pile.opacity[std::size_t(row * pile.width + column)];
-            }
+        for (const Cell& cell : pile.cells) {
+            through[cell.at] *= cell.through;
         }
         if (--next[std::size_t(p)] > 0) {
             fronts.emplace(pile.members[next[std::size_t(p)] - 1], p);
         }
     }
     _swept = true;
+    _tighter = false;
 }
 
 void IceTray::collect() {
@@ -335,6 +333,7 @@ void IceTray::collect() {
         _drawn.push_back(_entries[index].node.get());
     }
     _leftOut = _alive - std::min(_alive, _drawn.size());
+    _collected = true;
 }
 
 }  // namespace daytrip::liner

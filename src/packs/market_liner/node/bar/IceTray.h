@@ -53,6 +53,11 @@ private:
         int pile = -1;
         bool gone = false;
     };
+    /// A point of the tray, one to a pixel, around the machine's box.
+    struct Cell {
+        std::uint32_t at = 0;
+        float through = 1;
+    };
     /// Cubes that cover the same pixels alike, as they lie on the same spot at the same depth:
     /// each hides under those after it exactly as the others do.
     struct Pile {
@@ -60,16 +65,17 @@ private:
         int left = 0;
         int bottom = 0;
         double z = 0;
-        /// Where the picture is not clear, in tray cells, and its opacity in each, row by row.
         int width = 0;
         int height = 0;
-        std::vector<float> opacity;
+        /// Where the picture is not clear, and what it lets through there.
+        std::vector<Cell> cells;
         /// Of `_entries`, oldest first.
         std::vector<std::uint32_t> members;
         /// The first of `members` that is drawn.
         std::size_t firstDrawn = 0;
     };
 
+    int gridWidth() const;
     void rebuild();
     void sort();
     void sweep();
@@ -83,6 +89,9 @@ private:
     Node& _machine;
     bool _built = false;
     bool _swept = false;
+    bool _collected = false;
+    /// A cube has come to rest, and may hide others.
+    bool _tighter = false;
     std::vector<Entry> _entries;
     std::unordered_map<std::uint64_t, std::uint32_t> _byId;
     std::vector<Pile> _piles;
@@ -91,6 +100,8 @@ private:
     std::vector<std::uint32_t> _moving;
     /// What is always drawn: the machine's own parts, and what cannot cover another.
     std::vector<std::uint32_t> _unpiled;
+    /// What those drawn after each point let through, as the sweep goes back.
+    std::vector<float> _through;
     std::vector<Node*> _drawn;
     std::vector<std::uint32_t> _drawnEntries;
     std::size_t _alive = 0;
