@@ -124,7 +124,7 @@ TEST_F(Bar, AFullTrayOpensInProportionToItsCubesAndIsNoBurdenToTheSave) {
 }
 
 // A cube under a few dozen others no longer changes a pixel, and a frame leaves it out: drawing the
-// tray costs the same with forty thousand cubes as with five thousand.
+// tray with forty thousand cubes costs little more than with five thousand.
 TEST_F(Bar, AFrameDrawsTheTopOfAFullTrayWhateverLiesUnderIt) {
     tapAndWait(item("S_ice_machine"), 1.5, Point{42, 90});
     struct Cost {
