@@ -1,7 +1,11 @@
+#include <set>
+
 #include <sqlite3.h>
 
+#include "host/world/TouchRouter.h"
 #include "packs/market_liner/ItemsTest.h"
 #include "packs/market_liner/node/bar/S_chair.h"
+#include "packs/market_liner/node/bar/S_ice_machine.h"
 #include "support/ProcessorTime.h"
 
 namespace daytrip::liner {
@@ -14,6 +18,21 @@ void execute(const ScratchFolder& folder, const std::string& sql) {
     sqlite3_open((folder / "save.db").c_str(), &database);
     EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
     sqlite3_close(database);
+}
+
+/// Puts more cubes in the tray, as tapping would leave them: copies of a cube, each put down later
+/// and elsewhere. The game must be out of the liner.
+void addCubes(const ScratchFolder& saves, std::size_t more) {
+    execute(saves, fmt::format(R"(
+        WITH RECURSIVE more(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM more WHERE n < {}),
+             last AS (SELECT max(id) AS id, max(sequence) AS sequence FROM records),
+             cube AS (SELECT * FROM records WHERE node = 'D_ice_block' LIMIT 1)
+        INSERT INTO records SELECT last.id + n, scene, floor, node, origin, holder,
+               last.sequence + n, json_set(params, '$.position',
+                                           json_array(40 + n % 61, 25 + n % 16), '$.z',
+                                           775 - n % 16)
+        FROM more, last, cube)",
+                               more));
 }
 
 TEST_F(Bar, EachTapFillsWhatStandsUnderItAndStopsFiveSecondsAfterItsLastStart) {
@@ -74,17 +93,7 @@ TEST_F(Bar, AFullTrayOpensInProportionToItsCubesAndIsNoBurdenToTheSave) {
     std::size_t cubes = tapped;
     const auto fill = [&](std::size_t more) {
         game.leave();
-        // As tapping would leave them: copies of a cube, each put down later and elsewhere.
-        execute(saves, fmt::format(R"(
-            WITH RECURSIVE more(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM more WHERE n < {}),
-                 last AS (SELECT max(id) AS id, max(sequence) AS sequence FROM records),
-                 cube AS (SELECT * FROM records WHERE node = 'D_ice_block' LIMIT 1)
-            INSERT INTO records SELECT last.id + n, scene, floor, node, origin, holder,
-                   last.sequence + n, json_set(params, '$.position',
-                                               json_array(40 + n % 61, 25 + n % 16), '$.z',
-                                               775 - n % 16)
-            FROM more, last, cube)",
-                                   more));
+        addCubes(saves, more);
         cubes += more;
         game.restart();
         Cost cost;
@@ -112,6 +121,91 @@ TEST_F(Bar, AFullTrayOpensInProportionToItsCubesAndIsNoBurdenToTheSave) {
     // A save that compared every record would take ten milliseconds a second with twenty thousand.
     EXPECT_LT(many.worstStep, 2 * some.worstStep + 0.002) << fmt::format(
         "the worst steps took {:.2f} ms and {:.2f} ms", some.worstStep * 1e3, many.worstStep * 1e3);
+}
+
+// A cube under a few dozen others no longer changes a pixel, and a frame leaves it out: drawing the
+// tray with forty thousand cubes costs little more than with five thousand.
+TEST_F(Bar, AFrameDrawsTheTopOfAFullTrayWhateverLiesUnderIt) {
+    tapAndWait(item("S_ice_machine"), 1.5, Point{42, 90});
+    struct Cost {
+        int quads = 0;
+        double seconds = 1;
+    };
+    const auto fill = [&](std::size_t more) {
+        game.leave();
+        addCubes(saves, more);
+        game.restart();
+        game.enter("liner", {.nowIndex = 1});
+        game.look(item("S_ice_machine"));
+        game.wait(1, true);
+        Cost cost;
+        for (int round = 0; round < 3; ++round) {
+            const double start = processorSeconds();
+            game.draw();
+            cost.seconds = std::min(cost.seconds, processorSeconds() - start);
+        }
+        cost.quads = game.drawStats().quads;
+        return cost;
+    };
+    const Cost some = fill(5'000);
+    const Cost many = fill(35'000);
+    // Every cube drawn would be eight times as many pictures, and frames of tens of milliseconds.
+    // The corners of the tray take the deepest: there a cube lies only under the faint corners of
+    // those on its own spot.
+    EXPECT_LT(many.quads, 3 * some.quads) << some.quads << " and " << many.quads << " quads";
+    EXPECT_LT(many.seconds, 3 * some.seconds + 0.002) << fmt::format(
+        "frames took {:.2f} ms and {:.2f} ms", some.seconds * 1e3, many.seconds * 1e3);
+}
+
+// What the frame leaves out never shows: not as the tray lies, nor once the cubes over it are taken
+// one after the other, the door open or shut, by day or by night.
+TEST_F(Bar, CubesTakenFromAFullTrayShowWhatLayUnderThem) {
+    tapAndWait(item("S_ice_machine"), 1.5, Point{42, 90});
+    game.leave();
+    addCubes(saves, 3'000);
+    game.restart();
+    game.enter("liner", {.nowIndex = 1});
+    auto& machine = static_cast<S_ice_machine&>(item("S_ice_machine"));
+    game.look(machine);
+    Host& host = game.host();
+    const Size window = host.options().window;
+    // Drawn larger, the machine draws every cube.
+    const auto everyCube = [&] {
+        host.resizeWindow({window.width * 2, window.height * 2});
+        Bitmap all = game.frame();
+        host.resizeWindow(window);
+        return all;
+    };
+    const auto showsAll = [&](const std::string& when) {
+        const Bitmap all = everyCube();
+        const Bitmap drawn = game.frame();
+        EXPECT_GT(machine.cubesLeftOut(), 0U) << when;
+        EXPECT_TRUE(drawn == all) << when;
+    };
+    game.wait(1, true);
+    showsAll("as the tray lies");
+    tapAndWait(item("S_ice_machine_door"), 1);
+    showsAll("with the door open");
+    const Point tray = machine.convertToWorldSpace({70, 40});
+    std::set<Movable*> taken;
+    for (int count = 0; count < 40; ++count) {
+        const std::vector<Node*> under = host.touches().candidatesAt(tray);
+        ASSERT_FALSE(under.empty());
+        game.down(tray);
+        game.move(tray + Point{0, -200});
+        game.up(tray + Point{0, -200});
+        game.wait(0.3, true);
+        auto* cube = under.front()->as<Movable>();
+        ASSERT_TRUE(cube && cube->owner() != &machine) << "a finger takes the frontmost cube";
+        EXPECT_TRUE(taken.insert(cube).second);
+        if (count % 8 == 7) {
+            showsAll(fmt::format("after {} cubes were taken", count + 1));
+        }
+    }
+    tapAndWait(item("S_ice_machine_door"), 1);
+    mainLayer().toNight();
+    game.wait(2, true);
+    showsAll("by night behind the shut door");
 }
 
 TEST_F(Bar, ACubeLiftedInMidFallStaysUnderTheFinger) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Particles.h"
 #include "host/world/StaticNode.h"
+#include "packs/market_liner/node/bar/IceTray.h"
 
 namespace daytrip {
 class S_normal;
@@ -19,7 +20,11 @@ public:
     void loadOther() override;
     void onTouchBegan2(const Touch& /*touch*/) override {}
     bool staticJudgeNode(Movable& node) override;
+    void nodeTouchBegan(Movable& node) override;
     void onExitTransitionStart() override;
+    void visit(DrawList& list, const Affine& parentToScreen, double parentAlpha) override;
+    /// What the last frame left out of the tray, under what it drew.
+    std::size_t cubesLeftOut() const { return _tray.leftOut(); }
 
     // The door sets `_isOpen` and then calls these.
     void judgeDoor();
@@ -38,6 +43,7 @@ private:
     bool _canTouch = true;
     Ref<S_normal> _touchMask;
     Ref<Particles> _particle;
+    IceTray _tray{*this};
 };
 
 }  // namespace daytrip::liner
