@@ -21,8 +21,6 @@ constexpr double kDragZ = 5000;
 constexpr double kEdgeZone = 70;
 /// A touch that travels less is a tap.
 constexpr double kTapTravel = 12;
-/// However small a thing is, it takes touches over this much.
-constexpr double kFingerSize = 40;
 constexpr double kHopSeconds = 0.2;
 constexpr double kQuietFall = 15;
 /// From the middle of the node, in its own widths and heights.
