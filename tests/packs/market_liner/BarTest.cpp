@@ -16,6 +16,21 @@ void execute(const ScratchFolder& folder, const std::string& sql) {
     sqlite3_close(database);
 }
 
+/// Puts more cubes in the tray of a save, as tapping would leave them: copies of a cube, each put
+/// down later and elsewhere.
+void addCubes(const ScratchFolder& folder, std::size_t more) {
+    execute(folder, fmt::format(R"(
+        WITH RECURSIVE more(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM more WHERE n < {}),
+             last AS (SELECT max(id) AS id, max(sequence) AS sequence FROM records),
+             cube AS (SELECT * FROM records WHERE node = 'D_ice_block' LIMIT 1)
+        INSERT INTO records SELECT last.id + n, scene, floor, node, origin, holder,
+               last.sequence + n, json_set(params, '$.position',
+                                           json_array(40 + n % 61, 25 + n % 16), '$.z',
+                                           775 - n % 16)
+        FROM more, last, cube)",
+                                more));
+}
+
 TEST_F(Bar, EachTapFillsWhatStandsUnderItAndStopsFiveSecondsAfterItsLastStart) {
     Item& machine = item("S_drink_machine");
     auto& shaker = item<Movable>("D_shaker");
@@ -74,17 +89,7 @@ TEST_F(Bar, AFullTrayOpensInProportionToItsCubesAndIsNoBurdenToTheSave) {
     std::size_t cubes = tapped;
     const auto fill = [&](std::size_t more) {
         game.leave();
-        // As tapping would leave them: copies of a cube, each put down later and elsewhere.
-        execute(saves, fmt::format(R"(
-            WITH RECURSIVE more(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM more WHERE n < {}),
-                 last AS (SELECT max(id) AS id, max(sequence) AS sequence FROM records),
-                 cube AS (SELECT * FROM records WHERE node = 'D_ice_block' LIMIT 1)
-            INSERT INTO records SELECT last.id + n, scene, floor, node, origin, holder,
-                   last.sequence + n, json_set(params, '$.position',
-                                               json_array(40 + n % 61, 25 + n % 16), '$.z',
-                                               775 - n % 16)
-            FROM more, last, cube)",
-                                   more));
+        addCubes(saves, more);
         cubes += more;
         game.restart();
         Cost cost;
@@ -112,6 +117,56 @@ TEST_F(Bar, AFullTrayOpensInProportionToItsCubesAndIsNoBurdenToTheSave) {
     // A save that compared every record would take ten milliseconds a second with twenty thousand.
     EXPECT_LT(many.worstStep, 2 * some.worstStep + 0.002) << fmt::format(
         "the worst steps took {:.2f} ms and {:.2f} ms", some.worstStep * 1e3, many.worstStep * 1e3);
+}
+
+// A touch is offered to what lies near the finger, not to every cube in the tray: beside twenty
+// thousand cubes, a tap on the machine's top or on the fountain costs what it costs beside a tenth
+// of them, the first one after entering too. Walking every node, such a tap took about ten
+// milliseconds with twenty thousand, and the first one after entering about five more.
+TEST_F(Bar, ATapBesideAFullTrayCostsWhatItCostsBesideAFewCubes) {
+    tapAndWait(item("S_ice_machine"), 1.5, Point{42, 90});
+    struct Cost {
+        double first = 0;  ///< The first tap after entering.
+        double worst = 0;  ///< Of each place tapped, the quickest of three taps; the worst of them.
+    };
+    const auto tapsAmong = [&](std::size_t more) {
+        game.leave();
+        addCubes(saves, more);
+        game.restart();
+        game.enter("liner", {.nowIndex = 1});
+        game.wait(1);
+        Item& machine = item("S_ice_machine");
+        Item& fountain = item("S_chocolate_falls");
+        game.look(machine);
+        const Point top = machine.convertToWorldSpace({42, 90});
+        const auto tap = [&](Point at) {
+            const double start = processorSeconds();
+            game.down(at);
+            game.up(at);
+            return processorSeconds() - start;
+        };
+        Cost cost{.first = tap(top)};
+        game.wait(1.5);
+        for (Item* node : {&machine, &fountain}) {
+            game.look(*node);
+            const std::optional<Point> at = node == &machine ? top : game.grabPoint(*node);
+            EXPECT_TRUE(at);
+            double quickest = 1;
+            for (int round = 0; round < 3; ++round) {
+                quickest = std::min(quickest, tap(at.value_or(top)));
+                game.wait(1.5);
+            }
+            cost.worst = std::max(cost.worst, quickest);
+        }
+        EXPECT_GT(item("S_ice_machine").heldItems().size(), more);
+        return cost;
+    };
+    const Cost few = tapsAmong(2'000);
+    const Cost many = tapsAmong(18'000);
+    EXPECT_LT(many.first, 2 * few.first + 0.001) << fmt::format(
+        "the first taps took {:.2f} ms and {:.2f} ms", few.first * 1e3, many.first * 1e3);
+    EXPECT_LT(many.worst, 2 * few.worst + 0.001)
+        << fmt::format("the taps took {:.2f} ms and {:.2f} ms", few.worst * 1e3, many.worst * 1e3);
 }
 
 TEST_F(Bar, ACubeLiftedInMidFallStaysUnderTheFinger) {
