@@ -483,7 +483,7 @@ void Node::settleTouches() {
     }
     _touchStale = false;
     TouchReach own;
-    if (_touchBound) {
+    if (_touchBound || isSoughtByArea()) {
         own.add(Affine{}.bounds({0, 0, cw(), ch()}));
         own.everywhere = hitsAnywhere();
     }

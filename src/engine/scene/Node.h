@@ -210,12 +210,16 @@ public:
     /// Whether a finger on this screen point is on the node. It answers true only on the content,
     /// or as far beyond it as the touch query that asks allows, unless `hitsAnywhere` says so.
     virtual bool hitTest(Point world) const { return isTouchInside(world); }
-    /// For a node whose hit test may answer true far from its content: a touch query never passes
-    /// over it.
+    /// For a node whose hit test, or whatever a search by area asks of it, may answer true far from
+    /// its content: a query never passes over it.
     virtual bool hitsAnywhere() const { return false; }
-    /// The children that a touch-bound node could be hit through within `area` of this node's
-    /// space, front to back, added to `found`: a child is passed over where the contents of all
-    /// touch-bound nodes at and below it lie outside the area. Without an area, all the children.
+    /// Whether searches by area look for this node by its content, as touches do for a touch-bound
+    /// node, so that `childrenTouchableIn` counts it too.
+    virtual bool isSoughtByArea() const { return false; }
+    /// The children that a touch-bound or sought node could be found through within `area` of
+    /// this node's space, front to back, added to `found`: a child is passed over where the
+    /// contents of all such nodes at and below it lie outside the area. Without an area, all the
+    /// children.
     /// Its cost grows with the children near the area and with what changed since the last query,
     /// not with the children elsewhere.
     void childrenTouchableIn(const std::optional<Rect>& area, std::vector<Node*>& found);

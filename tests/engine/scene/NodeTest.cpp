@@ -76,8 +76,15 @@ public:
     bool hitsAnywhere() const override { return true; }
 };
 
-/// Which children of `holder` have a touch-bound node at or below them whose content, or anything
-/// at all for one that hits anywhere, meets `area` of the holder's space: those a query must give.
+/// A node that searches by area look for, which takes no touch.
+class Sought final : public Node {
+public:
+    bool isSoughtByArea() const override { return true; }
+};
+
+/// Which children of `holder` have a touch-bound or sought node at or below them whose content, or
+/// anything at all for one that hits anywhere, meets `area` of the holder's space: those a query
+/// must give.
 std::vector<Node*> childrenThatMustBeGiven(Node& holder, const Rect& area) {
     std::vector<Node*> needed;
     for (Node* child : holder.children()) {
@@ -86,7 +93,7 @@ std::vector<Node*> childrenThatMustBeGiven(Node& holder, const Rect& area) {
         while (!below.empty() && !meets) {
             const auto [node, toHolder] = below.back();
             below.pop_back();
-            meets = node->isTouchBound() &&
+            meets = (node->isTouchBound() || node->isSoughtByArea()) &&
                     (node->hitsAnywhere() ||
                      toHolder.bounds({0, 0, node->cw(), node->ch()}).intersects(area));
             for (Node* next : node->children()) {
@@ -101,8 +108,8 @@ std::vector<Node*> childrenThatMustBeGiven(Node& holder, const Rect& area) {
 }
 
 // Play moves, turns, scales, re-parents, binds and removes nodes between queries: a query never
-// passes over a child that has something touch-bound in the area, and gives the children front to
-// back, both for a few children and for a holder of hundreds, as a tray is.
+// passes over a child that has something touch-bound or sought in the area, and gives the children
+// front to back, both for a few children and for a holder of hundreds, as a tray is.
 TEST(Node, ATouchQueryPassesOverOnlyChildrenWithNothingTouchableInTheArea) {
     Files files{Files::executableFolder()};
     Stage stage{files};
@@ -115,7 +122,8 @@ TEST(Node, ATouchQueryPassesOverOnlyChildrenWithNothingTouchableInTheArea) {
     tray.p(300, 100).scale(1.5, 0.5).rotate(20);
     std::vector<Ref<Node>> nodes;
     const auto grow = [&](Node& parent) -> Node& {
-        Node& node = make<Node>().to(parent, std::floor(uniform(-3, 3)));
+        Node& node = (uniform(0, 1) < 0.2 ? make<Sought>() : make<Node>())
+                         .to(parent, std::floor(uniform(-3, 3)));
         node.p(uniform(-200, 200), uniform(-200, 200))
             .contentSize({uniform(0, 40), uniform(0, 40)});
         if (uniform(0, 1) < 0.6) {
