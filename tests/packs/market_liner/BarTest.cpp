@@ -119,10 +119,11 @@ TEST_F(Bar, AFullTrayOpensInProportionToItsCubesAndIsNoBurdenToTheSave) {
         "the worst steps took {:.2f} ms and {:.2f} ms", some.worstStep * 1e3, many.worstStep * 1e3);
 }
 
-// A touch is offered to what lies near the finger, not to every cube in the tray: beside twenty
-// thousand cubes, a tap on the machine's top or on the fountain costs what it costs beside a tenth
-// of them, the first one after entering too. Walking every node, such a tap took about ten
-// milliseconds with twenty thousand, and the first one after entering about five more.
+// A touch is offered to what lies near the finger, not to every cube in the tray, and a thing let
+// go is offered to the items near it: beside twenty thousand cubes, a tap on the machine's top, on
+// the fountain or on a mug, which is lifted and let go, costs what it costs beside a tenth of
+// them, the first one after entering too. Walking every node, such a tap took about six
+// milliseconds with twenty thousand, and the mug's as much again.
 TEST_F(Bar, ATapBesideAFullTrayCostsWhatItCostsBesideAFewCubes) {
     tapAndWait(item("S_ice_machine"), 1.5, Point{42, 90});
     struct Cost {
@@ -137,6 +138,7 @@ TEST_F(Bar, ATapBesideAFullTrayCostsWhatItCostsBesideAFewCubes) {
         game.wait(1);
         Item& machine = item("S_ice_machine");
         Item& fountain = item("S_chocolate_falls");
+        Item& mug = cup(fountain);
         game.look(machine);
         const Point top = machine.convertToWorldSpace({42, 90});
         const auto tap = [&](Point at) {
@@ -147,7 +149,7 @@ TEST_F(Bar, ATapBesideAFullTrayCostsWhatItCostsBesideAFewCubes) {
         };
         Cost cost{.first = tap(top)};
         game.wait(1.5);
-        for (Item* node : {&machine, &fountain}) {
+        for (Item* node : {&machine, &fountain, &mug}) {
             game.look(*node);
             const std::optional<Point> at = node == &machine ? top : game.grabPoint(*node);
             EXPECT_TRUE(at);
