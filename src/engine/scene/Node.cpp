@@ -557,6 +557,15 @@ void Node::childrenTouchableIn(const std::optional<Rect>& area, std::vector<Node
         inOrder();
         return;
     }
+    std::size_t inNearBlocks = 0;
+    for (const TouchBlocks::Block& block : _touchBlocks->blocks) {
+        inNearBlocks += block.reach.meets(*area) ? block.members.size() : 0;
+    }
+    if (inNearBlocks * kMostNear > _children.size()) {
+        // Many may be near, as where a finger rests on a heap: the children are in order already.
+        inOrder();
+        return;
+    }
     const auto first = static_cast<std::ptrdiff_t>(found.size());
     for (const TouchBlocks::Block& block : _touchBlocks->blocks) {
         if (!block.reach.meets(*area)) {
@@ -567,13 +576,6 @@ void Node::childrenTouchableIn(const std::optional<Rect>& area, std::vector<Node
                 found.push_back(member);
             }
         }
-    }
-    const auto near = static_cast<std::size_t>(std::ssize(found) - first);
-    if (near * kMostNear > _children.size()) {
-        // Many are near, as where a finger rests on a heap: the children are in order already.
-        found.resize(static_cast<std::size_t>(first));
-        inOrder();
-        return;
     }
     // Front to back, as the children are drawn the other way.
     std::sort(found.begin() + first, found.end(),
