@@ -10,8 +10,7 @@ ClippingNode::ClippingNode() {
     markKind(NodeKind<ClippingNode>::bit);
 }
 
-ClippingNode::ClippingNode(Node& stencil, double alphaThreshold, bool inverted)
-    : ClippingNode() {
+ClippingNode::ClippingNode(Node& stencil, double alphaThreshold, bool inverted) : ClippingNode() {
     _threshold = alphaThreshold;
     _inverted = inverted;
     setStencil(stencil);
