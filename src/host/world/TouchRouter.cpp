@@ -89,29 +89,33 @@ bool TouchRouter::isTaken(const Node& node) const {
 
 // Only the children that have something touch-bound near the point are walked, so a touch costs
 // what lies near it, not all the place holds.
-void TouchRouter::collect(Node& node, const Affine& toWorld, Point point,
+void TouchRouter::collect(Node& node, const Affine& parentToWorld, Point point,
                           std::vector<Node*>& found) const {
     if (!node.isVisible()) {
         return;
     }
     std::vector<Node*> near;
-    node.childrenTouchableIn(reachIn(toWorld, point), near);
+    // Of thousands of cubes under a finger, most have no children to ask about.
+    const bool hasChildren = !node.children().empty();
+    const Affine toWorld = hasChildren ? parentToWorld * node.toParent() : Affine{};
+    if (hasChildren) {
+        node.childrenTouchableIn(reachIn(toWorld, point), near);
+    }
     auto child = near.begin();
     for (; child != near.end() && (*child)->z() >= 0; ++child) {
-        collect(**child, toWorld * (*child)->toParent(), point, found);
+        collect(**child, toWorld, point, found);
     }
     if (node.isTouchBound() && node.hitTest(point)) {
         found.push_back(&node);
     }
     for (; child != near.end(); ++child) {
-        collect(**child, toWorld * (*child)->toParent(), point, found);
+        collect(**child, toWorld, point, found);
     }
 }
 
 std::vector<Node*> TouchRouter::candidatesAt(Point point) const {
     std::vector<Node*> found;
-    Node& root = Stage::current().root();
-    collect(root, root.toWorld(), point, found);
+    collect(Stage::current().root(), Affine{}, point, found);
     // A shut door that one finger rests on still keeps the others from what is behind it.
     const auto cover = std::ranges::find_if(found, [this, point](Node* node) {
         const auto* item = node->as<Item>();
