@@ -78,6 +78,8 @@ public:
     }
     /// The list itself, for walks that change nothing.
     const std::vector<Node*>& children() const;
+    /// Without putting the children in order, which costs a look at each of thousands.
+    bool hasChildren() const { return !_children.empty(); }
     /// This node and all below it, parents first.
     std::vector<Node*> subtree();
     /// The node as another class or interface, or null.

@@ -96,7 +96,7 @@ void TouchRouter::collect(Node& node, const Affine& parentToWorld, Point point,
     }
     std::vector<Node*> near;
     // Of thousands of cubes under a finger, most have no children to ask about.
-    const bool hasChildren = !node.children().empty();
+    const bool hasChildren = node.hasChildren();
     const Affine toWorld = hasChildren ? parentToWorld * node.toParent() : Affine{};
     if (hasChildren) {
         node.childrenTouchableIn(reachIn(toWorld, point), near);
