@@ -156,7 +156,8 @@ TEST_F(Bar, ATapBesideAFullTrayCostsWhatItCostsBesideAFewCubes) {
             double quickest = 1;
             for (int round = 0; round < 3; ++round) {
                 quickest = std::min(quickest, tap(at.value_or(top)));
-                game.wait(1.5);
+                // Long enough for the machine to have stopped shaking, so that it drops more.
+                game.wait(2);
             }
             cost.worst = std::max(cost.worst, quickest);
         }
