@@ -43,15 +43,18 @@ std::optional<Rect> searchIn(const Affine& toWorld, const Rect& world) {
 
 // Only the children that have an item near the box are walked, as a touch walks only what lies
 // near the finger.
-void collectItems(Node& node, const Affine& toWorld, const Rect& world,
+void collectItems(Node& node, const Affine& parentToWorld, const Rect& world,
                   std::initializer_list<ItemKind> kinds, std::vector<Item*>& found) {
     if (!node.isVisible()) {
         return;
     }
-    std::vector<Node*> near;
-    node.childrenTouchableIn(searchIn(toWorld, world), near);
-    for (Node* child : near) {
-        collectItems(*child, toWorld * child->toParent(), world, kinds, found);
+    if (node.hasChildren()) {
+        const Affine toWorld = parentToWorld * node.toParent();
+        std::vector<Node*> near;
+        node.childrenTouchableIn(searchIn(toWorld, world), near);
+        for (Node* child : near) {
+            collectItems(*child, toWorld, world, kinds, found);
+        }
     }
     auto* item = node.as<Item>();
     if (item && std::ranges::count(kinds, item->_myType) > 0) {
@@ -194,7 +197,8 @@ std::vector<Item*> MivoTool::getNodesByRect(const Rect& world,
                                             std::initializer_list<ItemKind> kinds) {
     std::vector<Item*> found;
     Node& root = rootNode();
-    collectItems(root, root.toWorld(), world, kinds, found);
+    const Node* parent = root.getParent();
+    collectItems(root, parent ? parent->toWorld() : Affine{}, world, kinds, found);
     return found;
 }
 
