@@ -10,6 +10,8 @@ namespace {
 constexpr int kCubes = 20'000;
 /// Where a tap lands on the machine's top.
 constexpr Point kTop{42, 90};
+/// A finger goes down on the machine's top, and is lifted, every so many steps.
+constexpr int kStepsBetweenTaps = 30;
 
 class FullTray final : public Scenario {
 public:
@@ -36,13 +38,25 @@ public:
     void getBusy() override {
         _game.driver.wait(1);
         _game.driver.look(machine());
+        _top = machine().convertToWorldSpace(kTop);
     }
-    void step() override { _game.driver.host().step(); }
+    /// A touch is delivered at once, outside the step, and so is timed with the step it begins.
+    void step() override {
+        Driver& driver = _game.driver;
+        if (++_steps % kStepsBetweenTaps == 0) {
+            driver.down(_top);
+        } else if (_steps % kStepsBetweenTaps == 1) {
+            driver.up(_top);
+        }
+        driver.host().step();
+    }
 
 private:
     Item& machine() const { return *_game.driver.items("S_ice_machine").at(0); }
 
     ScratchGame _game;
+    Point _top;
+    int _steps = 0;
 };
 
 }  // namespace

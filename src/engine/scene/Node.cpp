@@ -18,7 +18,100 @@ constexpr std::size_t kCacheLine = 64;
 constexpr std::size_t kHotBytes = 5 * kCacheLine;
 /// Children out of place beyond this many are sorted rather than slid into place one by one.
 constexpr std::size_t kMostSlid = 16;
+/// A node of more children than this keeps them in blocks for touch queries, of this many each.
+constexpr std::size_t kFewChildren = 64;
+constexpr std::size_t kBlockSize = 32;
+/// Where more than one child in this many is near, they are taken in order rather than sorted.
+constexpr std::size_t kMostNear = 8;
+
 }  // namespace
+
+/// Groups of a node's children, each with the touch reach of all in it, so that a query passes
+/// over a whole group at once. A group's reach is measured anew once something in it changed.
+struct Node::TouchBlocks {
+    struct Block {
+        TouchReach reach;
+        std::vector<Node*> members;
+        bool loose = false;
+    };
+
+    void enter(Node& child) {
+        if (blocks.empty() || blocks.back().members.size() >= kBlockSize) {
+            blocks.emplace_back();
+        }
+        Block& block = blocks.back();
+        child._touchBlock = static_cast<std::uint32_t>(blocks.size() - 1);
+        child._touchSlot = static_cast<std::uint32_t>(block.members.size());
+        block.members.push_back(&child);
+        block.reach.add(child._touchOuter);
+    }
+
+    void leave(Node& child) {
+        const std::uint32_t index = std::exchange(child._touchBlock, kUnlisted);
+        Block& block = blocks[index];
+        Node* last = block.members.back();
+        block.members[child._touchSlot] = last;
+        last->_touchSlot = child._touchSlot;
+        block.members.pop_back();
+        loosen(index);
+        if (block.members.empty()) {
+            // The last block takes the empty one's place, so that none stays empty.
+            if (index + 1 != blocks.size()) {
+                block = std::move(blocks.back());
+                for (Node* member : block.members) {
+                    member->_touchBlock = index;
+                }
+            }
+            blocks.pop_back();
+        }
+    }
+
+    void loosen(std::uint32_t index) {
+        if (!std::exchange(blocks[index].loose, true)) {
+            loosened.push_back(index);
+        }
+    }
+
+    /// Measures the loosened blocks anew, and adds them to `reach`.
+    void tighten(TouchReach& reach) {
+        for (const std::uint32_t index : loosened) {
+            if (index >= blocks.size() || !blocks[index].loose) {
+                continue;
+            }
+            Block& block = blocks[index];
+            block.loose = false;
+            block.reach = {};
+            for (const Node* member : block.members) {
+                block.reach.add(member->_touchOuter);
+            }
+            reach.add(block.reach);
+        }
+        loosened.clear();
+    }
+
+    std::vector<Block> blocks;
+    /// Blocks to measure anew; some may have gone or been measured since.
+    std::vector<std::uint32_t> loosened;
+};
+
+void Node::TouchReach::add(const Rect& more) {
+    if (!any) {
+        box = more;
+        any = true;
+        return;
+    }
+    const double left = std::min(box.x, more.x);
+    const double bottom = std::min(box.y, more.y);
+    box = {left, bottom, std::max(box.right(), more.right()) - left,
+           std::max(box.top(), more.top()) - bottom};
+}
+
+void Node::TouchReach::add(const TouchReach& more) {
+    everywhere = everywhere || more.everywhere;
+    if (more.any) {
+        add(more.box);
+    }
+}
 
 void Life::destroy() {
     delete this;
@@ -77,6 +170,16 @@ Node& Node::changeParent(Node& parent, double z) {
 
 void Node::detach() {
     if (_parent) {
+        if (_touchListedAt != kUnlisted) {
+            std::vector<Node*>& listed = _parent->_touchChanged;
+            listed[_touchListedAt] = listed.back();
+            listed.back()->_touchListedAt = _touchListedAt;
+            listed.pop_back();
+            _touchListedAt = kUnlisted;
+        }
+        if (_touchBlock != kUnlisted) {
+            _parent->_touchBlocks->leave(*this);
+        }
         _parent->forgetExtent();
         std::erase(_parent->_children, this);
         _parent = nullptr;
@@ -105,6 +208,8 @@ void Node::markRemoved() {
     _life->alive = false;
     _parent = nullptr;
     _children.clear();
+    _touchChanged.clear();
+    _touchBlocks.reset();
     Stage::current().noteRemoval(_slot);
 }
 
@@ -122,11 +227,13 @@ bool Node::isInside(const Node& ancestor) const {
     return node != nullptr;
 }
 
+bool Node::isBehind(const Node* a, const Node* b) {
+    return a->_depth != b->_depth ? a->_depth < b->_depth : a->_arrival < b->_arrival;
+}
+
 const std::vector<Node*>& Node::children() const {
     if (std::exchange(_orderChanged, false)) {
-        const auto behind = [](const Node* a, const Node* b) {
-            return a->_depth != b->_depth ? a->_depth < b->_depth : a->_arrival < b->_arrival;
-        };
+        const auto behind = &Node::isBehind;
         // Mostly one child is out of place, so each is slid into the sorted ones before it. Where
         // many are, as when a holder of thousands is built, sliding would cost the square of them.
         std::size_t outOfPlace = 0;
@@ -357,13 +464,122 @@ Node& Node::render() {
 }
 
 Node& Node::bindTouch() {
-    _touchBound = true;
+    if (!std::exchange(_touchBound, true)) {
+        forgetExtent();
+    }
     return *this;
 }
 
 Node& Node::unbindTouch() {
-    _touchBound = false;
+    if (std::exchange(_touchBound, false)) {
+        forgetExtent();
+    }
     return *this;
+}
+
+void Node::settleTouches() {
+    if (!_touchStale && _touchChanged.empty()) {
+        return;
+    }
+    _touchStale = false;
+    TouchReach own;
+    if (_touchBound || isSoughtByArea()) {
+        own.add(Affine{}.bounds({0, 0, cw(), ch()}));
+        own.everywhere = hitsAnywhere();
+    }
+    if (!_touchBlocks && _children.size() > kFewChildren) {
+        _touchBlocks = std::make_unique<TouchBlocks>();
+        for (Node* child : _children) {
+            _touchBlocks->enter(*child);
+        }
+        for (const TouchBlocks::Block& block : _touchBlocks->blocks) {
+            _touchInner.add(block.reach);
+        }
+    }
+    // Children first, so that the list holds the invariant that a listed node's ancestors are
+    // listed in theirs: nothing changes the tree meanwhile, but it stays true at every moment.
+    for (Node* child : _touchChanged) {
+        child->settleTouches();
+        child->_touchOuter = child->touchReachInParent();
+        child->_touchListedAt = kUnlisted;
+        if (!_touchBlocks) {
+            continue;
+        }
+        if (child->_touchBlock == kUnlisted) {
+            _touchBlocks->enter(*child);
+            _touchInner.add(child->_touchOuter);
+        } else {
+            _touchBlocks->loosen(child->_touchBlock);
+        }
+    }
+    _touchChanged.clear();
+    if (_touchBlocks) {
+        // Thousands of children are not measured again for one that moved: the node's reach only
+        // grows, and each block's is measured anew.
+        _touchBlocks->tighten(_touchInner);
+        _touchInner.add(own);
+        return;
+    }
+    for (const Node* child : _children) {
+        own.add(child->_touchOuter);
+    }
+    _touchInner = own;
+}
+
+Node::TouchReach Node::touchReachInParent() const {
+    TouchReach reach;
+    if (!_touchInner.any && !_touchInner.everywhere) {
+        return reach;
+    }
+    const Affine shape = toParent();
+    const double determinant = shape.a * shape.d - shape.b * shape.c;
+    // A collapsed transform hit-tests through an inverse that only undoes its shift.
+    if (_touchInner.everywhere || !std::isfinite(determinant) || !std::isfinite(shape.tx) ||
+        !std::isfinite(shape.ty) || std::abs(determinant) < Affine::kFlatDeterminant) {
+        reach.everywhere = true;
+        return reach;
+    }
+    reach.add(shape.bounds(_touchInner.box));
+    return reach;
+}
+
+void Node::childrenTouchableIn(const std::optional<Rect>& area, std::vector<Node*>& found) {
+    settleTouches();
+    const auto inOrder = [&] {
+        const std::vector<Node*>& all = children();
+        for (auto child = all.rbegin(); child != all.rend(); ++child) {
+            if (!area || (*child)->_touchOuter.meets(*area)) {
+                found.push_back(*child);
+            }
+        }
+    };
+    if (!area || !_touchBlocks) {
+        inOrder();
+        return;
+    }
+    std::size_t inNearBlocks = 0;
+    for (const TouchBlocks::Block& block : _touchBlocks->blocks) {
+        inNearBlocks += block.reach.meets(*area) ? block.members.size() : 0;
+    }
+    if (inNearBlocks * kMostNear > _children.size()) {
+        // Many may be near, as where a finger rests on a heap: the children are in order already.
+        inOrder();
+        return;
+    }
+    const auto first = static_cast<std::ptrdiff_t>(found.size());
+    for (const TouchBlocks::Block& block : _touchBlocks->blocks) {
+        if (!block.reach.meets(*area)) {
+            continue;
+        }
+        for (Node* member : block.members) {
+            if (member->_touchOuter.meets(*area)) {
+                found.push_back(member);
+            }
+        }
+    }
+    // Front to back, as the children are drawn the other way.
+    std::sort(found.begin() + first, found.end(),
+              [](const Node* a, const Node* b) { return isBehind(b, a); });
 }
 
 // Every node of every frame comes this way, so what it calls is built into it.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,6 +78,8 @@ public:
     }
     /// The list itself, for walks that change nothing.
     const std::vector<Node*>& children() const;
+    /// Without putting the children in order, which costs a look at each of thousands.
+    bool hasChildren() const { return !_children.empty(); }
     /// This node and all below it, parents first.
     std::vector<Node*> subtree();
     /// The node as another class or interface, or null.
@@ -206,8 +209,25 @@ public:
     Node& bindTouch();
     Node& unbindTouch();
     bool isTouchBound() const { return _touchBound; }
-    /// Whether a finger on this screen point is on the node.
+    /// Whether a finger on this screen point is on the node. It answers true only on the content,
+    /// or as far beyond it as the touch query that asks allows, unless `hitsAnywhere` says so.
     virtual bool hitTest(Point world) const { return isTouchInside(world); }
+    /// For a node whose hit test, or whatever a search by area asks of it, may answer true far from
+    /// its content: a query never passes over it.
+    virtual bool hitsAnywhere() const { return false; }
+    /// Whether searches by area look for this node by its content, as touches do for a touch-bound
+    /// node, so that `childrenTouchableIn` counts it too.
+    virtual bool isSoughtByArea() const { return false; }
+    /// The children that a touch-bound or sought node could be found through within `area` of
+    /// this node's space, front to back, added to `found`: a child is passed over where the
+    /// contents of all such nodes at and below it lie outside the area. Without an area, all the
+    /// children.
+    /// Its cost grows with the children near the area and with what changed since the last query,
+    /// not with the children elsewhere.
+    void childrenTouchableIn(const std::optional<Rect>& area, std::vector<Node*>& found);
+    /// Brings what touch queries know of this node, and of all below it that changed, up to date;
+    /// a query does it itself, but after building thousands of nodes it costs as much as that.
+    void settleTouches();
     /// Answering true claims the finger: its moves and its end come here.
     virtual bool onTouchBegan(const Touch&) { return false; }
     virtual void onTouchMoved(const Touch&) {}
@@ -232,14 +252,28 @@ protected:
     /// A kind calls this whenever it comes to draw elsewhere, or more or less, than before, by
     /// anything but the setters here, which call it themselves. A frame passes over a node whose
     /// whole drawing lay off the screen and that has not been changed since.
+    /// It also tells the parent that what can be touched below it may have changed.
     void forgetExtent() {
         _extentKnown = false;
         _forgottenAfter = _extentsMeasured;
-        // An ancestor forgotten since the last measuring had all its own ancestors forgotten then.
-        for (Node* node = _parent; node && node->_forgottenAfter != _extentsMeasured;
-             node = node->_parent) {
-            node->_extentKnown = false;
-            node->_forgottenAfter = _extentsMeasured;
+        _touchStale = true;
+        // An ancestor forgotten since the last measuring had all its own ancestors forgotten then,
+        // and a node listed as changed in its parent has all its ancestors listed in theirs.
+        Node* child = this;
+        for (Node* node = _parent; node; child = node, node = node->_parent) {
+            const bool forgotten = node->_forgottenAfter == _extentsMeasured;
+            const bool listed = child->_touchListedAt != kUnlisted;
+            if (forgotten && listed) {
+                break;
+            }
+            if (!forgotten) {
+                node->_extentKnown = false;
+                node->_forgottenAfter = _extentsMeasured;
+            }
+            if (!listed) {
+                child->_touchListedAt = static_cast<std::uint32_t>(node->_touchChanged.size());
+                node->_touchChanged.push_back(child);
+            }
         }
     }
     /// Draws a hidden node as if it were shown, such as a clip's outline.
@@ -250,9 +284,24 @@ private:
     friend class Scheduler;
     friend class Stage;
 
+    /// Where touch-bound contents lie: a box, none, or everywhere.
+    struct TouchReach {
+        Rect box;
+        bool any = false;
+        bool everywhere = false;
+
+        void add(const Rect& more);
+        void add(const TouchReach& more);
+        bool meets(const Rect& area) const { return everywhere || (any && box.intersects(area)); }
+    };
+    struct TouchBlocks;
+    static constexpr std::uint32_t kUnlisted = UINT32_MAX;
+
+    static bool isBehind(const Node* a, const Node* b);
     void detach();
     void markRemoved();
     Rect cascadeBox(const Affine& transform) const;
+    TouchReach touchReachInParent() const;
 
     // What every step and every frame reads comes first, so that it shares cache lines.
     Point _point;
@@ -290,6 +339,21 @@ private:
     std::size_t _slot = SIZE_MAX;
     std::vector<struct Run*> _runs;
     struct Update* _update = nullptr;
+    /// In the node's own space: around its content if it is touch-bound, and the touch reach of
+    /// its children. It only grows where the node has so many children that they are kept in
+    /// blocks; otherwise it is measured anew whenever something below it changes.
+    TouchReach _touchInner;
+    /// `_touchInner` in the parent's space, as it was when the parent last settled.
+    TouchReach _touchOuter;
+    /// The children that changed since this node last settled; each knows where it is listed.
+    std::vector<Node*> _touchChanged;
+    std::uint32_t _touchListedAt = kUnlisted;
+    /// Whether the node itself changed since it last settled.
+    bool _touchStale = true;
+    /// For a node of many children: groups of them, each with the touch reach of all in it.
+    std::unique_ptr<TouchBlocks> _touchBlocks;
+    std::uint32_t _touchBlock = kUnlisted;
+    std::uint32_t _touchSlot = 0;
 };
 
 /// Hands a new node to the stage, which keeps it until it has a parent.

@@ -16,7 +16,7 @@ constexpr SoundId kSpillSound{26100009};
 
 constexpr double kFrontDepth = 900;
 /// A flat plate also catches what is let go a little above it.
-constexpr double kCatchAbove = 36;
+constexpr double kCatchAbove = Item::kMostReachAbove;
 constexpr Point kSpillOffset{24, 16};
 
 /// The settings by which a layout row names a picture or a folder of pictures.

@@ -78,6 +78,8 @@ bool Director::enterNow(std::string_view place, const SceneParams& params) {
     _request.reset();
     _cover->stopAllActions().line({fadeOut(kRevealSeconds)});
     broadcast(*_scene, &Node::onEnterTransitionFinish);
+    // Entering pays for learning where its thousands of nodes can be touched, not the first tap.
+    host.stage().root().settleTouches();
     return true;
 }
 

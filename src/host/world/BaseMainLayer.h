@@ -115,6 +115,7 @@ private:
     friend class Population;
 
     bool hitTest(Point) const override { return !_noTouch; }
+    bool hitsAnywhere() const override { return true; }
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override { touchSuperRootNodeMove(touch); }
     void onTouchEnded(const Touch& touch) override { touchSuperRootNodeEnd(touch); }

@@ -50,8 +50,14 @@ public:
     /// A released role or loose item is offered to the items whose box it meets, front to back.
     /// True means dealt with: kept, or sent elsewhere. Roles are offered to every item.
     virtual bool staticJudgeNode(Movable& /*node*/) { return false; }
-    /// The box on the screen that counts for drops.
+    /// The box on the screen that counts for drops. It may reach `kMostReachAbove` above the
+    /// item's own box; one that reaches further, or elsewhere, is widened: then `widensBox` says
+    /// so, or a search by area may pass over the item.
     virtual Rect getInteractiveBox() const { return getBoundingBoxWorld(); }
+    virtual bool widensBox() const { return false; }
+    static constexpr double kMostReachAbove = 36;
+    bool isSoughtByArea() const override { return true; }
+    bool hitsAnywhere() const override { return widensBox(); }
     /// A held loose item or role is being lifted. Its actions have been stopped and it is no longer
     /// among `heldItems`, but it still has its parent and pose.
     virtual void nodeTouchBegan(Movable& /*node*/) {}

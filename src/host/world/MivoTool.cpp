@@ -1,6 +1,8 @@
 #include "host/world/MivoTool.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "engine/base/Error.h"
 #include "host/shell/Director.h"
@@ -19,14 +21,40 @@ constexpr double kFixedZ = 1e6;
 /// After every other per-frame callback, which may have moved the world.
 constexpr int kLastPriority = 1000;
 
-void collectItems(Node& node, const Rect& world, std::initializer_list<ItemKind> kinds,
-                  std::vector<Item*>& found) {
+/// The screen box where an item's box for drops may meet `world`, with a little for rounding, in
+/// the space that `toWorld` leaves; none where that space is turned or cannot be told, so that
+/// nothing there is passed over: a box that is upright on the screen is not in it.
+std::optional<Rect> searchIn(const Affine& toWorld, const Rect& world) {
+    constexpr double kRounding = 1;
+    const Rect wider{world.x - kRounding, world.y - Item::kMostReachAbove - kRounding,
+                     world.width + 2 * kRounding,
+                     world.height + Item::kMostReachAbove + 2 * kRounding};
+    const double determinant = toWorld.a * toWorld.d - toWorld.b * toWorld.c;
+    const bool finite = std::isfinite(wider.x) && std::isfinite(wider.y) &&
+                        std::isfinite(wider.width) && std::isfinite(wider.height) &&
+                        std::isfinite(determinant) && std::isfinite(toWorld.tx) &&
+                        std::isfinite(toWorld.ty);
+    if (!finite || toWorld.b != 0 || toWorld.c != 0 ||
+        std::abs(determinant) < Affine::kFlatDeterminant) {
+        return {};
+    }
+    return toWorld.inverse().bounds(wider);
+}
+
+// Only the children that have an item near the box are walked, as a touch walks only what lies
+// near the finger.
+void collectItems(Node& node, const Affine& parentToWorld, const Rect& world,
+                  std::initializer_list<ItemKind> kinds, std::vector<Item*>& found) {
     if (!node.isVisible()) {
         return;
     }
-    const std::vector<Node*>& children = node.children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        collectItems(**child, world, kinds, found);
+    if (node.hasChildren()) {
+        const Affine toWorld = parentToWorld * node.toParent();
+        std::vector<Node*> near;
+        node.childrenTouchableIn(searchIn(toWorld, world), near);
+        for (Node* child : near) {
+            collectItems(*child, toWorld, world, kinds, found);
+        }
     }
     auto* item = node.as<Item>();
     if (item && std::ranges::count(kinds, item->_myType) > 0) {
@@ -168,7 +196,9 @@ void MivoTool::replaceRules(std::unique_ptr<WorldRules> rules) {
 std::vector<Item*> MivoTool::getNodesByRect(const Rect& world,
                                             std::initializer_list<ItemKind> kinds) {
     std::vector<Item*> found;
-    collectItems(rootNode(), world, kinds, found);
+    Node& root = rootNode();
+    const Node* parent = root.getParent();
+    collectItems(root, parent ? parent->toWorld() : Affine{}, world, kinds, found);
     return found;
 }
 

@@ -21,8 +21,6 @@ constexpr double kDragZ = 5000;
 constexpr double kEdgeZone = 70;
 /// A touch that travels less is a tap.
 constexpr double kTapTravel = 12;
-/// However small a thing is, it takes touches over this much.
-constexpr double kFingerSize = 40;
 constexpr double kHopSeconds = 0.2;
 constexpr double kQuietFall = 15;
 /// From the middle of the node, in its own widths and heights.
@@ -89,10 +87,14 @@ bool Movable::hitTest(Point world) const {
     if (_dragged || _sentAway || _ignoreTouch || MivoTool::mainLayer()._noTouch) {
         return false;
     }
-    const Rect box = getBoundingBoxWorld();
+    // As `getBoundingBoxWorld` and `isTouchInside`, with the way to the screen found once.
+    const Rect content{0, 0, cw(), ch()};
+    const Affine toScreen = toWorld();
+    const Rect box = toScreen.bounds(content);
     const Point off = world - box.center();
     const bool near = !box.empty() && std::max(std::abs(off.x), std::abs(off.y)) <= kFingerSize / 2;
-    return (near || isTouchInside(world)) && canBeTouch(world);
+    const bool inside = !box.empty() && content.contains(toScreen.inverse().apply(world));
+    return (near || inside) && canBeTouch(world);
 }
 
 void Movable::onTouchBegan2(const Touch& touch) {

@@ -22,6 +22,10 @@ struct Placing {
 /// be the parent that draws it. Lifting stops all actions on the node itself.
 class Movable : public Item {
 public:
+    /// However small a thing is, it takes touches over a square this wide around its middle, on
+    /// the screen.
+    static constexpr double kFingerSize = 40;
+
     Movable(ItemKind kind, const Params& params);
     ~Movable() override;
 

@@ -1,13 +1,34 @@
 #include "host/world/TouchRouter.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "engine/scene/Stage.h"
 #include "host/shell/Director.h"
 #include "host/shell/Host.h"
 #include "host/world/MivoTool.h"
+#include "host/world/Movable.h"
 
 namespace daytrip {
+namespace {
+
+/// How far from its content, on the screen, a node's hit test may answer true: a loose thing's
+/// finger-sized square around its middle, with a little more for rounding.
+constexpr double kReach = Movable::kFingerSize / 2 + 1;
+
+/// The screen square of `kReach` around the point in the space that `toWorld` leaves; none where
+/// it cannot be told, so that nothing there is passed over.
+std::optional<Rect> reachIn(const Affine& toWorld, Point point) {
+    const double determinant = toWorld.a * toWorld.d - toWorld.b * toWorld.c;
+    if (!std::isfinite(determinant) || !std::isfinite(toWorld.tx) || !std::isfinite(toWorld.ty) ||
+        std::abs(determinant) < Affine::kFlatDeterminant) {
+        return {};
+    }
+    return toWorld.inverse().bounds({point.x - kReach, point.y - kReach, 2 * kReach, 2 * kReach});
+}
+
+}  // namespace
 
 void TouchRouter::down(int finger, Point point) {
     if (isDown(finger)) {
@@ -66,26 +87,35 @@ bool TouchRouter::isTaken(const Node& node) const {
                                [&node](const auto& entry) { return entry.second.target == &node; });
 }
 
-void TouchRouter::collect(Node& node, Point point, std::vector<Node*>& found) const {
+// Only the children that have something touch-bound near the point are walked, so a touch costs
+// what lies near it, not all the place holds.
+void TouchRouter::collect(Node& node, const Affine& parentToWorld, Point point,
+                          std::vector<Node*>& found) const {
     if (!node.isVisible()) {
         return;
     }
-    const std::vector<Node*>& children = node.children();
-    auto child = children.rbegin();
-    for (; child != children.rend() && (*child)->z() >= 0; ++child) {
-        collect(**child, point, found);
+    std::vector<Node*> near;
+    // Of thousands of cubes under a finger, most have no children to ask about.
+    const bool hasChildren = node.hasChildren();
+    const Affine toWorld = hasChildren ? parentToWorld * node.toParent() : Affine{};
+    if (hasChildren) {
+        node.childrenTouchableIn(reachIn(toWorld, point), near);
+    }
+    auto child = near.begin();
+    for (; child != near.end() && (*child)->z() >= 0; ++child) {
+        collect(**child, toWorld, point, found);
     }
     if (node.isTouchBound() && node.hitTest(point)) {
         found.push_back(&node);
     }
-    for (; child != children.rend(); ++child) {
-        collect(**child, point, found);
+    for (; child != near.end(); ++child) {
+        collect(**child, toWorld, point, found);
     }
 }
 
 std::vector<Node*> TouchRouter::candidatesAt(Point point) const {
     std::vector<Node*> found;
-    collect(Stage::current().root(), point, found);
+    collect(Stage::current().root(), Affine{}, point, found);
     // A shut door that one finger rests on still keeps the others from what is behind it.
     const auto cover = std::ranges::find_if(found, [this, point](Node* node) {
         const auto* item = node->as<Item>();

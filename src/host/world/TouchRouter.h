@@ -30,7 +30,8 @@ private:
         Ref<Node> target;
     };
 
-    void collect(Node& node, Point point, std::vector<Node*>& found) const;
+    void collect(Node& node, const Affine& parentToWorld, Point point,
+                 std::vector<Node*>& found) const;
     bool isTaken(const Node& node) const;
 
     std::map<int, Finger> _fingers;

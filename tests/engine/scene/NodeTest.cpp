@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "engine/files/Files.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/ColorBox.h"
@@ -65,6 +67,140 @@ TEST(Node, AChildMovedInDepthComesBetweenItsNewNeighbours) {
     c.z(0);
     a.z(2);
     EXPECT_THAT(holder.children(), ::testing::ElementsAre(&c, &a, &b, &d));
+}
+
+/// A node whose hit test answers everywhere.
+class Everywhere final : public Node {
+public:
+    bool hitTest(Point) const override { return true; }
+    bool hitsAnywhere() const override { return true; }
+};
+
+/// A node that searches by area look for, which takes no touch.
+class Sought final : public Node {
+public:
+    bool isSoughtByArea() const override { return true; }
+};
+
+/// Which children of `holder` have a touch-bound or sought node at or below them whose content, or
+/// anything at all for one that hits anywhere, meets `area` of the holder's space: those a query
+/// must give.
+std::vector<Node*> childrenThatMustBeGiven(Node& holder, const Rect& area) {
+    std::vector<Node*> needed;
+    for (Node* child : holder.children()) {
+        bool meets = false;
+        std::vector<std::pair<Node*, Affine>> below{{child, child->toParent()}};
+        while (!below.empty() && !meets) {
+            const auto [node, toHolder] = below.back();
+            below.pop_back();
+            meets = (node->isTouchBound() || node->isSoughtByArea()) &&
+                    (node->hitsAnywhere() ||
+                     toHolder.bounds({0, 0, node->cw(), node->ch()}).intersects(area));
+            for (Node* next : node->children()) {
+                below.emplace_back(next, toHolder * next->toParent());
+            }
+        }
+        if (meets) {
+            needed.push_back(child);
+        }
+    }
+    return needed;
+}
+
+// Play moves, turns, scales, re-parents, binds and removes nodes between queries: a query never
+// passes over a child that has something touch-bound or sought in the area, and gives the children
+// front to back, both for a few children and for a holder of hundreds, as a tray is.
+TEST(Node, ATouchQueryPassesOverOnlyChildrenWithNothingTouchableInTheArea) {
+    Files files{Files::executableFolder()};
+    Stage stage{files};
+    std::mt19937 random{7};
+    const auto uniform = [&random](double low, double high) {
+        return std::uniform_real_distribution<double>{low, high}(random);
+    };
+    Node& tray = make<Node>().to(stage.root(), 1);
+    Node& shelf = make<Node>().to(stage.root(), 2);
+    tray.p(300, 100).scale(1.5, 0.5).rotate(20);
+    std::vector<Ref<Node>> nodes;
+    const auto grow = [&](Node& parent) -> Node& {
+        Node& node = (uniform(0, 1) < 0.2 ? make<Sought>() : make<Node>())
+                         .to(parent, std::floor(uniform(-3, 3)));
+        node.p(uniform(-200, 200), uniform(-200, 200))
+            .contentSize({uniform(0, 40), uniform(0, 40)});
+        if (uniform(0, 1) < 0.6) {
+            node.bindTouch();
+        }
+        nodes.emplace_back(node);
+        return node;
+    };
+    for (int i = 0; i < 300; ++i) {
+        grow(i % 5 == 0 ? shelf : tray);
+    }
+    Node& anywhere = make<Everywhere>().to(shelf);
+    anywhere.bindTouch();
+    const auto someNode = [&]() -> Node& {
+        std::erase_if(nodes, [](const Ref<Node>& node) { return !node; });
+        return *nodes[static_cast<std::size_t>(uniform(0, static_cast<double>(nodes.size())))];
+    };
+    for (int round = 0; round < 150; ++round) {
+        for (int change = 0; change < 12; ++change) {
+            Node& node = someNode();
+            switch (static_cast<int>(uniform(0, 9))) {
+                case 0:
+                    node.p(node.point() + Point{uniform(-60, 60), uniform(-60, 60)});
+                    break;
+                case 1:
+                    node.rotate(uniform(-180, 180));
+                    break;
+                case 2:
+                    node.scale(uniform(0, 2), uniform(0, 2));
+                    break;
+                case 3:
+                    node.contentSize({uniform(0, 60), uniform(0, 60)});
+                    break;
+                case 4:
+                    node.isTouchBound() ? node.unbindTouch() : node.bindTouch();
+                    break;
+                case 5:
+                    node.z(std::floor(uniform(-3, 3)));
+                    break;
+                case 6:
+                    grow(uniform(0, 1) < 0.5 ? node : tray);
+                    break;
+                case 7:
+                    node.remove();
+                    break;
+                default: {
+                    Node& to = uniform(0, 1) < 0.5 ? someNode() : tray;
+                    if (!to.isInside(node)) {
+                        node.to(to);
+                    }
+                }
+            }
+        }
+        for (int query = 0; query < 8; ++query) {
+            const Rect area{uniform(-300, 500), uniform(-300, 300), uniform(0, 80), uniform(0, 80)};
+            for (Node* holder : {&stage.root(), &tray, &someNode()}) {
+                std::vector<Node*> given;
+                holder->childrenTouchableIn(area, given);
+                std::vector<Node*> frontToBack = holder->children();
+                std::ranges::reverse(frontToBack);
+                std::vector<Node*> inOrder;
+                std::ranges::copy_if(
+                    frontToBack, std::back_inserter(inOrder),
+                    [&given](Node* node) { return std::ranges::count(given, node); });
+                ASSERT_EQ(given, inOrder) << "round " << round;
+                for (Node* needed : childrenThatMustBeGiven(*holder, area)) {
+                    ASSERT_THAT(given, ::testing::Contains(needed)) << "round " << round;
+                }
+            }
+        }
+    }
+    std::vector<Node*> all;
+    tray.childrenTouchableIn({}, all);
+    EXPECT_GT(all.size(), 100U) << "the tray still holds hundreds, as it should to be a test";
+    std::vector<Node*> far;
+    tray.childrenTouchableIn(Rect{1e5, 1e5, 10, 10}, far);
+    EXPECT_THAT(far, ::testing::IsEmpty());
 }
 
 /// What a node answers of itself as one class, and what a cast says, for the classes that answer

@@ -123,6 +123,59 @@ TEST_F(Bar, AFullTrayOpensInProportionToItsCubesAndIsNoBurdenToTheSave) {
         "the worst steps took {:.2f} ms and {:.2f} ms", some.worstStep * 1e3, many.worstStep * 1e3);
 }
 
+// A touch is offered to what lies near the finger, not to every cube in the tray, and a thing let
+// go is offered to the items near it: beside twenty thousand cubes, a tap on the machine's top, on
+// the fountain or on a mug, which is lifted and let go, costs what it costs beside a tenth of
+// them, the first one after entering too. Walking every node, such a tap took about six
+// milliseconds with twenty thousand, and the mug's as much again.
+TEST_F(Bar, ATapBesideAFullTrayCostsWhatItCostsBesideAFewCubes) {
+    tapAndWait(item("S_ice_machine"), 1.5, Point{42, 90});
+    struct Cost {
+        double first = 0;  ///< The first tap after entering.
+        double worst = 0;  ///< Of each place tapped, the quickest of three taps; the worst of them.
+    };
+    const auto tapsAmong = [&](std::size_t more) {
+        game.leave();
+        addCubes(saves, more);
+        game.restart();
+        game.enter("liner", {.nowIndex = 1});
+        game.wait(1);
+        Item& machine = item("S_ice_machine");
+        Item& fountain = item("S_chocolate_falls");
+        Item& mug = cup(fountain);
+        game.look(machine);
+        const Point top = machine.convertToWorldSpace({42, 90});
+        const auto tap = [&](Point at) {
+            const double start = processorSeconds();
+            game.down(at);
+            game.up(at);
+            return processorSeconds() - start;
+        };
+        Cost cost{.first = tap(top)};
+        game.wait(1.5);
+        for (Item* node : {&machine, &fountain, &mug}) {
+            game.look(*node);
+            const std::optional<Point> at = node == &machine ? top : game.grabPoint(*node);
+            EXPECT_TRUE(at);
+            double quickest = 1;
+            for (int round = 0; round < 3; ++round) {
+                quickest = std::min(quickest, tap(at.value_or(top)));
+                // Long enough for the machine to have stopped shaking, so that it drops more.
+                game.wait(2);
+            }
+            cost.worst = std::max(cost.worst, quickest);
+        }
+        EXPECT_GT(item("S_ice_machine").heldItems().size(), more);
+        return cost;
+    };
+    const Cost few = tapsAmong(2'000);
+    const Cost many = tapsAmong(18'000);
+    EXPECT_LT(many.first, 2 * few.first + 0.001) << fmt::format(
+        "the first taps took {:.2f} ms and {:.2f} ms", few.first * 1e3, many.first * 1e3);
+    EXPECT_LT(many.worst, 2 * few.worst + 0.001)
+        << fmt::format("the taps took {:.2f} ms and {:.2f} ms", few.worst * 1e3, many.worst * 1e3);
+}
+
 // A cube under a few dozen others no longer changes a pixel, and a frame leaves it out: drawing the
 // tray with forty thousand cubes costs little more than with five thousand.
 TEST_F(Bar, AFrameDrawsTheTopOfAFullTrayWhateverLiesUnderIt) {

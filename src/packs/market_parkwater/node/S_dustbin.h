@@ -13,6 +13,7 @@ public:
 
     void loadOther() override;
     Rect getInteractiveBox() const override;
+    bool widensBox() const override { return true; }
     bool staticJudgeNode(Movable& node) override;
     void drop(Movable& node) override;
     void createParticle() override;

@@ -13,6 +13,7 @@ public:
 
     bool staticJudgeNode(Movable& node) override;
     Rect getInteractiveBox() const override;
+    bool widensBox() const override { return true; }
 };
 
 }  // namespace daytrip::liner

@@ -21,6 +21,7 @@ public:
     void initData() override;
     bool staticJudgeNode(Movable& node) override;
     Rect getInteractiveBox() const override;
+    bool widensBox() const override { return true; }
     void nodeTouchBegan(Movable& node) override;
     void roleTouchBegan(Role& role) override;
     bool canBeTouch(Point world) const override;

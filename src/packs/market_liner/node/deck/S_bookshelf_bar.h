@@ -14,6 +14,7 @@ public:
     void loadOther() override;
     bool staticJudgeNode(Movable& node) override;
     Rect getInteractiveBox() const override;
+    bool widensBox() const override { return true; }
 
 private:
     enum Shelf { Lower = 1, Upper = 2 };

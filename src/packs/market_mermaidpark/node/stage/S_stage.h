@@ -17,6 +17,7 @@ public:
     void initData() override;
     void onEnterTransitionFinish() override;
     Rect getInteractiveBox() const override;
+    bool widensBox() const override { return true; }
     bool staticJudgeNode(Movable& node) override;
     void roleTouchBegan(Role& role) override;
 

@@ -14,6 +14,7 @@ public:
 
     void loadOther() override;
     Rect getInteractiveBox() const override;
+    bool widensBox() const override { return true; }
     bool staticJudgeNode(Movable& node) override;
 
 private:

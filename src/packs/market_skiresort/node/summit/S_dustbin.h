@@ -12,6 +12,7 @@ public:
     explicit S_dustbin(const Params& params);
 
     Rect getInteractiveBox() const override;
+    bool widensBox() const override { return true; }
     bool staticJudgeNode(Movable& node) override;
     void drop(Movable& node) override;
     void createParticle() override;
