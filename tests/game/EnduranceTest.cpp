@@ -10,7 +10,9 @@
 #include "game/Census.h"
 #include "game/LandingWatch.h"
 #include "host/shell/Director.h"
+#include "host/shell/Host.h"
 #include "host/store/Store.h"
+#include "host/world/TouchRouter.h"
 #include "support/PlayTest.h"
 
 namespace daytrip {
@@ -213,6 +215,50 @@ TEST_P(EveryScene, DrawsWithinItsBudgetOnEveryScreenByDayAndNight) {
             EXPECT_LE(game.drawStats().screensFilled, 6) << "at " << x;
         }
     }
+}
+
+// A finger is offered first to what the walk front to back finds first, without asking all that
+// lies under it; that is the node that all of them, ranked, would tell. So it is with a finger
+// already on something, whose shut door keeps the others from what lies behind it, and after random
+// play, all over the world.
+TEST_P(EveryScene, TheFirstOfferedAFingerIsWhatAllUnderItRankedWouldTell) {
+    settle();
+    game.monkey(20);
+    settle();
+    const TouchRouter& touches = game.host().touches();
+    constexpr double kApart = 24;
+    WorldRoot& root = MivoTool::rootNode();
+    int known = 0;
+    int compared = 0;
+    for (double x = 0; x > root.minX - V::w(); x -= V::w()) {
+        root.scrollTo(x);
+        game.wait(0.1);
+        for (const bool holding : {false, true}) {
+            const Point held{V::w_2(), V::h_2()};
+            if (holding) {
+                game.down(held);
+            }
+            for (double across = kApart / 2; across < V::w(); across += kApart) {
+                for (double up = kApart / 2; up < V::h(); up += kApart) {
+                    const Point at{across, up};
+                    const std::vector<Node*> all = touches.candidatesAt(at);
+                    Node* first = touches.firstCandidateAt(at);
+                    ++compared;
+                    if (first) {
+                        ++known;
+                        ASSERT_FALSE(all.empty()) << at.x << ", " << at.y;
+                        EXPECT_EQ(first, all.front()) << at.x << ", " << at.y;
+                    }
+                }
+            }
+            if (holding) {
+                game.up(held);
+                game.wait(kSettleSeconds);
+            }
+        }
+    }
+    // A good part of the screen holds what does something with a touch.
+    EXPECT_GT(known, compared / 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryScene, ::testing::ValuesIn(allStops()),

@@ -148,7 +148,7 @@ Node& Node::to(Node& parent) {
     _parent = &parent;
     _arrival = Stage::current().nextNumber();
     parent._children.push_back(this);
-    parent._orderChanged = true;
+    parent.noteMoved(*this);
     forgetExtent();
     return *this;
 }
@@ -231,23 +231,38 @@ bool Node::isBehind(const Node* a, const Node* b) {
     return a->_depth != b->_depth ? a->_depth < b->_depth : a->_arrival < b->_arrival;
 }
 
+void Node::noteMoved(Node& child) {
+    _moved = !_orderChanged || _moved == &child ? &child : nullptr;
+    _orderChanged = true;
+}
+
 const std::vector<Node*>& Node::children() const {
-    if (std::exchange(_orderChanged, false)) {
-        const auto behind = &Node::isBehind;
-        // Mostly one child is out of place, so each is slid into the sorted ones before it. Where
-        // many are, as when a holder of thousands is built, sliding would cost the square of them.
-        std::size_t outOfPlace = 0;
-        for (std::size_t i = 1; i < _children.size(); ++i) {
-            outOfPlace += behind(_children[i], _children[i - 1]) ? 1 : 0;
-        }
-        if (outOfPlace > kMostSlid) {
-            std::ranges::stable_sort(_children, behind);
-        }
-        for (auto next = _children.begin(); next != _children.end(); ++next) {
-            if (next != _children.begin() && behind(*next, *(next - 1))) {
-                std::rotate(std::upper_bound(_children.begin(), next, *next, behind), next,
-                            next + 1);
-            }
+    if (!std::exchange(_orderChanged, false)) {
+        return _children;
+    }
+    const auto behind = &Node::isBehind;
+    // Where one child came or moved, as a cube put back into a full tray, only it is put in place:
+    // the others are in order, and are compared with it only as a search among them goes.
+    const auto moved = std::ranges::find(_children, std::exchange(_moved, nullptr));
+    if (moved != _children.end()) {
+        Node* child = *moved;
+        _children.erase(moved);
+        _children.insert(std::upper_bound(_children.begin(), _children.end(), child, behind),
+                         child);
+        return _children;
+    }
+    // Mostly a few are out of place, so each is slid into the sorted ones before it. Where many
+    // are, as when a holder of thousands is built, sliding would cost the square of them.
+    std::size_t outOfPlace = 0;
+    for (std::size_t i = 1; i < _children.size(); ++i) {
+        outOfPlace += behind(_children[i], _children[i - 1]) ? 1 : 0;
+    }
+    if (outOfPlace > kMostSlid) {
+        std::ranges::stable_sort(_children, behind);
+    }
+    for (auto next = _children.begin(); next != _children.end(); ++next) {
+        if (next != _children.begin() && behind(*next, *(next - 1))) {
+            std::rotate(std::upper_bound(_children.begin(), next, *next, behind), next, next + 1);
         }
     }
     return _children;
@@ -264,7 +279,7 @@ std::vector<Node*> Node::subtree() {
 
 Node& Node::z(double depth) {
     if (std::exchange(_depth, depth) != depth && _parent) {
-        _parent->_orderChanged = true;
+        _parent->noteMoved(*this);
     }
     return *this;
 }
@@ -544,18 +559,26 @@ Node::TouchReach Node::touchReachInParent() const {
 }
 
 void Node::childrenTouchableIn(const std::optional<Rect>& area, std::vector<Node*>& found) {
+    visitChildrenTouchableIn(area, [&found](Node* child) {
+        found.push_back(child);
+        return true;
+    });
+}
+
+bool Node::visitChildrenTouchableIn(const std::optional<Rect>& area,
+                                    const std::function<bool(Node*)>& visit) {
     settleTouches();
     const auto inOrder = [&] {
         const std::vector<Node*>& all = children();
         for (auto child = all.rbegin(); child != all.rend(); ++child) {
-            if (!area || (*child)->_touchOuter.meets(*area)) {
-                found.push_back(*child);
+            if ((!area || (*child)->_touchOuter.meets(*area)) && !visit(*child)) {
+                return false;
             }
         }
+        return true;
     };
     if (!area || !_touchBlocks) {
-        inOrder();
-        return;
+        return inOrder();
     }
     std::size_t inNearBlocks = 0;
     for (const TouchBlocks::Block& block : _touchBlocks->blocks) {
@@ -563,10 +586,9 @@ void Node::childrenTouchableIn(const std::optional<Rect>& area, std::vector<Node
     }
     if (inNearBlocks * kMostNear > _children.size()) {
         // Many may be near, as where a finger rests on a heap: the children are in order already.
-        inOrder();
-        return;
+        return inOrder();
     }
-    const auto first = static_cast<std::ptrdiff_t>(found.size());
+    std::vector<Node*> found;
     for (const TouchBlocks::Block& block : _touchBlocks->blocks) {
         if (!block.reach.meets(*area)) {
             continue;
@@ -578,8 +600,8 @@ void Node::childrenTouchableIn(const std::optional<Rect>& area, std::vector<Node
         }
     }
     // Front to back, as the children are drawn the other way.
-    std::sort(found.begin() + first, found.end(),
-              [](const Node* a, const Node* b) { return isBehind(b, a); });
+    std::ranges::sort(found, [](const Node* a, const Node* b) { return isBehind(b, a); });
+    return std::ranges::all_of(found, visit);
 }
 
 // Every node of every frame comes this way, so what it calls is built into it.

@@ -225,6 +225,10 @@ public:
     /// Its cost grows with the children near the area and with what changed since the last query,
     /// not with the children elsewhere.
     void childrenTouchableIn(const std::optional<Rect>& area, std::vector<Node*>& found);
+    /// The same children, handed to `visit` in turn while it answers true; answers whether it
+    /// always did. Where many are near, as a finger on a heap, it reads no further than it hands.
+    bool visitChildrenTouchableIn(const std::optional<Rect>& area,
+                                  const std::function<bool(Node*)>& visit);
     /// Brings what touch queries know of this node, and of all below it that changed, up to date;
     /// a query does it itself, but after building thousands of nodes it costs as much as that.
     void settleTouches();
@@ -298,6 +302,8 @@ private:
     static constexpr std::uint32_t kUnlisted = UINT32_MAX;
 
     static bool isBehind(const Node* a, const Node* b);
+    /// The child came or changed its depth: the children are to be put in order again.
+    void noteMoved(Node& child);
     void detach();
     void markRemoved();
     Rect cascadeBox(const Affine& transform) const;
@@ -319,6 +325,9 @@ private:
     bool _extentKnown = false;
     mutable bool _shapeChanged = true;
     mutable bool _orderChanged = false;
+    /// The one child that came or changed its depth since the children were last put in order,
+    /// or null when more did.
+    mutable Node* _moved = nullptr;
     std::uint16_t _kinds = 0;
     mutable Affine _shape;  ///< `toParent` without the position.
     double _depth = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 #include "engine/scene/Stage.h"
@@ -40,10 +41,20 @@ void TouchRouter::down(int finger, Point point) {
     const Touch touch{.point = point, .start = point, .finger = finger};
     _fingers[finger] = {touch};
     Stage::current().guarded([&] {
-        for (Node* node : candidatesAt(point)) {
+        const auto offer = [&](Node* node) {
             // Set first, so that a node that fails half-way still hears the end.
             _fingers[finger].target = node;
-            if (node->isAlive() && node->onTouchBegan(touch)) {
+            return node->isAlive() && node->onTouchBegan(touch);
+        };
+        // The first is found without asking all that lies under the finger, and most often takes
+        // it; the others are asked for only where it does not, as if no finger were on it yet.
+        Node* first = firstCandidateAt(point);
+        if (first && offer(first)) {
+            return;
+        }
+        _fingers[finger].target = nullptr;
+        for (Node* node : candidatesAt(point)) {
+            if (node != first && offer(node)) {
                 return;
             }
         }
@@ -89,33 +100,63 @@ bool TouchRouter::isTaken(const Node& node) const {
 
 // Only the children that have something touch-bound near the point are walked, so a touch costs
 // what lies near it, not all the place holds.
-void TouchRouter::collect(Node& node, const Affine& parentToWorld, Point point,
-                          std::vector<Node*>& found) const {
+template <class Visit>
+bool TouchRouter::walk(Node& node, const Affine& parentToWorld, Point point, Visit& visit) const {
     if (!node.isVisible()) {
-        return;
+        return true;
     }
-    std::vector<Node*> near;
+    // The node itself comes after its children in front of it, and before those behind.
+    bool ownAsked = false;
+    const auto own = [&] {
+        ownAsked = true;
+        return !(node.isTouchBound() && node.hitTest(point)) || visit(&node);
+    };
     // Of thousands of cubes under a finger, most have no children to ask about.
-    const bool hasChildren = node.hasChildren();
-    const Affine toWorld = hasChildren ? parentToWorld * node.toParent() : Affine{};
-    if (hasChildren) {
-        node.childrenTouchableIn(reachIn(toWorld, point), near);
+    if (node.hasChildren()) {
+        const Affine toWorld = parentToWorld * node.toParent();
+        const bool all = node.visitChildrenTouchableIn(reachIn(toWorld, point), [&](Node* child) {
+            return (ownAsked || child->z() >= 0 || own()) && walk(*child, toWorld, point, visit);
+        });
+        if (!all) {
+            return false;
+        }
     }
-    auto child = near.begin();
-    for (; child != near.end() && (*child)->z() >= 0; ++child) {
-        collect(**child, toWorld, point, found);
-    }
-    if (node.isTouchBound() && node.hitTest(point)) {
-        found.push_back(&node);
-    }
-    for (; child != near.end(); ++child) {
-        collect(**child, toWorld, point, found);
-    }
+    return ownAsked || own();
 }
+
+namespace {
+
+/// Where `candidatesAt` puts a node: what does something with a touch first, then the items that
+/// do nothing with one, then the world's other nodes.
+int rankOf(Node* node) {
+    if (const auto* item = node->as<Item>()) {
+        return item->wantsTouches() ? 0 : 1;
+    }
+    return MivoTool::hasWorld() && MivoTool::rootNode().isInside(*node) ? 2 : 0;
+}
+
+/// Whether a node is a picture that shows, of a fixed thing, through whose clear parts what does
+/// something with a touch is reached.
+bool shows(Node* node) {
+    const auto* sprite = node->as<Sprite>();
+    return sprite && sprite->picture() && sprite->opacity() > 0 && !node->as<Movable>();
+}
+
+/// Whether a finger at the point is held by the node, where it ranks first.
+bool isSolid(Node* node, Point point) {
+    const auto* item = node->as<Item>();
+    return !item || item->isSolidAt(point);
+}
+
+}  // namespace
 
 std::vector<Node*> TouchRouter::candidatesAt(Point point) const {
     std::vector<Node*> found;
-    collect(Stage::current().root(), Affine{}, point, found);
+    const auto add = [&found](Node* node) {
+        found.push_back(node);
+        return true;
+    };
+    walk(Stage::current().root(), Affine{}, point, add);
     // A shut door that one finger rests on still keeps the others from what is behind it.
     const auto cover = std::ranges::find_if(found, [this, point](Node* node) {
         const auto* item = node->as<Item>();
@@ -124,30 +165,54 @@ std::vector<Node*> TouchRouter::candidatesAt(Point point) const {
     found.erase(std::remove_if(cover, found.end(), [](Node* node) { return node->as<Movable>(); }),
                 found.end());
     std::erase_if(found, [this](Node* node) { return isTaken(*node); });
-    const auto rank = [](Node* node) {
-        if (const auto* item = node->as<Item>()) {
-            return item->wantsTouches() ? 0 : 1;
-        }
-        return MivoTool::hasWorld() && MivoTool::rootNode().isInside(*node) ? 2 : 0;
-    };
-    std::ranges::stable_sort(found, {}, rank);
-    const auto solid = std::ranges::find_if(found, [point](Node* node) {
-        const auto* item = node->as<Item>();
-        return !item || item->isSolidAt(point);
-    });
+    // In the order of the ranks, each in its order front to back; ranked once each.
+    std::vector<Node*> ranked;
+    ranked.reserve(found.size());
+    for (int rank = 0; rank < 3; ++rank) {
+        std::ranges::copy_if(found, std::back_inserter(ranked),
+                             [rank](Node* node) { return rankOf(node) == rank; });
+    }
+    found = std::move(ranked);
+    const auto solid =
+        std::ranges::find_if(found, [point](Node* node) { return isSolid(node, point); });
     // What is drawn under the finger, and does something with it, is reached through the clear
     // parts of the fixed pictures before it (a lamp seen through the empty corner of a frame),
     // but not through a touch area that shows nothing, nor past a role or loose thing: its grip.
-    const auto shows = [](Node* node) {
-        const auto* sprite = node->as<Sprite>();
-        return sprite && sprite->picture() && sprite->opacity() > 0 && !node->as<Movable>();
-    };
     Item* reached = solid != found.end() ? (*solid)->as<Item>() : nullptr;
     if (reached && (reached->as<Movable>() ||
                     (reached->wantsTouches() && std::all_of(found.begin(), solid, shows)))) {
         std::rotate(found.begin(), solid, solid + 1);
     }
     return found;
+}
+
+// As `candidatesAt` decides, of the nodes that rank first, in their order.
+Node* TouchRouter::firstCandidateAt(Point point) const {
+    bool pastCover = false;
+    Node* first = nullptr;
+    bool allShow = true;
+    Node* answer = nullptr;
+    const auto look = [&](Node* node) {
+        const auto* item = node->as<Item>();
+        const bool movable = node->as<Movable>() != nullptr;
+        const bool taken = isTaken(*node);
+        if (!pastCover && item && !movable && taken && item->isSolidAt(point)) {
+            pastCover = true;
+        }
+        if ((pastCover && movable) || taken || rankOf(node) != 0) {
+            return true;
+        }
+        first = first ? first : node;
+        if (!isSolid(node, point)) {
+            allShow = allShow && shows(node);
+            return true;
+        }
+        const bool ahead = item && (movable || (item->wantsTouches() && allShow));
+        answer = ahead ? node : first;
+        return false;
+    };
+    walk(Stage::current().root(), Affine{}, point, look);
+    return answer;
 }
 
 }  // namespace daytrip

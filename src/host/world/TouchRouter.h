@@ -23,6 +23,10 @@ public:
     /// is drawn itself, and that items which do nothing with a touch come last. A node takes one
     /// finger at a time.
     std::vector<Node*> candidatesAt(Point point) const;
+    /// The first of `candidatesAt`, found by walking front to back only as far as it takes, as a
+    /// finger on a heap of thousands is most often taken by the first; null where telling it takes
+    /// them all.
+    Node* firstCandidateAt(Point point) const;
 
 private:
     struct Finger {
@@ -30,8 +34,10 @@ private:
         Ref<Node> target;
     };
 
-    void collect(Node& node, const Affine& parentToWorld, Point point,
-                 std::vector<Node*>& found) const;
+    /// Hands `visit` the touch-bound nodes under the point, front to back, while it answers true;
+    /// answers whether it always did.
+    template <class Visit>
+    bool walk(Node& node, const Affine& parentToWorld, Point point, Visit& visit) const;
     bool isTaken(const Node& node) const;
 
     std::map<int, Finger> _fingers;

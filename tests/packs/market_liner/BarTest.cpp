@@ -176,6 +176,37 @@ TEST_F(Bar, ATapBesideAFullTrayCostsWhatItCostsBesideAFewCubes) {
         << fmt::format("the taps took {:.2f} ms and {:.2f} ms", few.worst * 1e3, many.worst * 1e3);
 }
 
+// A finger on the heap of a full tray, or on the shut door before it, is given to the frontmost
+// without asking every cube under it: among twenty thousand it costs what it costs among a tenth
+// of them. Asking them all, it took about ten milliseconds with twenty thousand.
+TEST_F(Bar, AFingerOnAFullTrayIsGivenToTheFrontmostWithoutAskingEveryCube) {
+    tapAndWait(item("S_ice_machine"), 1.5, Point{42, 90});
+    const auto fingerAmong = [&](std::size_t more) {
+        game.leave();
+        addCubes(saves, more);
+        game.restart();
+        game.enter("liner", {.nowIndex = 1});
+        game.wait(1);
+        Item& machine = item("S_ice_machine");
+        game.look(machine);
+        game.wait(1);
+        const Point tray = machine.convertToWorldSpace({70, 32});
+        double quickest = 1;
+        for (int round = 0; round < 3; ++round) {
+            const double start = processorSeconds();
+            game.down(tray);
+            quickest = std::min(quickest, processorSeconds() - start);
+            game.up(tray);
+            game.wait(1);
+        }
+        return quickest;
+    };
+    const double few = fingerAmong(2'000);
+    const double many = fingerAmong(18'000);
+    EXPECT_LT(many, 2 * few + 0.001)
+        << fmt::format("the fingers took {:.2f} ms and {:.2f} ms", few * 1e3, many * 1e3);
+}
+
 // A cube under a few dozen others no longer changes a pixel, and a frame leaves it out: drawing the
 // tray with forty thousand cubes costs little more than with five thousand.
 TEST_F(Bar, AFrameDrawsTheTopOfAFullTrayWhateverLiesUnderIt) {
