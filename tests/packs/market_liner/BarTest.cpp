@@ -35,6 +35,14 @@ void addCubes(const ScratchFolder& saves, std::size_t more) {
                                more));
 }
 
+/// Comes back to the liner's first floor with more cubes in the tray, as play would leave them.
+void enterAmongMoreCubes(Driver& game, const ScratchFolder& saves, std::size_t more) {
+    game.leave();
+    addCubes(saves, more);
+    game.restart();
+    game.enter("liner", {.nowIndex = 1});
+}
+
 TEST_F(Bar, EachTapFillsWhatStandsUnderItAndStopsFiveSecondsAfterItsLastStart) {
     Item& machine = item("S_drink_machine");
     auto& shaker = item<Movable>("D_shaker");
@@ -135,10 +143,7 @@ TEST_F(Bar, ATapBesideAFullTrayCostsWhatItCostsBesideAFewCubes) {
         double worst = 0;  ///< Of each place tapped, the quickest of three taps; the worst of them.
     };
     const auto tapsAmong = [&](std::size_t more) {
-        game.leave();
-        addCubes(saves, more);
-        game.restart();
-        game.enter("liner", {.nowIndex = 1});
+        enterAmongMoreCubes(game, saves, more);
         game.wait(1);
         Item& machine = item("S_ice_machine");
         Item& fountain = item("S_chocolate_falls");
@@ -182,10 +187,7 @@ TEST_F(Bar, ATapBesideAFullTrayCostsWhatItCostsBesideAFewCubes) {
 TEST_F(Bar, AFingerOnAFullTrayIsGivenToTheFrontmostWithoutAskingEveryCube) {
     tapAndWait(item("S_ice_machine"), 1.5, Point{42, 90});
     const auto fingerAmong = [&](std::size_t more) {
-        game.leave();
-        addCubes(saves, more);
-        game.restart();
-        game.enter("liner", {.nowIndex = 1});
+        enterAmongMoreCubes(game, saves, more);
         game.wait(1);
         Item& machine = item("S_ice_machine");
         game.look(machine);
@@ -216,10 +218,7 @@ TEST_F(Bar, AFrameDrawsTheTopOfAFullTrayWhateverLiesUnderIt) {
         double seconds = 1;
     };
     const auto fill = [&](std::size_t more) {
-        game.leave();
-        addCubes(saves, more);
-        game.restart();
-        game.enter("liner", {.nowIndex = 1});
+        enterAmongMoreCubes(game, saves, more);
         game.look(item("S_ice_machine"));
         game.wait(1, true);
         Cost cost;
