@@ -203,6 +203,58 @@ TEST(Node, ATouchQueryPassesOverOnlyChildrenWithNothingTouchableInTheArea) {
     EXPECT_THAT(far, ::testing::IsEmpty());
 }
 
+// One child that comes or changes its depth among many is put in its place alone, as a cube put
+// back into a full tray; two or more, or one that left again, are put in order as before. Each way
+// the children end as a sort by depth, and at one depth by coming, would leave them.
+TEST(Node, ChildrenThatCameOrMovedOneAtATimeOrSeveralAreInOrder) {
+    Files files{Files::executableFolder()};
+    Stage stage{files};
+    Node& holder = make<Node>().to(stage.root());
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> depth(0, 20);
+    // Each child with the number of its coming, as the order at one depth follows it.
+    std::vector<std::pair<Node*, int>> expected;
+    int comings = 0;
+    for (int i = 0; i < 300; ++i) {
+        expected.emplace_back(&make<Node>().to(holder, depth(random)), comings++);
+    }
+    const auto check = [&](int round) {
+        std::ranges::stable_sort(expected, [](const auto& a, const auto& b) {
+            return a.first->z() != b.first->z() ? a.first->z() < b.first->z() : a.second < b.second;
+        });
+        std::vector<Node*> inOrder;
+        std::ranges::transform(expected, std::back_inserter(inOrder),
+                               &std::pair<Node*, int>::first);
+        ASSERT_EQ(holder.children(), inOrder) << "round " << round;
+    };
+    check(0);
+    for (int round = 1; round <= 200; ++round) {
+        const auto pick = [&] { return random() % expected.size(); };
+        switch (round % 4) {
+            case 0:  // One moves in depth.
+                expected[pick()].first->z(depth(random));
+                break;
+            case 1:  // One comes.
+                expected.emplace_back(&make<Node>().to(holder, depth(random)), comings++);
+                break;
+            case 2: {  // One moves, then leaves.
+                const std::size_t gone = pick();
+                expected[gone].first->z(depth(random));
+                expected[gone].first->remove();
+                expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(gone));
+                break;
+            }
+            default:  // Two move, one of them twice.
+                for (const std::size_t moved : {pick(), pick()}) {
+                    expected[moved].first->z(depth(random));
+                }
+                expected.front().first->z(depth(random));
+                break;
+        }
+        check(round);
+    }
+}
+
 /// What a node answers of itself as one class, and what a cast says, for the classes that answer
 /// by a mark.
 template <class T>
