@@ -232,8 +232,16 @@ bool Node::isBehind(const Node* a, const Node* b) {
 }
 
 void Node::noteMoved(Node& child) {
-    _moved = !_orderChanged || _moved == &child ? &child : nullptr;
-    _orderChanged = true;
+    if (!std::exchange(_orderChanged, true)) {
+        _moved.clear();
+        _moved.push_back(&child);
+    } else if (!_moved.empty() && std::ranges::find(_moved, &child) == _moved.end()) {
+        if (_moved.size() < kMostSlid) {
+            _moved.push_back(&child);
+        } else {
+            _moved.clear();
+        }
+    }
 }
 
 const std::vector<Node*>& Node::children() const {
@@ -241,14 +249,30 @@ const std::vector<Node*>& Node::children() const {
         return _children;
     }
     const auto behind = &Node::isBehind;
-    // Where one child came or moved, as a cube put back into a full tray, only it is put in place:
-    // the others are in order, and are compared with it only as a search among them goes.
-    const auto moved = std::ranges::find(_children, std::exchange(_moved, nullptr));
-    if (moved != _children.end()) {
-        Node* child = *moved;
-        _children.erase(moved);
-        _children.insert(std::upper_bound(_children.begin(), _children.end(), child, behind),
-                         child);
+    // Where a few children came or moved, as cubes dropped into a full tray, only they are put in
+    // place: the others are in order, and are compared with them only as a search among them goes.
+    // What came is found at the end. One that has left since is not found, and then all are sorted.
+    // The list keeps its room, so that a steady frame does not allocate.
+    std::size_t taken = 0;
+    for (; taken < _moved.size(); ++taken) {
+        const auto at = std::find(_children.rbegin(), _children.rend(), _moved[taken]);
+        if (at == _children.rend()) {
+            break;
+        }
+        _children.erase(std::next(at).base());
+    }
+    const bool placed = !_moved.empty() && taken == _moved.size();
+    const auto first = _moved.begin();
+    if (placed) {
+        for (Node* child : _moved) {
+            _children.insert(std::upper_bound(_children.begin(), _children.end(), child, behind),
+                             child);
+        }
+    } else {
+        _children.insert(_children.end(), first, first + static_cast<std::ptrdiff_t>(taken));
+    }
+    _moved.clear();
+    if (placed) {
         return _children;
     }
     // Mostly a few are out of place, so each is slid into the sorted ones before it. Where many

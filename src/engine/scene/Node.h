@@ -325,9 +325,9 @@ private:
     bool _extentKnown = false;
     mutable bool _shapeChanged = true;
     mutable bool _orderChanged = false;
-    /// The one child that came or changed its depth since the children were last put in order,
-    /// or null when more did.
-    mutable Node* _moved = nullptr;
+    /// The few children that came or changed their depth since the children were last put in
+    /// order; empty when more did, or none.
+    mutable std::vector<Node*> _moved;
     std::uint16_t _kinds = 0;
     mutable Affine _shape;  ///< `toParent` without the position.
     double _depth = 0;

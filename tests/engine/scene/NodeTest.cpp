@@ -203,9 +203,9 @@ TEST(Node, ATouchQueryPassesOverOnlyChildrenWithNothingTouchableInTheArea) {
     EXPECT_THAT(far, ::testing::IsEmpty());
 }
 
-// One child that comes or changes its depth among many is put in its place alone, as a cube put
-// back into a full tray; two or more, or one that left again, are put in order as before. Each way
-// the children end as a sort by depth, and at one depth by coming, would leave them.
+// A few children that come or change their depth among many are put in their places alone, as
+// cubes dropped into a full tray; many, or one that left again, are put in order as before. Each
+// way the children end as a sort by depth, and at one depth by coming, would leave them.
 TEST(Node, ChildrenThatCameOrMovedOneAtATimeOrSeveralAreInOrder) {
     Files files{Files::executableFolder()};
     Stage stage{files};
@@ -234,8 +234,10 @@ TEST(Node, ChildrenThatCameOrMovedOneAtATimeOrSeveralAreInOrder) {
             case 0:  // One moves in depth.
                 expected[pick()].first->z(depth(random));
                 break;
-            case 1:  // One comes.
-                expected.emplace_back(&make<Node>().to(holder, depth(random)), comings++);
+            case 1:  // One to three come, as cubes into a tray.
+                for (int come = 0; come <= round % 3; ++come) {
+                    expected.emplace_back(&make<Node>().to(holder, depth(random)), comings++);
+                }
                 break;
             case 2: {  // One moves, then leaves.
                 const std::size_t gone = pick();
