@@ -18,9 +18,10 @@ class DrawList;
 
 /// A bit for each class that walks over many nodes ask `as` for, so that it answers without a
 /// dynamic cast; none for the rest. A class that has one specialises this beside its definition,
-/// marks each of its nodes in its constructor and unmarks it in its destructor, so that `as`
-/// answers what a cast would at every stage of a node's life. A subclass has no bit of its base's.
-/// The engine's bits are the low eight, the game's the high eight.
+/// marks each of its nodes in its constructor's body and unmarks it in its destructor's, so that
+/// `as` answers what a cast would from the one to the other, and as a base class's part is built
+/// or taken down; not while the class's own members are. A subclass has no bit of its base's. The
+/// engine's bits are the low eight, the game's the high eight.
 template <class T>
 struct NodeKind {
     static constexpr std::uint16_t bit = 0;
