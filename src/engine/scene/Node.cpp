@@ -108,6 +108,7 @@ void Node::TouchReach::add(const Rect& more) {
 
 void Node::TouchReach::add(const TouchReach& more) {
     everywhere = everywhere || more.everywhere;
+    marks |= more.marks;
     if (more.any) {
         add(more.box);
     }
@@ -525,6 +526,7 @@ void Node::settleTouches() {
     if (_touchBound || isSoughtByArea()) {
         own.add(Affine{}.bounds({0, 0, cw(), ch()}));
         own.everywhere = hitsAnywhere();
+        own.marks = isSoughtByArea() ? areaMarks() : 0;
     }
     if (!_touchBlocks && _children.size() > kFewChildren) {
         _touchBlocks = std::make_unique<TouchBlocks>();
@@ -576,37 +578,43 @@ Node::TouchReach Node::touchReachInParent() const {
     if (_touchInner.everywhere || !std::isfinite(determinant) || !std::isfinite(shape.tx) ||
         !std::isfinite(shape.ty) || std::abs(determinant) < Affine::kFlatDeterminant) {
         reach.everywhere = true;
+        reach.marks = _touchInner.marks;
         return reach;
     }
     reach.add(shape.bounds(_touchInner.box));
+    reach.marks = _touchInner.marks;
     return reach;
 }
 
-void Node::childrenTouchableIn(const std::optional<Rect>& area, std::vector<Node*>& found) {
-    visitChildrenTouchableIn(area, [&found](Node* child) {
-        found.push_back(child);
-        return true;
-    });
+void Node::childrenTouchableIn(const std::optional<Rect>& area, std::vector<Node*>& found,
+                               std::uint8_t marks) {
+    visitChildrenTouchableIn(
+        area,
+        [&found](Node* child) {
+            found.push_back(child);
+            return true;
+        },
+        marks);
 }
 
 bool Node::visitChildrenTouchableIn(const std::optional<Rect>& area,
-                                    const std::function<bool(Node*)>& visit) {
+                                    const std::function<bool(Node*)>& visit, std::uint8_t marks) {
     settleTouches();
     const auto inOrder = [&] {
         const std::vector<Node*>& all = children();
         for (auto child = all.rbegin(); child != all.rend(); ++child) {
-            if ((!area || (*child)->_touchOuter.meets(*area)) && !visit(*child)) {
+            if ((*child)->_touchOuter.meets(area, marks) && !visit(*child)) {
                 return false;
             }
         }
         return true;
     };
-    if (!area || !_touchBlocks) {
+    if ((!area && marks == 0) || !_touchBlocks) {
         return inOrder();
     }
     std::size_t inNearBlocks = 0;
     for (const TouchBlocks::Block& block : _touchBlocks->blocks) {
-        inNearBlocks += block.reach.meets(*area) ? block.members.size() : 0;
+        inNearBlocks += block.reach.meets(area, marks) ? block.members.size() : 0;
     }
     if (inNearBlocks * kMostNear > _children.size()) {
         // Many may be near, as where a finger rests on a heap: the children are in order already.
@@ -614,11 +622,11 @@ bool Node::visitChildrenTouchableIn(const std::optional<Rect>& area,
     }
     std::vector<Node*> found;
     for (const TouchBlocks::Block& block : _touchBlocks->blocks) {
-        if (!block.reach.meets(*area)) {
+        if (!block.reach.meets(area, marks)) {
             continue;
         }
         for (Node* member : block.members) {
-            if (member->_touchOuter.meets(*area)) {
+            if (member->_touchOuter.meets(area, marks)) {
                 found.push_back(member);
             }
         }

@@ -219,17 +219,23 @@ public:
     /// Whether searches by area look for this node by its content, as touches do for a touch-bound
     /// node, so that `childrenTouchableIn` counts it too.
     virtual bool isSoughtByArea() const { return false; }
+    /// Of a sought node: marks, as bits whose meaning is the searcher's, that a search by area
+    /// can ask for, so that it passes over every branch where no sought node carries one. They
+    /// are read as the node settles: one whose marks change calls `forgetExtent`.
+    virtual std::uint8_t areaMarks() const { return 0; }
     /// The children that a touch-bound or sought node could be found through within `area` of
     /// this node's space, front to back, added to `found`: a child is passed over where the
     /// contents of all such nodes at and below it lie outside the area. Without an area, all the
-    /// children.
+    /// children. With `marks`, only the children that a sought node carrying one of them could be
+    /// found through.
     /// Its cost grows with the children near the area and with what changed since the last query,
-    /// not with the children elsewhere.
-    void childrenTouchableIn(const std::optional<Rect>& area, std::vector<Node*>& found);
+    /// not with the children elsewhere, nor, with `marks`, with those that carry none of them.
+    void childrenTouchableIn(const std::optional<Rect>& area, std::vector<Node*>& found,
+                             std::uint8_t marks = 0);
     /// The same children, handed to `visit` in turn while it answers true; answers whether it
     /// always did. Where many are near, as a finger on a heap, it reads no further than it hands.
     bool visitChildrenTouchableIn(const std::optional<Rect>& area,
-                                  const std::function<bool(Node*)>& visit);
+                                  const std::function<bool(Node*)>& visit, std::uint8_t marks = 0);
     /// Brings what touch queries know of this node, and of all below it that changed, up to date;
     /// a query does it itself, but after building thousands of nodes it costs as much as that.
     void settleTouches();
@@ -294,10 +300,16 @@ private:
         Rect box;
         bool any = false;
         bool everywhere = false;
+        /// The `areaMarks` of all sought nodes within.
+        std::uint8_t marks = 0;
 
         void add(const Rect& more);
         void add(const TouchReach& more);
         bool meets(const Rect& area) const { return everywhere || (any && box.intersects(area)); }
+        /// Whether what a query for `marks`, if any, within `area`, if any, finds may be here.
+        bool meets(const std::optional<Rect>& area, std::uint8_t wanted) const {
+            return (wanted == 0 || (marks & wanted) != 0) && (!area || meets(*area));
+        }
     };
     struct TouchBlocks;
     static constexpr std::uint32_t kUnlisted = UINT32_MAX;

@@ -76,16 +76,25 @@ public:
     bool hitsAnywhere() const override { return true; }
 };
 
-/// A node that searches by area look for, which takes no touch.
+/// A node that searches by area look for, which takes no touch, with marks that they can ask for.
 class Sought final : public Node {
 public:
+    explicit Sought(std::uint8_t marks) : _marks(marks) {}
     bool isSoughtByArea() const override { return true; }
+    std::uint8_t areaMarks() const override { return _marks; }
+    void mark(std::uint8_t marks) {
+        _marks = marks;
+        forgetExtent();
+    }
+
+private:
+    std::uint8_t _marks;
 };
 
 /// Which children of `holder` have a touch-bound or sought node at or below them whose content, or
 /// anything at all for one that hits anywhere, meets `area` of the holder's space: those a query
-/// must give.
-std::vector<Node*> childrenThatMustBeGiven(Node& holder, const Rect& area) {
+/// must give. With `marks`, only a sought node that carries one of them counts.
+std::vector<Node*> childrenThatMustBeGiven(Node& holder, const Rect& area, std::uint8_t marks = 0) {
     std::vector<Node*> needed;
     for (Node* child : holder.children()) {
         bool meets = false;
@@ -93,9 +102,11 @@ std::vector<Node*> childrenThatMustBeGiven(Node& holder, const Rect& area) {
         while (!below.empty() && !meets) {
             const auto [node, toHolder] = below.back();
             below.pop_back();
-            meets = (node->isTouchBound() || node->isSoughtByArea()) &&
-                    (node->hitsAnywhere() ||
-                     toHolder.bounds({0, 0, node->cw(), node->ch()}).intersects(area));
+            const bool counts = marks == 0
+                                    ? node->isTouchBound() || node->isSoughtByArea()
+                                    : node->isSoughtByArea() && (node->areaMarks() & marks) != 0;
+            meets = counts && (node->hitsAnywhere() ||
+                               toHolder.bounds({0, 0, node->cw(), node->ch()}).intersects(area));
             for (Node* next : node->children()) {
                 below.emplace_back(next, toHolder * next->toParent());
             }
@@ -107,9 +118,10 @@ std::vector<Node*> childrenThatMustBeGiven(Node& holder, const Rect& area) {
     return needed;
 }
 
-// Play moves, turns, scales, re-parents, binds and removes nodes between queries: a query never
-// passes over a child that has something touch-bound or sought in the area, and gives the children
-// front to back, both for a few children and for a holder of hundreds, as a tray is.
+// Play moves, turns, scales, re-parents, binds, marks and removes nodes between queries: a query
+// never passes over a child that has something touch-bound or sought in the area, nor one for marks
+// a child with a sought node that carries them there, and gives the children front to back, both
+// for a few children and for a holder of hundreds, as a tray is.
 TEST(Node, ATouchQueryPassesOverOnlyChildrenWithNothingTouchableInTheArea) {
     Files files{Files::executableFolder()};
     Stage stage{files};
@@ -122,7 +134,8 @@ TEST(Node, ATouchQueryPassesOverOnlyChildrenWithNothingTouchableInTheArea) {
     tray.p(300, 100).scale(1.5, 0.5).rotate(20);
     std::vector<Ref<Node>> nodes;
     const auto grow = [&](Node& parent) -> Node& {
-        Node& node = (uniform(0, 1) < 0.2 ? make<Sought>() : make<Node>())
+        const auto marks = static_cast<std::uint8_t>(uniform(0, 1) < 0.3 ? 1 : 0);
+        Node& node = (uniform(0, 1) < 0.2 ? make<Sought>(marks) : make<Node>())
                          .to(parent, std::floor(uniform(-3, 3)));
         node.p(uniform(-200, 200), uniform(-200, 200))
             .contentSize({uniform(0, 40), uniform(0, 40)});
@@ -158,7 +171,12 @@ TEST(Node, ATouchQueryPassesOverOnlyChildrenWithNothingTouchableInTheArea) {
                     node.contentSize({uniform(0, 60), uniform(0, 60)});
                     break;
                 case 4:
-                    node.isTouchBound() ? node.unbindTouch() : node.bindTouch();
+                    if (auto* sought = dynamic_cast<Sought*>(&node);
+                        sought && uniform(0, 1) < 0.5) {
+                        sought->mark(sought->areaMarks() ^ 1);
+                    } else {
+                        node.isTouchBound() ? node.unbindTouch() : node.bindTouch();
+                    }
                     break;
                 case 5:
                     node.z(std::floor(uniform(-3, 3)));
@@ -180,17 +198,20 @@ TEST(Node, ATouchQueryPassesOverOnlyChildrenWithNothingTouchableInTheArea) {
         for (int query = 0; query < 8; ++query) {
             const Rect area{uniform(-300, 500), uniform(-300, 300), uniform(0, 80), uniform(0, 80)};
             for (Node* holder : {&stage.root(), &tray, &someNode()}) {
-                std::vector<Node*> given;
-                holder->childrenTouchableIn(area, given);
-                std::vector<Node*> frontToBack = holder->children();
-                std::ranges::reverse(frontToBack);
-                std::vector<Node*> inOrder;
-                std::ranges::copy_if(
-                    frontToBack, std::back_inserter(inOrder),
-                    [&given](Node* node) { return std::ranges::count(given, node); });
-                ASSERT_EQ(given, inOrder) << "round " << round;
-                for (Node* needed : childrenThatMustBeGiven(*holder, area)) {
-                    ASSERT_THAT(given, ::testing::Contains(needed)) << "round " << round;
+                for (const std::uint8_t marks : {0, 1}) {
+                    std::vector<Node*> given;
+                    holder->childrenTouchableIn(area, given, marks);
+                    std::vector<Node*> frontToBack = holder->children();
+                    std::ranges::reverse(frontToBack);
+                    std::vector<Node*> inOrder;
+                    std::ranges::copy_if(
+                        frontToBack, std::back_inserter(inOrder),
+                        [&given](Node* node) { return std::ranges::count(given, node); });
+                    ASSERT_EQ(given, inOrder) << "round " << round;
+                    for (Node* needed : childrenThatMustBeGiven(*holder, area, marks)) {
+                        ASSERT_THAT(given, ::testing::Contains(needed))
+                            << "round " << round << ", marks " << int{marks};
+                    }
                 }
             }
         }
@@ -201,6 +222,13 @@ TEST(Node, ATouchQueryPassesOverOnlyChildrenWithNothingTouchableInTheArea) {
     std::vector<Node*> far;
     tray.childrenTouchableIn(Rect{1e5, 1e5, 10, 10}, far);
     EXPECT_THAT(far, ::testing::IsEmpty());
+    // No node carries a second mark, and a query for it passes over all.
+    tray.childrenTouchableIn({}, far, 2);
+    EXPECT_THAT(far, ::testing::IsEmpty());
+    std::vector<Node*> marked;
+    tray.childrenTouchableIn({}, marked, 1);
+    EXPECT_GT(marked.size(), 0U);
+    EXPECT_LT(marked.size(), all.size());
 }
 
 // A few children that come or change their depth among many are put in their places alone, as
