@@ -1,5 +1,7 @@
 #include "host/item/CatalogueItem.h"
 
+#include <typeinfo>
+
 #include "engine/render/Pictures.h"
 #include "engine/scene/Stage.h"
 #include "host/Kit.h"
@@ -77,6 +79,11 @@ bool CatalogueItem::canBeTouch(Point) const {
 
 bool CatalogueItem::staticJudgeNode(Movable& node) {
     return !isShut() && Shelving(*this).take(node);
+}
+
+bool CatalogueItem::takesDrops() const {
+    // A class of its own may judge by rules of its own; the catalogue's only by its shelves.
+    return !_row.holds.empty() || typeid(*this) != typeid(CatalogueItem);
 }
 
 Rect CatalogueItem::getInteractiveBox() const {

@@ -16,6 +16,7 @@ public:
     void nodeTouchBegan(Movable& node) override;
     bool canBeTouch(Point world) const override;
     bool staticJudgeNode(Movable& node) override;
+    bool takesDrops() const override;
     Rect getInteractiveBox() const override;
     void setNodeStatus(int status = 1) override;
 

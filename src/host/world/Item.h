@@ -50,6 +50,18 @@ public:
     /// A released role or loose item is offered to the items whose box it meets, front to back.
     /// True means dealt with: kept, or sent elsewhere. Roles are offered to every item.
     virtual bool staticJudgeNode(Movable& /*node*/) { return false; }
+    /// False only where `staticJudgeNode` refuses whatever it is offered: a released thing then
+    /// passes over the item, and over whole heaps of such, without asking.
+    virtual bool takesDrops() const { return true; }
+    /// The marks that searches by area ask for: one of each kind, and one for items that take
+    /// drops.
+    static constexpr std::uint8_t kindMark(ItemKind kind) {
+        return static_cast<std::uint8_t>(1U << static_cast<unsigned>(kind));
+    }
+    static constexpr std::uint8_t kTakesDropsMark = 1U << 3;
+    std::uint8_t areaMarks() const override {
+        return kindMark(_myType) | (takesDrops() ? kTakesDropsMark : 0);
+    }
     /// The box on the screen that counts for drops. It may reach `kMostReachAbove` above the
     /// item's own box; one that reaches further, or elsewhere, is widened: then `widensBox` says
     /// so, or a search by area may pass over the item.

@@ -44,20 +44,22 @@ std::optional<Rect> searchIn(const Affine& toWorld, const Rect& world) {
 // Only the children that have an item near the box are walked, as a touch walks only what lies
 // near the finger.
 void collectItems(Node& node, const Affine& parentToWorld, const Rect& world,
-                  std::initializer_list<ItemKind> kinds, std::vector<Item*>& found) {
+                  std::initializer_list<ItemKind> kinds, std::uint8_t marks,
+                  std::vector<Item*>& found) {
     if (!node.isVisible()) {
         return;
     }
     if (node.hasChildren()) {
         const Affine toWorld = parentToWorld * node.toParent();
         std::vector<Node*> near;
-        node.childrenTouchableIn(searchIn(toWorld, world), near);
+        node.childrenTouchableIn(searchIn(toWorld, world), near, marks);
         for (Node* child : near) {
-            collectItems(*child, toWorld, world, kinds, found);
+            collectItems(*child, toWorld, world, kinds, marks, found);
         }
     }
     auto* item = node.as<Item>();
-    if (item && std::ranges::count(kinds, item->_myType) > 0) {
+    if (item && std::ranges::count(kinds, item->_myType) > 0 &&
+        (marks == 0 || (item->areaMarks() & marks) != 0)) {
         const Rect box = item->getInteractiveBox();
         if (!box.empty() && box.intersects(world)) {
             found.push_back(item);
@@ -198,7 +200,21 @@ std::vector<Item*> MivoTool::getNodesByRect(const Rect& world,
     std::vector<Item*> found;
     Node& root = rootNode();
     const Node* parent = root.getParent();
-    collectItems(root, parent ? parent->toWorld() : Affine{}, world, kinds, found);
+    std::uint8_t marks = 0;
+    for (const ItemKind kind : kinds) {
+        marks |= Item::kindMark(kind);
+    }
+    collectItems(root, parent ? parent->toWorld() : Affine{}, world, kinds, marks, found);
+    return found;
+}
+
+std::vector<Item*> MivoTool::getTakersByRect(const Rect& world,
+                                             std::initializer_list<ItemKind> kinds) {
+    std::vector<Item*> found;
+    Node& root = rootNode();
+    const Node* parent = root.getParent();
+    collectItems(root, parent ? parent->toWorld() : Affine{}, world, kinds, Item::kTakesDropsMark,
+                 found);
     return found;
 }
 

@@ -96,9 +96,13 @@ struct MivoTool {
     // Looking around
 
     /// The visible items of these kinds that meet a rectangle on the screen, front to back, held
-    /// ones before their holder.
+    /// ones before their holder. It passes over heaps of items of other kinds.
     static std::vector<Item*> getNodesByRect(const Rect& world,
                                              std::initializer_list<ItemKind> kinds);
+    /// The same, of only the items that take drops (`Item::takesDrops`): what a released thing
+    /// is offered to. It passes over heaps of things that take none.
+    static std::vector<Item*> getTakersByRect(const Rect& world,
+                                              std::initializer_list<ItemKind> kinds);
     /// The topmost item of a stack, or the item itself.
     static Movable& getTopNode(Movable& node);
     static int getRoleChildNum(const Item& item);

@@ -248,7 +248,7 @@ void Movable::offerOrFall(const Item* passOver, const Item* first) {
         }
         return;
     }
-    std::vector<Item*> met = MivoTool::getNodesByRect(
+    std::vector<Item*> met = MivoTool::getTakersByRect(
         getInteractiveBox(), {ItemKind::StaticNode, ItemKind::DynamicNode, ItemKind::RoleNode});
     if (const auto found = std::ranges::find(met, first); first && found != met.end()) {
         std::rotate(met.begin(), found, found + 1);

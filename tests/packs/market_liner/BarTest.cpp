@@ -211,6 +211,69 @@ TEST_F(Bar, AFingerOnAFullTrayIsGivenToTheFrontmostWithoutAskingEveryCube) {
         << fmt::format("the fingers took {:.2f} ms and {:.2f} ms", few * 1e3, many * 1e3);
 }
 
+// A cube taken from the heap and let go over it again goes back into the tray without being offered
+// to every cube under it: among twenty thousand it costs about what it costs among a tenth of them.
+TEST_F(Bar, ACubePutBackOnAFullTrayIsNotOfferedToEveryCube) {
+    tapAndWait(item("S_ice_machine_door"), 1);
+    tapAndWait(item("S_ice_machine"), 1.5, Point{42, 90});
+    const auto putBackAmong = [&](std::size_t more) {
+        enterAmongMoreCubes(game, saves, more);
+        game.wait(1);
+        auto& machine = static_cast<S_ice_machine&>(item("S_ice_machine"));
+        EXPECT_TRUE(machine._isOpen);
+        game.look(machine);
+        game.wait(1);
+        const Point tray = machine.convertToWorldSpace({70, 32});
+        const Point over = machine.convertToWorldSpace({60, 38});
+        double quickest = 1;
+        for (int round = 0; round < 3; ++round) {
+            const std::size_t held = machine.heldItems().size();
+            game.down(tray);
+            game.move(over + Point{0, 40});
+            game.move(over);
+            const double start = processorSeconds();
+            game.up(over);
+            quickest = std::min(quickest, processorSeconds() - start);
+            EXPECT_EQ(machine.heldItems().size(), held) << "the cube is back in the tray";
+            game.wait(1);
+        }
+        return quickest;
+    };
+    const double few = putBackAmong(2'000);
+    const double many = putBackAmong(18'000);
+    EXPECT_LT(many, 3 * few + 0.003)
+        << fmt::format("letting go took {:.2f} ms and {:.2f} ms", few * 1e3, many * 1e3);
+}
+
+// A child let go before a full tray, and the search for a mirror to wave at where it lands, pass
+// over the cubes, which are neither rides nor mirrors: among twenty thousand the release and the
+// landing cost what they cost among a tenth of them.
+TEST_F(Bar, AChildLandingBeforeAFullTrayPassesOverTheCubes) {
+    tapAndWait(item("S_ice_machine_door"), 1);
+    tapAndWait(item("S_ice_machine"), 1.5, Point{42, 90});
+    const auto landAmong = [&](std::size_t more) {
+        enterAmongMoreCubes(game, saves, more);
+        game.wait(1);
+        Item& machine = item("S_ice_machine");
+        game.look(machine);
+        game.wait(1);
+        Role& role = roleNear(machine);
+        double quickest = 1;
+        for (int round = 0; round < 3; ++round) {
+            const double start = processorSeconds();
+            game.drop(role, machine, {70, 20});
+            const double released = processorSeconds() - start;
+            quickest = std::min(quickest, released + worstStepSeconds(2));
+            EXPECT_EQ(role.owner(), &item("S_liner")) << "it lands on the floor";
+        }
+        return quickest;
+    };
+    const double few = landAmong(2'000);
+    const double many = landAmong(18'000);
+    EXPECT_LT(many, 2 * few + 0.002)
+        << fmt::format("landing took {:.2f} ms and {:.2f} ms", few * 1e3, many * 1e3);
+}
+
 // A cube under a few dozen others no longer changes a pixel, and a frame leaves it out: drawing the
 // tray with forty thousand cubes costs little more than with five thousand.
 TEST_F(Bar, AFrameDrawsTheTopOfAFullTrayWhateverLiesUnderIt) {
