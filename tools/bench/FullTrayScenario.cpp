@@ -10,14 +10,23 @@ namespace {
 constexpr int kCubes = 20'000;
 /// Where a tap lands on the machine's top.
 constexpr Point kTop{42, 90};
-/// A finger goes down on the machine's top, and is lifted, every so many steps.
+/// Where a finger takes a cube from the open tray, and where it lets it go again.
+constexpr Point kTray{70, 32};
+constexpr Point kOverTray{60, 38};
+/// A finger goes down on the machine's top, or takes a cube and puts it back, every so many steps.
 constexpr int kStepsBetweenTaps = 30;
 
 class FullTray final : public Scenario {
 public:
-    FullTray() {
+    /// With `open`, the machine's door is open, and the finger takes a cube from the tray and
+    /// lets it go over it again, rather than tapping the top.
+    explicit FullTray(bool open) : _open(open) {
         Driver& driver = _game.driver;
         driver.enter("liner", {.nowIndex = 1});
+        if (_open) {
+            driver.tap(*driver.items("S_ice_machine_door").at(0));
+            driver.wait(1);
+        }
         driver.tap(machine(), kTop);
         driver.wait(2);
         const Record cube = *machine().heldItems().at(0)->_myInfo;
@@ -39,14 +48,23 @@ public:
         _game.driver.wait(1);
         _game.driver.look(machine());
         _top = machine().convertToWorldSpace(kTop);
+        _tray = machine().convertToWorldSpace(kTray);
+        _overTray = machine().convertToWorldSpace(kOverTray);
     }
     /// A touch is delivered at once, outside the step, and so is timed with the step it begins.
     void step() override {
         Driver& driver = _game.driver;
-        if (++_steps % kStepsBetweenTaps == 0) {
+        const int phase = ++_steps % kStepsBetweenTaps;
+        if (!_open && phase == 0) {
             driver.down(_top);
-        } else if (_steps % kStepsBetweenTaps == 1) {
+        } else if (!_open && phase == 1) {
             driver.up(_top);
+        } else if (_open && phase == 0) {
+            driver.down(_tray);
+        } else if (_open && phase == 1) {
+            driver.move(_overTray + Point{0, 40});
+        } else if (_open && phase == 2) {
+            driver.up(_overTray);
         }
         driver.host().step();
     }
@@ -55,14 +73,21 @@ private:
     Item& machine() const { return *_game.driver.items("S_ice_machine").at(0); }
 
     ScratchGame _game;
+    bool _open;
     Point _top;
+    Point _tray;
+    Point _overTray;
     int _steps = 0;
 };
 
 }  // namespace
 
 Entry fullTrayScenario() {
-    return {"fulltray", [] { return std::make_unique<FullTray>(); }};
+    return {"fulltray", [] { return std::make_unique<FullTray>(false); }};
+}
+
+Entry openTrayScenario() {
+    return {"fulltray open", [] { return std::make_unique<FullTray>(true); }};
 }
 
 }  // namespace daytrip::bench

@@ -7,5 +7,7 @@ namespace daytrip::bench {
 /// The liner's first floor after hours of tapping its ice machine: 20,000 cubes in the tray, all
 /// of them kept, as the save brings them back.
 Entry fullTrayScenario();
+/// The same with the machine's door open, and a cube taken from the tray and put back.
+Entry openTrayScenario();
 
 }  // namespace daytrip::bench

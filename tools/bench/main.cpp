@@ -17,6 +17,7 @@ std::vector<Entry> allScenarios() {
     std::vector<Entry> scenarios = placeScenarios();
     scenarios.insert(scenarios.begin(), engineScenario());
     scenarios.push_back(fullTrayScenario());
+    scenarios.push_back(openTrayScenario());
     std::ranges::move(heapScenarios(), std::back_inserter(scenarios));
     return scenarios;
 }
