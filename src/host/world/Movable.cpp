@@ -186,17 +186,32 @@ void Movable::setOwner(Item* owner) {
         return;
     }
     if (_owner) {
-        T::removeOrder(_owner->_held, this);
+        // It leaves a gap, so that taking one out of a holder of thousands reads none of the rest,
+        // and the others keep their places.
+        std::vector<Ref<Movable>>& held = _owner->_held;
+        if (_heldAt < held.size() && held[_heldAt].get() == this) {
+            held[_heldAt] = {};
+        } else if (auto found = std::ranges::find(held, this); found != held.end()) {
+            *found = {};
+        }
+        while (!held.empty() && !held.back()) {
+            held.pop_back();
+        }
     }
     _owner = owner;
     if (owner) {
-        // What has gone is swept out whenever the list has doubled since the last sweep, so that
-        // filling a holder costs in proportion to what it holds.
-        if (owner->_held.size() >= owner->_heldSweep) {
-            T::removeGone(owner->_held);
-            owner->_heldSweep = 2 * owner->_held.size() + 1;
+        // What has gone, or left a gap, is swept out whenever the list has doubled since the last
+        // sweep, so that filling a holder costs in proportion to what it holds.
+        std::vector<Ref<Movable>>& held = owner->_held;
+        if (held.size() >= owner->_heldSweep) {
+            T::removeGone(held);
+            for (std::size_t at = 0; at < held.size(); ++at) {
+                held[at]->_heldAt = at;
+            }
+            owner->_heldSweep = 2 * held.size() + 1;
         }
-        owner->_held.emplace_back(this);
+        _heldAt = held.size();
+        held.emplace_back(this);
     }
 }
 

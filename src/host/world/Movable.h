@@ -104,6 +104,8 @@ private:
     void scrollAtEdge(Point finger);
 
     Ref<Item> _owner;
+    /// Where it is in the list of what its owner holds, which only a sweep renumbers.
+    std::size_t _heldAt = 0;
     /// What held it when the finger came down: a tap puts it back there.
     Ref<Item> _liftedFrom;
     ActionHandle _fall;

@@ -6,6 +6,7 @@
 #include "packs/market_liner/ItemsTest.h"
 #include "packs/market_liner/node/bar/S_chair.h"
 #include "packs/market_liner/node/bar/S_ice_machine.h"
+#include "support/AddressSanitizer.h"
 #include "support/ProcessorTime.h"
 
 namespace daytrip::liner {
@@ -245,6 +246,37 @@ TEST_F(Bar, ACubePutBackOnAFullTrayIsNotOfferedToEveryCube) {
         << fmt::format("letting go took {:.2f} ms and {:.2f} ms", few * 1e3, many * 1e3);
 }
 
+// A cube taken from a full tray leaves its holder without a reading of all that it holds: taking
+// one among fifty thousand costs about what it costs among two thousand.
+TEST_F(Bar, ACubeTakenFromAFullTrayLeavesTheOthersUnread) {
+    tapAndWait(item("S_ice_machine_door"), 1);
+    tapAndWait(item("S_ice_machine"), 1.5, Point{42, 90});
+    const auto takeAmong = [&](std::size_t more) {
+        enterAmongMoreCubes(game, saves, more);
+        game.wait(1);
+        Item& machine = item("S_ice_machine");
+        game.look(machine);
+        game.wait(1);
+        const Point tray = machine.convertToWorldSpace({70, 32});
+        const Point over = machine.convertToWorldSpace({60, 38});
+        double quickest = 1;
+        for (int round = 0; round < 10; ++round) {
+            const double start = processorSeconds();
+            game.down(tray);
+            quickest = std::min(quickest, processorSeconds() - start);
+            game.move(over + Point{0, 40});
+            game.up(over);
+            game.wait(0.1);
+        }
+        return quickest;
+    };
+    const double few = takeAmong(2'000);
+    const double many = takeAmong(48'000);
+    // Taking it out of a list of all the holder held cost 0.15 ms among them, 0.03 ms among few.
+    EXPECT_LT(many, 2 * few + 0.00003)
+        << fmt::format("taking a cube took {:.3f} ms and {:.3f} ms", few * 1e3, many * 1e3);
+}
+
 // A child let go before a full tray, and the search for a mirror to wave at where it lands, pass
 // over the cubes, which are neither rides nor mirrors: among twenty thousand the release and the
 // landing cost what they cost among a tenth of them.
@@ -270,7 +302,15 @@ TEST_F(Bar, AChildLandingBeforeAFullTrayPassesOverTheCubes) {
     };
     const double few = landAmong(2'000);
     const double many = landAmong(18'000);
-    EXPECT_LT(many, 2 * few + 0.002)
+    // What the child may hide as it lands is still looked for among the cubes, within the bound of
+    // every landing's looks: 0.6 ms more among the many, and some 16 ms under the sanitizers.
+    // Asking every cube, it cost 8 ms more, and 47 ms under the sanitizers.
+#ifdef DAYTRIP_ADDRESS_SANITIZER
+    constexpr double kLooks = 0.025;
+#else
+    constexpr double kLooks = 0.004;
+#endif
+    EXPECT_LT(many, 2 * few + kLooks)
         << fmt::format("landing took {:.2f} ms and {:.2f} ms", few * 1e3, many * 1e3);
 }
 
