@@ -212,12 +212,17 @@ TEST_F(Bar, AFingerOnAFullTrayIsGivenToTheFrontmostWithoutAskingEveryCube) {
         << fmt::format("the fingers took {:.2f} ms and {:.2f} ms", few * 1e3, many * 1e3);
 }
 
-// A cube taken from the heap and let go over it again goes back into the tray without being offered
-// to every cube under it: among twenty thousand it costs about what it costs among a tenth of them.
-TEST_F(Bar, ACubePutBackOnAFullTrayIsNotOfferedToEveryCube) {
+// A cube taken from the heap of an open tray and let go over it again goes back into the tray, and
+// neither the taking nor the letting go reads all the cubes: among fifty thousand each costs about
+// what it costs among two thousand.
+TEST_F(Bar, ACubeTakenFromAFullTrayAndPutBackLeavesTheOthersUnasked) {
     tapAndWait(item("S_ice_machine_door"), 1);
     tapAndWait(item("S_ice_machine"), 1.5, Point{42, 90});
-    const auto putBackAmong = [&](std::size_t more) {
+    struct Cost {
+        double taking = 1;       ///< The quickest finger down on the heap.
+        double puttingBack = 1;  ///< The quickest release over it.
+    };
+    const auto takeAndPutBackAmong = [&](std::size_t more) {
         enterAmongMoreCubes(game, saves, more);
         game.wait(1);
         auto& machine = static_cast<S_ice_machine&>(item("S_ice_machine"));
@@ -226,55 +231,36 @@ TEST_F(Bar, ACubePutBackOnAFullTrayIsNotOfferedToEveryCube) {
         game.wait(1);
         const Point tray = machine.convertToWorldSpace({70, 32});
         const Point over = machine.convertToWorldSpace({60, 38});
-        double quickest = 1;
-        for (int round = 0; round < 3; ++round) {
+        Cost cost;
+        for (int round = 0; round < 10; ++round) {
             const std::size_t held = machine.heldItems().size();
+            double start = processorSeconds();
             game.down(tray);
+            cost.taking = std::min(cost.taking, processorSeconds() - start);
             game.move(over + Point{0, 40});
             game.move(over);
-            const double start = processorSeconds();
+            start = processorSeconds();
             game.up(over);
-            quickest = std::min(quickest, processorSeconds() - start);
+            cost.puttingBack = std::min(cost.puttingBack, processorSeconds() - start);
             EXPECT_EQ(machine.heldItems().size(), held) << "the cube is back in the tray";
-            game.wait(1);
-        }
-        return quickest;
-    };
-    const double few = putBackAmong(2'000);
-    const double many = putBackAmong(18'000);
-    EXPECT_LT(many, 3 * few + 0.003)
-        << fmt::format("letting go took {:.2f} ms and {:.2f} ms", few * 1e3, many * 1e3);
-}
-
-// A cube taken from a full tray leaves its holder without a reading of all that it holds: taking
-// one among fifty thousand costs about what it costs among two thousand.
-TEST_F(Bar, ACubeTakenFromAFullTrayLeavesTheOthersUnread) {
-    tapAndWait(item("S_ice_machine_door"), 1);
-    tapAndWait(item("S_ice_machine"), 1.5, Point{42, 90});
-    const auto takeAmong = [&](std::size_t more) {
-        enterAmongMoreCubes(game, saves, more);
-        game.wait(1);
-        Item& machine = item("S_ice_machine");
-        game.look(machine);
-        game.wait(1);
-        const Point tray = machine.convertToWorldSpace({70, 32});
-        const Point over = machine.convertToWorldSpace({60, 38});
-        double quickest = 1;
-        for (int round = 0; round < 10; ++round) {
-            const double start = processorSeconds();
-            game.down(tray);
-            quickest = std::min(quickest, processorSeconds() - start);
-            game.move(over + Point{0, 40});
-            game.up(over);
             game.wait(0.1);
         }
-        return quickest;
+        return cost;
     };
-    const double few = takeAmong(2'000);
-    const double many = takeAmong(48'000);
-    // Taking it out of a list of all the holder held cost 0.15 ms among them, 0.03 ms among few.
-    EXPECT_LT(many, 2 * few + 0.00003)
-        << fmt::format("taking a cube took {:.3f} ms and {:.3f} ms", few * 1e3, many * 1e3);
+    const Cost few = takeAndPutBackAmong(2'000);
+    const Cost many = takeAndPutBackAmong(48'000);
+    // Taking it out of a list of all that the holder held cost 0.15 ms among the many, 0.03 ms
+    // among the few (2.7 ms and 0.3 ms under the sanitizers, which slow what is left of it, 0.3
+    // ms more among the many); offering it to every cube under it cost 17 ms among the many.
+#ifdef DAYTRIP_ADDRESS_SANITIZER
+    constexpr double kTakingSlack = 0.0006;
+#else
+    constexpr double kTakingSlack = 0.00003;
+#endif
+    EXPECT_LT(many.taking, 2 * few.taking + kTakingSlack) << fmt::format(
+        "taking a cube took {:.3f} ms and {:.3f} ms", few.taking * 1e3, many.taking * 1e3);
+    EXPECT_LT(many.puttingBack, 3 * few.puttingBack + 0.003) << fmt::format(
+        "letting go took {:.3f} ms and {:.3f} ms", few.puttingBack * 1e3, many.puttingBack * 1e3);
 }
 
 // A child let go before a full tray, and the search for a mirror to wave at where it lands, pass
