@@ -36,12 +36,32 @@ void addCubes(const ScratchFolder& saves, std::size_t more) {
                                more));
 }
 
+/// The seconds that a bound allows beyond what grows with the cubes: `plain`, or more under the
+/// sanitizers, which slow some of what is left the more among more cubes.
+constexpr double allowing([[maybe_unused]] double plain, [[maybe_unused]] double underSanitizers) {
+#ifdef DAYTRIP_ADDRESS_SANITIZER
+    return underSanitizers;
+#else
+    return plain;
+#endif
+}
+
 /// Comes back to the liner's first floor with more cubes in the tray, as play would leave them.
 void enterAmongMoreCubes(Driver& game, const ScratchFolder& saves, std::size_t more) {
     game.leave();
     addCubes(saves, more);
     game.restart();
     game.enter("liner", {.nowIndex = 1});
+}
+
+/// Comes back among more cubes, and a second later looks at the machine for a second.
+Item& machineAmongMoreCubes(Driver& game, const ScratchFolder& saves, std::size_t more) {
+    enterAmongMoreCubes(game, saves, more);
+    game.wait(1);
+    Item& machine = *game.items("S_ice_machine").at(0);
+    game.look(machine);
+    game.wait(1);
+    return machine;
 }
 
 TEST_F(Bar, EachTapFillsWhatStandsUnderItAndStopsFiveSecondsAfterItsLastStart) {
@@ -188,11 +208,7 @@ TEST_F(Bar, ATapBesideAFullTrayCostsWhatItCostsBesideAFewCubes) {
 TEST_F(Bar, AFingerOnAFullTrayIsGivenToTheFrontmostWithoutAskingEveryCube) {
     tapAndWait(item("S_ice_machine"), 1.5, Point{42, 90});
     const auto fingerAmong = [&](std::size_t more) {
-        enterAmongMoreCubes(game, saves, more);
-        game.wait(1);
-        Item& machine = item("S_ice_machine");
-        game.look(machine);
-        game.wait(1);
+        Item& machine = machineAmongMoreCubes(game, saves, more);
         const Point tray = machine.convertToWorldSpace({70, 32});
         double quickest = 1;
         for (int round = 0; round < 3; ++round) {
@@ -223,12 +239,8 @@ TEST_F(Bar, ACubeTakenFromAFullTrayAndPutBackLeavesTheOthersUnasked) {
         double puttingBack = 1;  ///< The quickest release over it.
     };
     const auto takeAndPutBackAmong = [&](std::size_t more) {
-        enterAmongMoreCubes(game, saves, more);
-        game.wait(1);
-        auto& machine = static_cast<S_ice_machine&>(item("S_ice_machine"));
+        auto& machine = static_cast<S_ice_machine&>(machineAmongMoreCubes(game, saves, more));
         EXPECT_TRUE(machine._isOpen);
-        game.look(machine);
-        game.wait(1);
         const Point tray = machine.convertToWorldSpace({70, 32});
         const Point over = machine.convertToWorldSpace({60, 38});
         Cost cost;
@@ -252,12 +264,7 @@ TEST_F(Bar, ACubeTakenFromAFullTrayAndPutBackLeavesTheOthersUnasked) {
     // Taking it out of a list of all that the holder held cost 0.15 ms among the many, 0.03 ms
     // among the few (2.7 ms and 0.3 ms under the sanitizers, which slow what is left of it, 0.3
     // ms more among the many); offering it to every cube under it cost 17 ms among the many.
-#ifdef DAYTRIP_ADDRESS_SANITIZER
-    constexpr double kTakingSlack = 0.0006;
-#else
-    constexpr double kTakingSlack = 0.00003;
-#endif
-    EXPECT_LT(many.taking, 2 * few.taking + kTakingSlack) << fmt::format(
+    EXPECT_LT(many.taking, 2 * few.taking + allowing(0.00003, 0.0006)) << fmt::format(
         "taking a cube took {:.3f} ms and {:.3f} ms", few.taking * 1e3, many.taking * 1e3);
     EXPECT_LT(many.puttingBack, 3 * few.puttingBack + 0.003) << fmt::format(
         "letting go took {:.3f} ms and {:.3f} ms", few.puttingBack * 1e3, many.puttingBack * 1e3);
@@ -270,11 +277,7 @@ TEST_F(Bar, AChildLandingBeforeAFullTrayPassesOverTheCubes) {
     tapAndWait(item("S_ice_machine_door"), 1);
     tapAndWait(item("S_ice_machine"), 1.5, Point{42, 90});
     const auto landAmong = [&](std::size_t more) {
-        enterAmongMoreCubes(game, saves, more);
-        game.wait(1);
-        Item& machine = item("S_ice_machine");
-        game.look(machine);
-        game.wait(1);
+        Item& machine = machineAmongMoreCubes(game, saves, more);
         Role& role = roleNear(machine);
         double quickest = 1;
         for (int round = 0; round < 3; ++round) {
@@ -291,12 +294,7 @@ TEST_F(Bar, AChildLandingBeforeAFullTrayPassesOverTheCubes) {
     // What the child may hide as it lands is still looked for among the cubes, within the bound of
     // every landing's looks: 0.6 ms more among the many, and some 16 ms under the sanitizers.
     // Asking every cube, it cost 8 ms more, and 47 ms under the sanitizers.
-#ifdef DAYTRIP_ADDRESS_SANITIZER
-    constexpr double kLooks = 0.025;
-#else
-    constexpr double kLooks = 0.004;
-#endif
-    EXPECT_LT(many, 2 * few + kLooks)
+    EXPECT_LT(many, 2 * few + allowing(0.004, 0.025))
         << fmt::format("landing took {:.2f} ms and {:.2f} ms", few * 1e3, many * 1e3);
 }
 
