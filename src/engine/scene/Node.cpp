@@ -182,7 +182,12 @@ void Node::detach() {
             _parent->_touchBlocks->leave(*this);
         }
         _parent->forgetExtent();
-        std::erase(_parent->_children, this);
+        // Sought from the front, where what a finger takes from a heap of thousands lies.
+        std::vector<Node*>& siblings = _parent->_children;
+        if (const auto at = std::find(siblings.rbegin(), siblings.rend(), this);
+            at != siblings.rend()) {
+            siblings.erase(std::next(at).base());
+        }
         _parent = nullptr;
     }
 }

@@ -134,7 +134,8 @@ private:
     void onTouchEnded(const Touch& touch) final { onTouchEnded2(touch); }
 
     std::vector<Ref<Movable>> _held;
-    /// The length of `_held` at which what has gone from it is next swept out.
+    /// The length of `_held` at which what has gone from it, and the gaps that what left it left,
+    /// are next swept out.
     std::size_t _heldSweep = 0;
     bool _hasTouchHooks = true;
 };

@@ -55,6 +55,39 @@ TEST(Node, ThousandsOfChildrenOutOfOrderAreSortedInProportionToThem) {
         << fmt::format("{:.4f} s against {:.4f} s", quickest.children, quickest.sorting);
 }
 
+/// Of twenty turns, the quickest that the frontmost of `count` children took to leave its parent.
+double frontmostLeaving(int count) {
+    Files files{Files::executableFolder()};
+    Stage stage{files};
+    Node& heap = make<Node>().to(stage.root());
+    Node& hand = make<Node>().to(stage.root());
+    for (int i = 0; i < count; ++i) {
+        make<Node>().to(heap, i % 16);
+    }
+    double quickest = 1;
+    for (int turn = 0; turn < 20; ++turn) {
+        Node& front = *heap.children().back();
+        const double start = processorSeconds();
+        front.to(hand);
+        quickest = std::min(quickest, processorSeconds() - start);
+        EXPECT_EQ(heap.children().size(), static_cast<std::size_t>(count - 1));
+        front.to(heap, 15);
+        heap.children();
+    }
+    return quickest;
+}
+
+// What a finger takes from a heap of thousands lies in front, and leaves its parent without a
+// reading of all the children behind it.
+TEST(Node, TheFrontmostOfThousandsLeavesWithoutAReadingOfThoseBehind) {
+    const double few = frontmostLeaving(1'000);
+    const double many = frontmostLeaving(100'000);
+    // Sought from the first child on, the frontmost took some 50 microseconds among the many, where
+    // it takes 2 among the few.
+    EXPECT_LT(many, 3 * few + 5e-6)
+        << fmt::format("{:.1f} and {:.1f} microseconds", few * 1e6, many * 1e6);
+}
+
 TEST(Node, AChildMovedInDepthComesBetweenItsNewNeighbours) {
     Files files{Files::executableFolder()};
     Stage stage{files};
