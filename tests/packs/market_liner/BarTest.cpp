@@ -272,30 +272,43 @@ TEST_F(Bar, ACubeTakenFromAFullTrayAndPutBackLeavesTheOthersUnasked) {
 
 // A child let go before a full tray, and the search for a mirror to wave at where it lands, pass
 // over the cubes, which are neither rides nor mirrors: among twenty thousand the release and the
-// landing cost what they cost among a tenth of them.
+// landing cost what they cost among a tenth of them, and a search for fixed things over the tray
+// does not read the cubes.
 TEST_F(Bar, AChildLandingBeforeAFullTrayPassesOverTheCubes) {
     tapAndWait(item("S_ice_machine_door"), 1);
     tapAndWait(item("S_ice_machine"), 1.5, Point{42, 90});
+    struct Cost {
+        double landing = 1;    ///< The release and the worst step of the fall.
+        double searching = 1;  ///< A search for the fixed things over the tray.
+    };
     const auto landAmong = [&](std::size_t more) {
         Item& machine = machineAmongMoreCubes(game, saves, more);
         Role& role = roleNear(machine);
-        double quickest = 1;
+        Cost cost;
         for (int round = 0; round < 3; ++round) {
-            const double start = processorSeconds();
+            double start = processorSeconds();
             game.drop(role, machine, {70, 20});
             const double released = processorSeconds() - start;
-            quickest = std::min(quickest, released + worstStepSeconds(2));
+            cost.landing = std::min(cost.landing, released + worstStepSeconds(2));
             EXPECT_EQ(role.owner(), &item("S_liner")) << "it lands on the floor";
+            start = processorSeconds();
+            const std::vector<Item*> fixed =
+                MivoTool::getNodesByRect(machine.getBoundingBoxWorld(), {ItemKind::StaticNode});
+            cost.searching = std::min(cost.searching, processorSeconds() - start);
+            EXPECT_THAT(fixed, ::testing::Contains(&machine));
         }
-        return quickest;
+        return cost;
     };
-    const double few = landAmong(2'000);
-    const double many = landAmong(18'000);
+    const Cost few = landAmong(2'000);
+    const Cost many = landAmong(18'000);
     // What the child may hide as it lands is still looked for among the cubes, within the bound of
     // every landing's looks: 0.6 ms more among the many, and some 16 ms under the sanitizers.
     // Asking every cube, it cost 8 ms more, and 47 ms under the sanitizers.
-    EXPECT_LT(many, 2 * few + allowing(0.004, 0.025))
-        << fmt::format("landing took {:.2f} ms and {:.2f} ms", few * 1e3, many * 1e3);
+    EXPECT_LT(many.landing, 2 * few.landing + allowing(0.004, 0.025)) << fmt::format(
+        "landing took {:.2f} ms and {:.2f} ms", few.landing * 1e3, many.landing * 1e3);
+    // Reading every cube, the search took about a millisecond among the many.
+    EXPECT_LT(many.searching, 3 * few.searching + 0.00005) << fmt::format(
+        "the search took {:.3f} ms and {:.3f} ms", few.searching * 1e3, many.searching * 1e3);
 }
 
 // A cube under a few dozen others no longer changes a pixel, and a frame leaves it out: drawing the
