@@ -46,6 +46,13 @@ constexpr double allowing([[maybe_unused]] double plain, [[maybe_unused]] double
 #endif
 }
 
+/// Expects what took `few` seconds among a few cubes to take at most `times` as long among many,
+/// and `more` seconds besides.
+void expectLittleMore(std::string_view what, double few, double many, double times, double more) {
+    EXPECT_LT(many, times * few + more)
+        << fmt::format("{} took {:.3f} ms and {:.3f} ms", what, few * 1e3, many * 1e3);
+}
+
 /// Comes back to the liner's first floor with more cubes in the tray, as play would leave them.
 void enterAmongMoreCubes(Driver& game, const ScratchFolder& saves, std::size_t more) {
     game.leave();
@@ -264,10 +271,8 @@ TEST_F(Bar, ACubeTakenFromAFullTrayAndPutBackLeavesTheOthersUnasked) {
     // Taking it out of a list of all that the holder held cost 0.15 ms among the many, 0.03 ms
     // among the few (2.7 ms and 0.3 ms under the sanitizers, which slow what is left of it, 0.3
     // ms more among the many); offering it to every cube under it cost 17 ms among the many.
-    EXPECT_LT(many.taking, 2 * few.taking + allowing(0.00003, 0.0006)) << fmt::format(
-        "taking a cube took {:.3f} ms and {:.3f} ms", few.taking * 1e3, many.taking * 1e3);
-    EXPECT_LT(many.puttingBack, 3 * few.puttingBack + 0.003) << fmt::format(
-        "letting go took {:.3f} ms and {:.3f} ms", few.puttingBack * 1e3, many.puttingBack * 1e3);
+    expectLittleMore("taking a cube", few.taking, many.taking, 2, allowing(0.00003, 0.0006));
+    expectLittleMore("letting go", few.puttingBack, many.puttingBack, 3, 0.003);
 }
 
 // A child let go before a full tray, and the search for a mirror to wave at where it lands, pass
@@ -304,11 +309,9 @@ TEST_F(Bar, AChildLandingBeforeAFullTrayPassesOverTheCubes) {
     // What the child may hide as it lands is still looked for among the cubes, within the bound of
     // every landing's looks: 0.6 ms more among the many, and some 16 ms under the sanitizers.
     // Asking every cube, it cost 8 ms more, and 47 ms under the sanitizers.
-    EXPECT_LT(many.landing, 2 * few.landing + allowing(0.004, 0.025)) << fmt::format(
-        "landing took {:.2f} ms and {:.2f} ms", few.landing * 1e3, many.landing * 1e3);
+    expectLittleMore("landing", few.landing, many.landing, 2, allowing(0.004, 0.025));
     // Reading every cube, the search took about a millisecond among the many.
-    EXPECT_LT(many.searching, 3 * few.searching + 0.00005) << fmt::format(
-        "the search took {:.3f} ms and {:.3f} ms", few.searching * 1e3, many.searching * 1e3);
+    expectLittleMore("the search", few.searching, many.searching, 3, 0.00005);
 }
 
 // A cube under a few dozen others no longer changes a pixel, and a frame leaves it out: drawing the
