@@ -1,6 +1,8 @@
 #include "host/world/Hiding.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <span>
 
 #include "engine/scene/ClippingNode.h"
@@ -129,7 +131,11 @@ struct InFront {
     std::vector<Painting> paintings;
     std::vector<Clip> clips;
     /// How many nodes were walked to find them.
-    int walked = 0;
+    long walked = 0;
+    /// Past this many the walk stops, as the judging may look at no more.
+    long mostWalked = std::numeric_limits<long>::max();
+
+    bool walkedEnough() const { return walked > mostWalked; }
 
     /// Whether the painting shows at the point, through all the clips that it is drawn through.
     bool shows(const Painting& painting, Point world) const {
@@ -255,7 +261,8 @@ void addOwn(Sprite* sprite, const Visit& visit, const Rect& box, InFront& found)
 /// it, draw into `box` once landed.
 void collectDrawn(Node& at, const Looking& looking, const Rect& box, InFront& found, Walk walk) {
     ++found.walked;
-    if (!at.isVisible() || (looking.withoutJudged && &at == &looking.judged)) {
+    if (found.walkedEnough() || !at.isVisible() ||
+        (looking.withoutJudged && &at == &looking.judged)) {
         return;
     }
     // Only a sprite can be a thing that falls; most nodes are neither, and are asked so once.
@@ -271,11 +278,11 @@ void collectDrawn(Node& at, const Looking& looking, const Rect& box, InFront& fo
     const Visit visit = enter(at, walk, found);
     const std::vector<Node*>& children = at.children();
     auto child = children.begin();
-    for (; child != children.end() && (*child)->z() < 0; ++child) {
+    for (; child != children.end() && (*child)->z() < 0 && !found.walkedEnough(); ++child) {
         collectDrawn(**child, looking, box, found, visit.inside);
     }
     addOwn(sprite, visit, box, found);
-    for (; child != children.end(); ++child) {
+    for (; child != children.end() && !found.walkedEnough(); ++child) {
         collectDrawn(**child, looking, box, found, visit.inside);
     }
 }
@@ -369,7 +376,7 @@ void collectDrawnAfter(Node& node, const Looking& looking, const Rect& box, InFr
         }
         // A parent draws itself between its children behind it and those in front.
         bool ownDrawn = next->z() >= 0;
-        for (++child; child != children.end(); ++child) {
+        for (++child; child != children.end() && !found.walkedEnough(); ++child) {
             if (!ownDrawn && (*child)->z() >= 0) {
                 addOwn(at.as<Sprite>(), visits[level], box, found);
                 ownDrawn = true;
@@ -525,13 +532,28 @@ Cover coverOf(Movable& node, const Looking& looking) {
     }
     const Point toLanding = &node == &looking.judged ? Point{} : stillToFall(node);
     const Rect box = moved(node.getBoundingBoxWorld(), toLanding);
+    std::optional<long>& left = MivoTool::rules().measuresLeft;
     InFront inFront;
+    if (left) {
+        inFront.mostWalked = std::max(0L, *left);
+    }
+    // What cannot be measured to the end within what the judging may still look at, as among tens
+    // of thousands in a full tray, ends the measuring and counts as hidden: what is not measured
+    // may be hidden.
+    long looks = 0;
+    const auto spent = [&] { return left && looks + inFront.walked > *left; };
+    const auto unmeasured = [&] {
+        *left -= looks + inFront.walked;
+        return Cover{.shown = 1, .covered = 1};
+    };
     collectDrawnAfter(node, looking, box, inFront);
+    if (spent()) {
+        return unmeasured();
+    }
     // The frontmost picture is found first.
     std::ranges::reverse(inFront.paintings);
     // The points where the node is painted, and the one view of all that shows most of them: what
     // no view brings onto the screen is as good as covered.
-    long looks = 0;
     const std::vector<Point> painted = paintedPointsOnce(node, box, toLanding, looks);
     const Rect view = bestView(viewsOf(box), painted, box);
     const double enough = static_cast<double>(painted.size()) * looking.enough;
@@ -540,6 +562,9 @@ Cover coverOf(Movable& node, const Looking& looking) {
         if (looking.enough < 1 && cover.covered >= enough) {
             cover.shown = static_cast<int>(painted.size());
             break;
+        }
+        if (spent()) {
+            return unmeasured();
         }
         ++cover.shown;
         // What no view shows is no work of the judged node's alone.
@@ -564,7 +589,7 @@ Cover coverOf(Movable& node, const Looking& looking) {
             ++known->second;
         }
     }
-    if (std::optional<long>& left = MivoTool::rules().measuresLeft) {
+    if (left) {
         *left -= looks + inFront.walked;
     }
     return cover;

@@ -37,23 +37,17 @@ constexpr double kSlant = std::numbers::sqrt2 / 2;
 constexpr Point kAround[] = {{0, -1}, {-kSlant, -kSlant}, {kSlant, -kSlant}, {-1, 0},
                              {1, 0},  {-kSlant, kSlant},  {kSlant, kSlant},  {0, 1}};
 
-/// How many pictures and nodes the judging of one landing may look at as it measures covers, with
-/// all that it brings out in turn: more than a search out to a screen's width takes among a few
-/// things, as from under a picture that spans the spot (about 31,000), and so few that however much
-/// lies around, as among things that still spread out before they make a heap, no step of play
-/// waits on it for more than a few milliseconds.
-constexpr long kMostMeasures = 40'000;
-
-/// While it lasts, the covers measured are counted against `kMostMeasures`.
+/// While it lasts, the covers measured are counted against `WorldRules::kMostMeasures`.
 class Judging {
 public:
     Judging() {
         forgetMeasured();
-        MivoTool::rules().measuresLeft = kMostMeasures;
+        MivoTool::rules().measuresLeft = WorldRules::kMostMeasures;
     }
     ~Judging() {
         WorldRules& rules = MivoTool::rules();
-        rules.mostMeasured = std::max(rules.mostMeasured, kMostMeasures - *rules.measuresLeft);
+        rules.mostMeasured =
+            std::max(rules.mostMeasured, WorldRules::kMostMeasures - *rules.measuresLeft);
         rules.measuresLeft.reset();
         forgetMeasured();
     }

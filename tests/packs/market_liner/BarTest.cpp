@@ -268,6 +268,9 @@ TEST_F(Bar, ACubeTakenFromAFullTrayAndPutBackLeavesTheOthersUnasked) {
     };
     const Cost few = takeAndPutBackAmong(2'000);
     const Cost many = takeAndPutBackAmong(48'000);
+    // What a cube put back may hide is looked for within the bound of every landing: one measure
+    // walked all the cubes drawn after it, 51,472 pictures and nodes in all.
+    EXPECT_LE(MivoTool::rules().mostMeasured, WorldRules::kMostMeasures + 1'000);
     // Taking it out of a list of all that the holder held cost 0.15 ms among the many, 0.03 ms
     // among the few (2.7 ms and 0.3 ms under the sanitizers, which slow what is left of it, 0.3
     // ms more among the many); offering it to every cube under it cost 17 ms among the many.
