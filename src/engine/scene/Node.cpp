@@ -182,7 +182,8 @@ void Node::detach() {
             _parent->_touchBlocks->leave(*this);
         }
         _parent->forgetExtent();
-        // Sought from the front, where what a finger takes from a heap of thousands lies.
+        // Sought from the last child, drawn in front, where what a finger takes from a heap of
+        // thousands lies.
         std::vector<Node*>& siblings = _parent->_children;
         if (const auto at = std::find(siblings.rbegin(), siblings.rend(), this);
             at != siblings.rend()) {

@@ -366,7 +366,7 @@ void collectDrawnAfter(Node& node, const Looking& looking, const Rect& box, InFr
         walk = visits.emplace_back(enter(*way[level], walk, found)).inside;
     }
     // What lies deeper on the way is drawn before what follows it higher up.
-    for (std::size_t level = visits.size(); level-- > 0;) {
+    for (std::size_t level = visits.size(); level-- > 0 && !found.walkedEnough();) {
         Node& at = *way[level];
         const Node* next = way[level + 1];
         const std::vector<Node*>& children = at.children();

@@ -53,7 +53,8 @@ public:
     /// a few things, as from under a picture that spans the spot (about 31,000), and so few that
     /// however much lies around, as among things that still spread out before they make a heap or
     /// tens of thousands in a full tray, no step of play waits on it for more than a few
-    /// milliseconds. A measure that would look at more stops there, and counts as hidden.
+    /// milliseconds. A measure that would look at more stops once the node or the point that it
+    /// is reading is read, and counts as hidden.
     static constexpr long kMostMeasures = 40'000;
     /// How many more pictures and nodes the landing being judged may look at as it measures
     /// covers, with all that it brings out in turn; nothing outside the judging of one.
