@@ -331,7 +331,7 @@ TEST_F(Bar, AFrameDrawsTheTopOfAFullTrayWhateverLiesUnderIt) {
         game.look(item("S_ice_machine"));
         game.wait(1, true);
         Cost cost;
-        for (int round = 0; round < 3; ++round) {
+        for (int round = 0; round < 5; ++round) {
             const double start = processorSeconds();
             game.draw();
             cost.seconds = std::min(cost.seconds, processorSeconds() - start);
@@ -341,12 +341,12 @@ TEST_F(Bar, AFrameDrawsTheTopOfAFullTrayWhateverLiesUnderIt) {
     };
     const Cost some = fill(5'000);
     const Cost many = fill(35'000);
-    // Every cube drawn would be eight times as many pictures, and frames of tens of milliseconds.
+    // Every cube drawn would be eight times as many pictures, and frames of 20 ms rather than 1 ms;
+    // under the sanitizers 80 ms, where the frames left to draw take 8 to 16 ms.
     // The corners of the tray take the deepest: there a cube lies only under the faint corners of
     // those on its own spot.
     EXPECT_LT(many.quads, 3 * some.quads) << some.quads << " and " << many.quads << " quads";
-    EXPECT_LT(many.seconds, 3 * some.seconds + 0.002) << fmt::format(
-        "frames took {:.2f} ms and {:.2f} ms", some.seconds * 1e3, many.seconds * 1e3);
+    expectLittleMore("frames", some.seconds, many.seconds, 3, allowing(0.002, 0.02));
 }
 
 // What the frame leaves out never shows: not as the tray lies, nor once the cubes over it are taken
