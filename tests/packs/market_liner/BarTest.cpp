@@ -341,8 +341,8 @@ TEST_F(Bar, AFrameDrawsTheTopOfAFullTrayWhateverLiesUnderIt) {
     };
     const Cost some = fill(5'000);
     const Cost many = fill(35'000);
-    // Every cube drawn would be eight times as many pictures, and frames of 20 ms rather than 1 ms;
-    // under the sanitizers 80 ms, where the frames left to draw take 8 to 16 ms.
+    // Every cube drawn would be eight times as many pictures, and frames of 20 to 30 ms rather than
+    // 1 ms; under the sanitizers 80 ms, where drawing only what shows takes 8 to 16 ms.
     // The corners of the tray take the deepest: there a cube lies only under the faint corners of
     // those on its own spot.
     EXPECT_LT(many.quads, 3 * some.quads) << some.quads << " and " << many.quads << " quads";
