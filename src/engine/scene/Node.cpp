@@ -32,6 +32,8 @@ struct Node::TouchBlocks {
     struct Block {
         TouchReach reach;
         std::vector<Node*> members;
+        /// How many members hold nothing that a search by area could find.
+        std::uint32_t bare = 0;
         bool loose = false;
     };
 
@@ -44,6 +46,7 @@ struct Node::TouchBlocks {
         child._touchSlot = static_cast<std::uint32_t>(block.members.size());
         block.members.push_back(&child);
         block.reach.add(child._touchOuter);
+        block.bare += child._touchOuter.isBare() ? 1 : 0;
     }
 
     void leave(Node& child) {
@@ -81,8 +84,10 @@ struct Node::TouchBlocks {
             Block& block = blocks[index];
             block.loose = false;
             block.reach = {};
+            block.bare = 0;
             for (const Node* member : block.members) {
                 block.reach.add(member->_touchOuter);
+                block.bare += member->_touchOuter.isBare() ? 1 : 0;
             }
             reach.add(block.reach);
         }
@@ -593,23 +598,27 @@ Node::TouchReach Node::touchReachInParent() const {
 }
 
 void Node::childrenTouchableIn(const std::optional<Rect>& area, std::vector<Node*>& found,
-                               std::uint8_t marks) {
+                               std::uint8_t marks, bool alsoBare) {
     visitChildrenTouchableIn(
         area,
         [&found](Node* child) {
             found.push_back(child);
             return true;
         },
-        marks);
+        marks, alsoBare);
 }
 
 bool Node::visitChildrenTouchableIn(const std::optional<Rect>& area,
-                                    const std::function<bool(Node*)>& visit, std::uint8_t marks) {
+                                    const std::function<bool(Node*)>& visit, std::uint8_t marks,
+                                    bool alsoBare) {
     settleTouches();
+    const auto wanted = [&](const TouchReach& reach) {
+        return reach.meets(area, marks) || (alsoBare && reach.isBare());
+    };
     const auto inOrder = [&] {
         const std::vector<Node*>& all = children();
         for (auto child = all.rbegin(); child != all.rend(); ++child) {
-            if ((*child)->_touchOuter.meets(area, marks) && !visit(*child)) {
+            if (wanted((*child)->_touchOuter) && !visit(*child)) {
                 return false;
             }
         }
@@ -620,7 +629,8 @@ bool Node::visitChildrenTouchableIn(const std::optional<Rect>& area,
     }
     std::size_t inNearBlocks = 0;
     for (const TouchBlocks::Block& block : _touchBlocks->blocks) {
-        inNearBlocks += block.reach.meets(area, marks) ? block.members.size() : 0;
+        const bool near = block.reach.meets(area, marks) || (alsoBare && block.bare > 0);
+        inNearBlocks += near ? block.members.size() : 0;
     }
     if (inNearBlocks * kMostNear > _children.size()) {
         // Many may be near, as where a finger rests on a heap: the children are in order already.
@@ -628,11 +638,11 @@ bool Node::visitChildrenTouchableIn(const std::optional<Rect>& area,
     }
     std::vector<Node*> found;
     for (const TouchBlocks::Block& block : _touchBlocks->blocks) {
-        if (!block.reach.meets(area, marks)) {
+        if (!block.reach.meets(area, marks) && !(alsoBare && block.bare > 0)) {
             continue;
         }
         for (Node* member : block.members) {
-            if (member->_touchOuter.meets(area, marks)) {
+            if (wanted(member->_touchOuter)) {
                 found.push_back(member);
             }
         }

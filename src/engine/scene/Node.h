@@ -79,6 +79,8 @@ public:
     }
     /// The list itself, for walks that change nothing.
     const std::vector<Node*>& children() const;
+    /// Whether, of two children of one parent, `a` is drawn before `b`, and so behind it.
+    static bool isBehind(const Node* a, const Node* b);
     /// Without putting the children in order, which costs a look at each of thousands.
     bool hasChildren() const { return !_children.empty(); }
     /// This node and all below it, parents first.
@@ -227,15 +229,18 @@ public:
     /// this node's space, front to back, added to `found`: a child is passed over where the
     /// contents of all such nodes at and below it lie outside the area. Without an area, all the
     /// children. With `marks`, only the children that a sought node carrying one of them could be
-    /// found through.
-    /// Its cost grows with the children near the area and with what changed since the last query,
-    /// not with the children elsewhere, nor, with `marks`, with those that carry none of them.
+    /// found through. With `alsoBare`, also every child that holds no touch-bound or sought node,
+    /// such as a plain picture, whose whereabouts no search knows.
+    /// Its cost grows with the children near the area, the bare ones and what changed since the
+    /// last query, not with the children elsewhere, nor, with `marks`, with those that carry none
+    /// of them.
     void childrenTouchableIn(const std::optional<Rect>& area, std::vector<Node*>& found,
-                             std::uint8_t marks = 0);
+                             std::uint8_t marks = 0, bool alsoBare = false);
     /// The same children, handed to `visit` in turn while it answers true; answers whether it
-    /// always did. Where many are near, as a finger on a heap, it reads no further than it hands.
+    /// always did. Where many are near, it reads no further than it hands.
     bool visitChildrenTouchableIn(const std::optional<Rect>& area,
-                                  const std::function<bool(Node*)>& visit, std::uint8_t marks = 0);
+                                  const std::function<bool(Node*)>& visit, std::uint8_t marks = 0,
+                                  bool alsoBare = false);
     /// Brings what touch queries know of this node, and of all below it that changed, up to date;
     /// a query does it itself, but after building thousands of nodes it costs as much as that.
     void settleTouches();
@@ -306,6 +311,8 @@ private:
         void add(const Rect& more);
         void add(const TouchReach& more);
         bool meets(const Rect& area) const { return everywhere || (any && box.intersects(area)); }
+        /// Whether nothing within could be found by a search.
+        bool isBare() const { return !any && !everywhere; }
         /// Whether what a query for `marks`, if any, within `area`, if any, finds may be here.
         bool meets(const std::optional<Rect>& area, std::uint8_t wanted) const {
             return (wanted == 0 || (marks & wanted) != 0) && (!area || meets(*area));
@@ -314,7 +321,6 @@ private:
     struct TouchBlocks;
     static constexpr std::uint32_t kUnlisted = UINT32_MAX;
 
-    static bool isBehind(const Node* a, const Node* b);
     /// The child came or changed its depth: the children are to be put in order again.
     void noteMoved(Node& child);
     void detach();

@@ -1,6 +1,8 @@
 #include "host/world/Hiding.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <span>
@@ -244,6 +246,49 @@ bool isVeil(const Rect& fill) {
     return fill.contains(Point{0, 0}) && fill.contains(Point{V::w(), V::h()});
 }
 
+/// Pictures of a node may reach a little past the box by which a search finds it, as a role's hair
+/// does past its own.
+constexpr double kPastTheBox = Movable::kFingerSize;
+
+/// The box in a node's own space around a box in the world, with the margin, to search its children
+/// in; none, and so all of them, where the node's transform has collapsed.
+std::optional<Rect> areaIn(const Affine& toWorld, const Rect& world) {
+    const double determinant = toWorld.a * toWorld.d - toWorld.b * toWorld.c;
+    if (!std::isfinite(determinant) || std::abs(determinant) < Affine::kFlatDeterminant) {
+        return {};
+    }
+    const Rect wider{world.x - kPastTheBox, world.y - kPastTheBox, world.width + 2 * kPastTheBox,
+                     world.height + 2 * kPastTheBox};
+    return toWorld.inverse().bounds(wider);
+}
+
+/// What, let fall to a floor, is still falling inside this node.
+std::vector<Node*> fallingInside(const Node& parent) {
+    std::vector<Node*> found;
+    for (const Ref<Movable>& falling : MivoTool::rules().letFall) {
+        if (falling && falling->isFalling() && falling->getParent() == &parent) {
+            found.push_back(falling.get());
+        }
+    }
+    return found;
+}
+
+/// The children of a node that may be drawn into a box of the world, or come down into it, back to
+/// front: those that the search by area finds near it, those that no search can find, such as
+/// plain pictures, and what is still falling. What lies elsewhere is not read.
+std::vector<Node*> childrenNear(Node& node, const Affine& toWorld, const Rect& box,
+                                std::uint8_t marks = 0) {
+    std::vector<Node*> near;
+    node.childrenTouchableIn(areaIn(toWorld, box), near, marks, marks == 0);
+    for (Node* falling : fallingInside(node)) {
+        if (std::ranges::find(near, falling) == near.end()) {
+            near.push_back(falling);
+        }
+    }
+    std::ranges::sort(near, &Node::isBehind);
+    return near;
+}
+
 /// Adds the node's own picture or fill, if it reaches into `box` once landed.
 void addOwn(Sprite* sprite, const Visit& visit, const Rect& box, InFront& found) {
     if (!paints(sprite) || !visit.inside.counts || visit.alpha <= 0) {
@@ -276,7 +321,8 @@ void collectDrawn(Node& at, const Looking& looking, const Rect& box, InFront& fo
     }
     walk.counts = walk.counts || &at == &looking.judged;
     const Visit visit = enter(at, walk, found);
-    const std::vector<Node*>& children = at.children();
+    const std::vector<Node*> children =
+        at.hasChildren() ? childrenNear(at, visit.toWorld, box) : std::vector<Node*>{};
     auto child = children.begin();
     for (; child != children.end() && (*child)->z() < 0 && !found.walkedEnough(); ++child) {
         collectDrawn(**child, looking, box, found, visit.inside);
@@ -369,14 +415,12 @@ void collectDrawnAfter(Node& node, const Looking& looking, const Rect& box, InFr
     for (std::size_t level = visits.size(); level-- > 0 && !found.walkedEnough();) {
         Node& at = *way[level];
         const Node* next = way[level + 1];
-        const std::vector<Node*>& children = at.children();
-        auto child = std::ranges::find(children, next);
-        if (child == children.end()) {
-            continue;
-        }
+        const std::vector<Node*> children = childrenNear(at, visits[level].toWorld, box);
+        auto child = std::ranges::find_if(
+            children, [next](const Node* drawn) { return Node::isBehind(next, drawn); });
         // A parent draws itself between its children behind it and those in front.
         bool ownDrawn = next->z() >= 0;
-        for (++child; child != children.end() && !found.walkedEnough(); ++child) {
+        for (; child != children.end() && !found.walkedEnough(); ++child) {
             if (!ownDrawn && (*child)->z() >= 0) {
                 addOwn(at.as<Sprite>(), visits[level], box, found);
                 ownDrawn = true;
@@ -683,43 +727,44 @@ double overlap(const Rect& one, const Rect& other) {
     return std::max(across, 0.0) * std::max(up, 0.0);
 }
 
-/// The sibling as a role or thing beside the node, shown, whose box meets the node's `box` where
-/// it will land; else null.
-Movable* besideIt(const Node& node, const Rect& box, Node* sibling) {
-    auto* other = sibling->as<Movable>();
-    const bool beside =
-        other && other != &node && other->isVisible() && landedBox(*other).intersects(box);
-    return beside ? other : nullptr;
+/// The roles and things of the floor, shown, other than the node, whose boxes meet `box` where
+/// they will land, back to front; found by the search by area, and so nothing elsewhere is read.
+std::vector<Movable*> lyingBeside(Node& floor, const Node& node, const Rect& box) {
+    constexpr std::uint8_t kMovables =
+        Item::kindMark(ItemKind::DynamicNode) | Item::kindMark(ItemKind::RoleNode);
+    std::vector<Movable*> beside;
+    for (Node* sibling : childrenNear(floor, floor.toWorld(), box, kMovables)) {
+        auto* other = sibling->as<Movable>();
+        if (other && other != &node && other->isVisible() && landedBox(*other).intersects(box)) {
+            beside.push_back(other);
+        }
+    }
+    return beside;
 }
 
 /// Whether more than `kHeap` roles and things of the floor, shown, other than the node, lie across
 /// the middle of the box, at rest or where they will land.
-bool isHeap(const Node& floor, const Node& node, const Rect& box) {
-    int count = 0;
-    for (Node* sibling : floor.children()) {
-        const auto* other = sibling->as<Movable>();
-        if (other && other != &node && other->isVisible() &&
-            landedBox(*other).contains(box.center()) && ++count > kHeap) {
-            return true;
-        }
-    }
-    return false;
+bool isHeap(Node& floor, const Node& node, const Rect& box) {
+    const Point middle = box.center();
+    const auto across = [middle](const Movable* other) {
+        return landedBox(*other).contains(middle);
+    };
+    return std::ranges::count_if(lyingBeside(floor, node, {middle.x, middle.y, 0, 0}), across) >
+           kHeap;
 }
 
 }  // namespace
 
 bool liesInHeap(Movable& node) {
-    const Node* floor = node.getParent();
+    Node* floor = node.getParent();
     return floor && isHeap(*floor, node, node.getBoundingBoxWorld());
 }
 
 void drawInFrontOfThoseAround(Movable& node) {
     const Rect box = node.getBoundingBoxWorld();
     std::optional<double> front;
-    for (Node* sibling : node.getParent()->children()) {
-        if (const Movable* other = besideIt(node, box, sibling)) {
-            front = std::max(front.value_or(other->z()), other->z());
-        }
+    for (const Movable* other : lyingBeside(*node.getParent(), node, box)) {
+        front = std::max(front.value_or(other->z()), other->z());
     }
     if (front && *front >= node.z()) {
         node.z(*front + 1);
@@ -734,10 +779,9 @@ bool hidesAnother(Movable& node) {
     const Rect box = node.getBoundingBoxWorld();
     // Only what is drawn before the node can it cover. What its box overlaps the most it is the
     // likeliest to hide, and measured first, it spares measuring the rest.
-    const std::vector<Node*>& siblings = node.getParent()->children();
     std::vector<std::pair<double, Movable*>> beside;
-    for (Node* sibling : std::span(siblings.begin(), std::ranges::find(siblings, &node))) {
-        if (Movable* other = besideIt(node, box, sibling)) {
+    for (Movable* other : lyingBeside(*node.getParent(), node, box)) {
+        if (Node::isBehind(other, &node)) {
             beside.emplace_back(overlap(box, landedBox(*other)), other);
         }
     }
@@ -794,7 +838,7 @@ std::vector<Ref<Movable>> hiddenBeside(Movable& node) {
     if (!standing->getParent()) {
         standing = &node;
     }
-    const Node* floor = standing->getParent();
+    Node* floor = standing->getParent();
     if (!floor) {
         return {};
     }
@@ -804,16 +848,13 @@ std::vector<Ref<Movable>> hiddenBeside(Movable& node) {
     }
     std::vector<Ref<Movable>> hidden;
     // Only what is drawn before what stands there can the node cover.
-    const std::vector<Node*>& siblings = floor->children();
-    for (Node* sibling : std::span(siblings.begin(), std::ranges::find(siblings, standing))) {
-        auto* other = sibling->as<Movable>();
+    for (Movable* other : lyingBeside(*floor, *standing, box)) {
         // What is left unmeasured is left as it lies.
-        if (measuresSpent()) {
+        if (measuresSpent() || !Node::isBehind(other, standing)) {
             break;
         }
         // What the finger cannot take now, such as a role that the place walks, is left as it is.
-        if (other && other != standing && other->isVisible() && !other->isFalling() &&
-            !other->isDragged() && !other->_ignoreTouch && besideIt(*standing, box, sibling) &&
+        if (!other->isFalling() && !other->isDragged() && !other->_ignoreTouch &&
             leavesCovered(node, *other)) {
             hidden.emplace_back(other);
         }

@@ -320,6 +320,9 @@ std::optional<double> WorldRules::placeNodeToFloor(Movable* node, const Falling&
         node->_ignoreTouch = true;
     }
     if (!force) {
+        std::erase_if(letFall,
+                      [](const Ref<Movable>& fell) { return !fell || !fell->isFalling(); });
+        letFall.emplace_back(node);
         node->_fall = node->line({
             moveTo(seconds, pos),
             // An error in the landing must not end the line, whose last step unlocks the node.

@@ -65,6 +65,9 @@ public:
     /// What the landing being judged has found of where its neighbours are painted; empty outside
     /// the judging of one.
     std::vector<PaintedGrid> painted;
+    /// What has been let fall to a floor and may still be falling: a search by area finds it where
+    /// it is drawn, not where it will land.
+    std::vector<Ref<Movable>> letFall;
     Ref<Node> moveNode;  ///< The node that drives the running scroll.
     int moveStatus = 0;
     ActionHandle moveAction;
