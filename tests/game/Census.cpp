@@ -36,6 +36,21 @@ std::vector<Node*> picturesOf(Node& node) {
     return pictures;
 }
 
+/// The node's own box; for a part that has no picture of its own, as a role's head, the box of
+/// the pictures it is made of.
+Rect measuredBox(Node& node) {
+    Rect box = node.getBoundingBoxWorld();
+    if (!box.empty()) {
+        return box;
+    }
+    for (const Node* picture : picturesOf(node)) {
+        if (const Rect own = picture->getBoundingBoxWorld(); !own.empty()) {
+            box = box.empty() ? own : box.united(own);
+        }
+    }
+    return box;
+}
+
 bool isWhollyOnTheScreen(const Rect& box) {
     return !box.empty() && box.x >= 0 && box.y >= 0 && box.right() <= V::w() && box.top() <= V::h();
 }
@@ -52,16 +67,16 @@ double areaOnTheScreen(const Rect& box) {
 /// ground climbs or sinks as the view scrolls, as up the ski resort's slope, one may show what
 /// another leaves below the screen's foot.
 void bringIntoView(Node& node) {
-    const Point middle = node.getBoundingBoxWorld().center();
+    const Point middle = measuredBox(node).center();
     const WorldRoot& root = MivoTool::rootNode();
     const Node* lifted = MivoTool::mainLayer()._emptyNode.get();
     const Point view = root.point();
     const double lift = lifted ? lifted->py() : 0;
-    double best = areaOnTheScreen(node.getBoundingBoxWorld());
+    double best = areaOnTheScreen(measuredBox(node));
     std::optional<double> bestShare;
     for (const double share : kLookingAt) {
         centreView(middle, share);
-        const double shown = areaOnTheScreen(node.getBoundingBoxWorld());
+        const double shown = areaOnTheScreen(measuredBox(node));
         if (shown > best) {
             best = shown;
             bestShare = share;
@@ -86,7 +101,7 @@ public:
           _view(_root.point()),
           _lifted(MivoTool::mainLayer()._emptyNode),
           _lift(_lifted ? _lifted->py() : 0) {
-        if (!isWhollyOnTheScreen(node.getBoundingBoxWorld())) {
+        if (!isWhollyOnTheScreen(measuredBox(node))) {
             bringIntoView(node);
         }
         for (Node* branch = &_root; branch->getParent(); branch = branch->getParent()) {
@@ -306,13 +321,13 @@ std::vector<std::string> beyondTheFinger(Driver& game) {
     return faults;
 }
 
-std::optional<double> shareCovered(Driver& game, Movable& node) {
+std::optional<double> shareCovered(Driver& game, Node& node) {
     return shareCoveredFrom(game, node, 0);
 }
 
-std::optional<double> shareCoveredFrom(Driver& game, Movable& node, double least) {
+std::optional<double> shareCoveredFrom(Driver& game, Node& node, double least) {
     const Measuring measuring(node);
-    const Rect box = node.getBoundingBoxWorld();
+    const Rect box = measuredBox(node);
     const Bitmap with = game.frame();
     node.hide();
     const Bitmap without = game.frame();

@@ -57,9 +57,10 @@ std::vector<std::string> beyondTheFinger(Driver& game);
 /// pictures are painted, those where the frame stays the same when it is taken away, and when it is
 /// drawn black, and those off the screen. The view is moved to it for the measure and back, as far
 /// as the view can go, and what lies over the world, such as the buttons or what a finger carries,
-/// is left out. Nothing when none of its pictures is painted.
-std::optional<double> shareCovered(Driver& game, Movable& node);
+/// is left out. Nothing when none of its pictures is painted. A part that has no picture of its
+/// own, as a role's head, is measured over the pictures it is made of.
+std::optional<double> shareCovered(Driver& game, Node& node);
 /// The same when it is `least` or more, else nothing; a node that shows more takes a frame less.
-std::optional<double> shareCoveredFrom(Driver& game, Movable& node, double least);
+std::optional<double> shareCoveredFrom(Driver& game, Node& node, double least);
 
 }  // namespace daytrip
