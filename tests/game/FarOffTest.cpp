@@ -1,0 +1,135 @@
+#include "support/AddressSanitizer.h"
+#include "support/PlayTest.h"
+#include "support/ProcessorTime.h"
+
+namespace daytrip {
+namespace {
+
+/// Where a thing lies on its floor, and how deep it is drawn.
+using Lying = std::pair<Point, double>;
+
+/// Tissues pulled from the box one after another and let go by the adventure park's counter, with
+/// thousands more lying on the same floor more than a screen away.
+class ByTheCounter : public PlayTest {
+protected:
+    ByTheCounter() : PlayTest("parkadven") {}
+
+    static constexpr int kLetGo = 25;
+
+    struct Drops {
+        double worstStep = 0;      ///< The slowest release or step of play after one.
+        std::vector<Lying> lying;  ///< Where the tissues let go came to rest, in order.
+    };
+
+    /// Clears the floor of tissues, lays `far` of them at the depth `depth` from one and a half
+    /// screens away to the floor's end, and lets go of the tissues by the counter.
+    Drops letGoAmong(int far, double depth) {
+        Node& floor = MivoTool::mainLayer().getFloorNode(box().heldItems().at(0));
+        for (Item* tissue : game.items("D_paper")) {
+            if (tissue->getParent() == &floor) {
+                MivoTool::removeData(*tissue->as<Movable>());
+                Ref<Item>(*tissue).remove();
+            }
+        }
+        for (int count = 0; count < far; ++count) {
+            Movable& tissue = MivoTool::loadDynamic("D_paper", {{"status", 2}}, floor);
+            tissue.p({2'400 + count % 80 * 55, 60 + count / 80 % 20 * 12}).z(depth);
+            tissue.updateNodeData();
+        }
+        // What the save writes of them is written before the first drop.
+        game.wait(2);
+        Drops drops;
+        std::vector<Ref<Movable>> letGo;
+        for (int drop = 0; drop < kLetGo; ++drop) {
+            Movable& tissue = *box().heldItems().at(0);
+            letGo.emplace_back(tissue);
+            const double release = processorSecondsOf([&] {
+                game.drop(tissue, MivoTool::rootNode(), {420, 140});
+            });
+            drops.worstStep = std::max({drops.worstStep, release, worstStepSeconds(1.5)});
+        }
+        for (const Ref<Movable>& tissue : letGo) {
+            drops.lying.emplace_back(tissue->point(), tissue->z());
+        }
+        return drops;
+    }
+
+private:
+    Item& box() { return item("S_tissue_box"); }
+};
+
+// What lies a screen and more away, drawn behind the tissues or in front of them, changes neither
+// what a landing by the counter costs nor where the tissues come to rest.
+TEST_F(ByTheCounter, ThousandsOfTissuesFarOffChangeNeitherTheCostNorTheLanding) {
+    constexpr int kFarOff = 8'000;
+    const Drops alone = letGoAmong(0, 0);
+    for (const auto& [depth, drawn] : {std::pair{-5'000.0, "behind"}, {0.0, "in front"}}) {
+        SCOPED_TRACE(fmt::format("drawn {}", drawn));
+        const Drops among = letGoAmong(kFarOff, depth);
+        // Alone, the worst step is about 3 ms; among those far off it was 52 ms drawn behind and
+        // 99 ms in front, where they used up the judging's looks and the tissues all came to
+        // rest on one spot, one over the other.
+        expectLittleMore("the worst step", alone.worstStep, among.worstStep, 1.5,
+                         allowing(0.001, 0.01));
+        EXPECT_EQ(among.lying, alone.lying);
+    }
+}
+
+/// Cups left in a heap on one spot of the floor by the desk.
+struct DeskHeap {
+    std::string_view place;
+    /// Where the first cup is let go, in the desk's space.
+    Point byTheDesk;
+};
+
+class BesideAHeap : public PlayTest, public ::testing::WithParamInterface<DeskHeap> {
+protected:
+    BesideAHeap() : PlayTest(std::string(GetParam().place)) {}
+};
+
+// Entering a place brings back every cup of a heap there, and takes longer the more of them there
+// are, but no more than in proportion.
+TEST_P(BesideAHeap, EnteringGrowsInProportionToTheHeap) {
+    constexpr int kFew = 800;
+    constexpr int kMany = 8 * kFew;
+    Item& desk = item("S_desk");
+    game.look(desk);
+    Movable& first = game.add("D_cup", {{"tag", 3}});
+    game.drop(first, desk, GetParam().byTheDesk);
+    game.wait(2);
+    ASSERT_EQ(first.getParent(), &MivoTool::mainLayer().getFloorNode(&first));
+    const std::int64_t id = first._myInfo->id;
+    int cups = 1;
+    const auto enteringWith = [&](int heap) {
+        const Movable& under = *byRecord(id);
+        for (; cups < heap; ++cups) {
+            Movable& cup =
+                MivoTool::loadDynamic("D_cup", {{"tag", 3}, {"status", 2}}, *under.getParent());
+            cup.p(under.point()).z(under.z());
+            cup.updateNodeData();
+        }
+        game.wait(2);
+        double quickest = 1e9;
+        for (int round = 0; round < 2; ++round) {
+            game.leave();
+            quickest =
+                std::min(quickest, processorSecondsOf([&] { game.enter(GetParam().place); }));
+        }
+        return quickest;
+    };
+    const double few = enteringWith(kFew);
+    const double many = enteringWith(kMany);
+    expectLittleMore("entering", few, many, 8 * 1.5, 0);
+    const auto onTheFloor = std::ranges::count_if(game.items("D_cup"), [](Item* cup) {
+        return cup->getParent() == &MivoTool::mainLayer().getFloorNode(cup->as<Movable>());
+    });
+    EXPECT_GE(onTheFloor, kMany);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BesideAHeap,
+                         ::testing::Values(DeskHeap{"skiresort", {180, -30}},
+                                           DeskHeap{"seaside", {100, -60}}),
+                         [](const auto& info) { return std::string(info.param.place); });
+
+}  // namespace
+}  // namespace daytrip
