@@ -4,6 +4,7 @@
 
 #include "bench/Bench.h"
 #include "bench/EngineScenario.h"
+#include "bench/FarOffScenario.h"
 #include "bench/FullTrayScenario.h"
 #include "bench/HeapScenarios.h"
 #include "bench/PlaceScenarios.h"
@@ -19,6 +20,7 @@ std::vector<Entry> allScenarios() {
     scenarios.push_back(fullTrayScenario());
     scenarios.push_back(openTrayScenario());
     std::ranges::move(heapScenarios(), std::back_inserter(scenarios));
+    scenarios.push_back(farOffScenario());
     return scenarios;
 }
 
