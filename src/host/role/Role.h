@@ -61,6 +61,7 @@ public:
     /// One that lands in the middle of a short reaction, as a happy hop with its arms up, takes
     /// its pose once that is over.
     double settlingSeconds() const override;
+    Node* face() override { return _parts[Head - 1].get(); }
 
     // Postures
 

@@ -138,6 +138,9 @@ struct InFront {
     long mostWalked = std::numeric_limits<long>::max();
 
     bool walkedEnough() const { return walked > mostWalked; }
+    std::size_t walksLeft() const {
+        return walkedEnough() ? 0 : static_cast<std::size_t>(mostWalked - walked);
+    }
 
     /// Whether the painting shows at the point, through all the clips that it is drawn through.
     bool shows(const Painting& painting, Point world) const {
@@ -275,13 +278,28 @@ std::vector<Node*> fallingInside(const Node& parent) {
 
 /// The children of a node that may be drawn into a box of the world, or come down into it, back to
 /// front: those that the search by area finds near it, those that no search can find, such as
-/// plain pictures, and what is still falling. What lies elsewhere is not read.
+/// plain pictures, and what is still falling; only those drawn after `after`, if given, and no
+/// more than `most` of the frontmost. What lies elsewhere is not read.
 std::vector<Node*> childrenNear(Node& node, const Affine& toWorld, const Rect& box,
+                                const Node* after = nullptr,
+                                std::size_t most = std::numeric_limits<std::size_t>::max(),
                                 std::uint8_t marks = 0) {
     std::vector<Node*> near;
-    node.childrenTouchableIn(areaIn(toWorld, box), near, marks, marks == 0);
+    const auto inFront = [after](const Node* child) {
+        return !after || Node::isBehind(after, child);
+    };
+    node.visitChildrenTouchableIn(
+        areaIn(toWorld, box),
+        [&](Node* child) {
+            if (!inFront(child)) {
+                return false;
+            }
+            near.push_back(child);
+            return near.size() <= most;
+        },
+        marks, marks == 0);
     for (Node* falling : fallingInside(node)) {
-        if (std::ranges::find(near, falling) == near.end()) {
+        if (inFront(falling) && std::ranges::find(near, falling) == near.end()) {
             near.push_back(falling);
         }
     }
@@ -322,7 +340,8 @@ void collectDrawn(Node& at, const Looking& looking, const Rect& box, InFront& fo
     walk.counts = walk.counts || &at == &looking.judged;
     const Visit visit = enter(at, walk, found);
     const std::vector<Node*> children =
-        at.hasChildren() ? childrenNear(at, visit.toWorld, box) : std::vector<Node*>{};
+        at.hasChildren() ? childrenNear(at, visit.toWorld, box, nullptr, found.walksLeft())
+                         : std::vector<Node*>{};
     auto child = children.begin();
     for (; child != children.end() && (*child)->z() < 0 && !found.walkedEnough(); ++child) {
         collectDrawn(**child, looking, box, found, visit.inside);
@@ -415,12 +434,12 @@ void collectDrawnAfter(Node& node, const Looking& looking, const Rect& box, InFr
     for (std::size_t level = visits.size(); level-- > 0 && !found.walkedEnough();) {
         Node& at = *way[level];
         const Node* next = way[level + 1];
-        const std::vector<Node*> children = childrenNear(at, visits[level].toWorld, box);
-        auto child = std::ranges::find_if(
-            children, [next](const Node* drawn) { return Node::isBehind(next, drawn); });
+        const std::vector<Node*> children =
+            childrenNear(at, visits[level].toWorld, box, next, found.walksLeft());
         // A parent draws itself between its children behind it and those in front.
         bool ownDrawn = next->z() >= 0;
-        for (; child != children.end() && !found.walkedEnough(); ++child) {
+        for (auto child = children.begin(); child != children.end() && !found.walkedEnough();
+             ++child) {
             if (!ownDrawn && (*child)->z() >= 0) {
                 addOwn(at.as<Sprite>(), visits[level], box, found);
                 ownDrawn = true;
@@ -559,10 +578,13 @@ Rect bestView(const std::vector<Rect>& views, const std::vector<Point>& points, 
         [&points](const Rect& screen) { return countShown(screen, points); });
 }
 
-/// How much of a node's picture, on the grid, shows and is covered, and by which things.
+/// How much of a node's picture, on the grid, shows and is covered, and by which things; and as
+/// much of its face, where it has one.
 struct Cover {
     int shown = 0;
     int covered = 0;
+    int faceShown = 0;
+    int faceCovered = 0;
     /// In the order met, so that a tie goes the same way in every run.
     std::vector<std::pair<Item*, int>> coverers;
 };
@@ -599,6 +621,11 @@ Cover coverOf(Movable& node, const Looking& looking) {
     // The points where the node is painted, and the one view of all that shows most of them: what
     // no view brings onto the screen is as good as covered.
     const std::vector<Point> painted = paintedPointsOnce(node, box, toLanding, looks);
+    // The face's points are among the node's, in the same order.
+    Node* face = node.face();
+    const std::vector<Point> facePainted =
+        face ? paintedPointsOnce(*face, box, toLanding, looks) : std::vector<Point>{};
+    auto nextOfFace = facePainted.begin();
     const Rect view = bestView(viewsOf(box), painted, box);
     const double enough = static_cast<double>(painted.size()) * looking.enough;
     for (const Point point : painted) {
@@ -611,9 +638,14 @@ Cover coverOf(Movable& node, const Looking& looking) {
             return unmeasured();
         }
         ++cover.shown;
+        const bool ofFace = nextOfFace != facePainted.end() && *nextOfFace == point;
+        nextOfFace += ofFace ? 1 : 0;
+        cover.faceShown += ofFace ? 1 : 0;
         // What no view shows is no work of the judged node's alone.
         if (!view.contains(point)) {
-            cover.covered += looking.onlyJudged ? 0 : 1;
+            const int unseen = looking.onlyJudged ? 0 : 1;
+            cover.covered += unseen;
+            cover.faceCovered += ofFace ? unseen : 0;
             continue;
         }
         const auto over = std::ranges::find_if(
@@ -625,6 +657,7 @@ Cover coverOf(Movable& node, const Looking& looking) {
             continue;
         }
         ++cover.covered;
+        cover.faceCovered += ofFace ? 1 : 0;
         Item* thing = thingOf(*over->sprite, node);
         const auto known = std::ranges::find(cover.coverers, thing, &std::pair<Item*, int>::first);
         if (thing && known == cover.coverers.end()) {
@@ -639,8 +672,26 @@ Cover coverOf(Movable& node, const Looking& looking) {
     return cover;
 }
 
+/// A child looks for a role's face, and misses the role once half of it is hidden, as it misses a
+/// thing once three quarters are: what hides a role counts so much more.
+constexpr double kRoleMissed = 0.5;
+
+/// The share of a node that is covered, as a child misses it: of its picture, or of its face where
+/// more of that is.
+double shareOf(const Cover& cover) {
+    const auto share = [](int covered, int shown) {
+        return shown == 0 ? 0.0 : static_cast<double>(covered) / shown;
+    };
+    if (cover.faceShown == 0) {
+        return share(cover.covered, cover.shown);
+    }
+    const double hidden =
+        std::max(share(cover.covered, cover.shown), share(cover.faceCovered, cover.faceShown));
+    return std::min(1.0, hidden * kTakenForGone / kRoleMissed);
+}
+
 bool isMostly(const Cover& cover) {
-    return cover.shown > 0 && cover.covered >= kMostlyHidden * cover.shown;
+    return cover.shown > 0 && shareOf(cover) >= kMostlyHidden;
 }
 
 /// Whether what a node adds to a thing's cover, from `without` it to `with` it, takes the thing
@@ -648,7 +699,7 @@ bool isMostly(const Cover& cover) {
 /// itself, from a little over the host's own where a child still saw it.
 bool hidesWhatShowed(const Cover& with, const Cover& without) {
     const auto gone = [](const Cover& cover) {
-        return cover.shown > 0 && cover.covered >= kTakenForGone * cover.shown;
+        return cover.shown > 0 && shareOf(cover) >= kTakenForGone;
     };
     return isMostly(with) && (!isMostly(without) || (gone(with) && !gone(without)));
 }
@@ -709,11 +760,15 @@ bool isHiddenLanded(Movable& node) {
 
 double shareHidden(Movable& node, double enough) {
     const Cover cover = coverOf(node, {.judged = node, .enough = enough});
-    const double covered = cover.shown == 0 ? 1 : double(cover.covered) / cover.shown;
+    const double covered = cover.shown == 0 ? 1 : shareOf(cover);
     return covered < enough && itemHiding(node) ? 1 : covered;
 }
 
 namespace {
+
+/// What searches for roles and things ask for.
+constexpr std::uint8_t kMovables =
+    Item::kindMark(ItemKind::DynamicNode) | Item::kindMark(ItemKind::RoleNode);
 
 /// The box of a role or thing in the world where it will land.
 Rect landedBox(const Movable& thing) {
@@ -730,10 +785,9 @@ double overlap(const Rect& one, const Rect& other) {
 /// The roles and things of the floor, shown, other than the node, whose boxes meet `box` where
 /// they will land, back to front; found by the search by area, and so nothing elsewhere is read.
 std::vector<Movable*> lyingBeside(Node& floor, const Node& node, const Rect& box) {
-    constexpr std::uint8_t kMovables =
-        Item::kindMark(ItemKind::DynamicNode) | Item::kindMark(ItemKind::RoleNode);
     std::vector<Movable*> beside;
-    for (Node* sibling : childrenNear(floor, floor.toWorld(), box, kMovables)) {
+    for (Node* sibling : childrenNear(floor, floor.toWorld(), box, nullptr,
+                                      std::numeric_limits<std::size_t>::max(), kMovables)) {
         auto* other = sibling->as<Movable>();
         if (other && other != &node && other->isVisible() && landedBox(*other).intersects(box)) {
             beside.push_back(other);
@@ -746,11 +800,24 @@ std::vector<Movable*> lyingBeside(Node& floor, const Node& node, const Rect& box
 /// the middle of the box, at rest or where they will land.
 bool isHeap(Node& floor, const Node& node, const Rect& box) {
     const Point middle = box.center();
-    const auto across = [middle](const Movable* other) {
-        return landedBox(*other).contains(middle);
+    int count = 0;
+    const auto across = [&](Node* sibling) {
+        const auto* other = sibling->as<Movable>();
+        if (other && other != &node && other->isVisible() && landedBox(*other).contains(middle)) {
+            ++count;
+        }
+        return count <= kHeap;
     };
-    return std::ranges::count_if(lyingBeside(floor, node, {middle.x, middle.y, 0, 0}), across) >
-           kHeap;
+    // What is falling is found where it lands; what lies there is found by the search, and the
+    // count stops once it makes a heap.
+    std::ranges::for_each(fallingInside(floor), across);
+    const auto atRest = [&across](Node* sibling) {
+        const auto* other = sibling->as<Movable>();
+        return (other && other->isFalling()) || across(sibling);
+    };
+    return count > kHeap ||
+           !floor.visitChildrenTouchableIn(areaIn(floor.toWorld(), {middle.x, middle.y, 0, 0}),
+                                           atRest, kMovables);
 }
 
 }  // namespace
@@ -802,7 +869,7 @@ bool hidesAnother(Movable& node) {
             return false;
         }
         // What covers it besides may be passing, as a turning ride does.
-        return own.covered >= kClearlyShown * own.shown ||
+        return shareOf(own) >= kClearlyShown ||
                hidesWhatShowed(with, coverOf(*other, {node, true}));
     });
 }
@@ -821,7 +888,7 @@ bool leavesCovered(Movable& node, Movable& other) {
     }
     const Cover with = coverOf(other, {node});
     return hidesWhatShowed(with, coverOf(other, {node, true})) || isMostly(own) ||
-           (own.covered >= kClearlyShown * own.shown &&
+           (shareOf(own) >= kClearlyShown &&
             hidesWhatShowed(with, coverOf(other, {node, true, false, true})));
 }
 

@@ -64,6 +64,8 @@ public:
     /// a short reaction.
     virtual double settlingSeconds() const { return 0; }
     bool isFalling() const { return _fall.running(); }
+    /// The part that a child must see to know it, as a role's face; null where that is all of it.
+    virtual Node* face() { return nullptr; }
     /// Whether a role sits in or on this node, however deep.
     bool carriesRole() const;
     /// The node as a role, or null.
