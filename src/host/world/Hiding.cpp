@@ -910,9 +910,6 @@ std::vector<Ref<Movable>> hiddenBeside(Movable& node) {
         return {};
     }
     const Rect box = node.getBoundingBoxWorld();
-    if (isHeap(*floor, *standing, box)) {
-        return {};
-    }
     std::vector<Ref<Movable>> hidden;
     // Only what is drawn before what stands there can the node cover.
     for (Movable* other : lyingBeside(*floor, *standing, box)) {
