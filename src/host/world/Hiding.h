@@ -46,9 +46,10 @@ Item* itemCovering(Movable& node);
 /// Whether a node that has landed on the floor is kept from the finger by a fixed item, or is
 /// covered three quarters or more by whatever is drawn in front of it, an item or a mere picture.
 bool isHiddenLanded(Movable& node);
-/// How much of a node on the floor does not show, from 0 to 1: the share of it that is covered, or
-/// all of it when a fixed item keeps it from the finger or nothing of it is painted. Once `enough`
-/// of it is found hidden it is measured no further, and the share answered is at least that.
+/// How much of a node on the floor does not show, from 0 to 1, as a child misses it: the share of
+/// it that is covered, of a role's face too and counting half as much again, or all of it when a
+/// fixed item keeps it from the finger or nothing of it is painted. Once `enough` of it is found
+/// hidden it is measured no further, and the share answered is at least that.
 double shareHidden(Movable& node, double enough = 1);
 /// Whether the node, where it stands, covers three quarters or more of a thing beside it on its
 /// floor, at rest or where it will land, that would show without it; or a quarter or more of one
@@ -63,7 +64,7 @@ void drawInFrontOfThoseAround(Movable& node);
 /// free to be taken, that it leaves three quarters covered or more where they showed without it,
 /// or that it covers so by itself, whatever else may pass in front of them, or that are so covered
 /// with it, of which it covers a quarter or more, and which showed before it and what is still
-/// falling came. What lies in a heap with it is left as it lies.
+/// falling came. Only what lies near is read.
 std::vector<Ref<Movable>> hiddenBeside(Movable& node);
 /// How far, in the world, a node has yet to fall: from where it is drawn to where it will land.
 /// Nothing when it is not falling.
