@@ -53,7 +53,7 @@ Rect moved(const Rect& box, Point by) {
 /// has collapsed reaches everywhere, as its inverse only undoes its shift.
 Rect reachOf(const Sprite& sprite, const Affine& toWorld, Point toLanding) {
     constexpr double kMargin = 1;
-    if (std::abs(toWorld.a * toWorld.d - toWorld.b * toWorld.c) < Affine::kFlatDeterminant) {
+    if (!toWorld.invertible()) {
         constexpr double kEverywhere = 1e300;
         return {-kEverywhere, -kEverywhere, 2 * kEverywhere, 2 * kEverywhere};
     }
