@@ -5,6 +5,7 @@
 #include "engine/files/Files.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/ColorBox.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/Stage.h"
 #include "support/ProcessorTime.h"
 
@@ -354,6 +355,14 @@ TEST(Node, AnswersAsItsOwnClassAndItsBasesAsACastWould) {
         }
     }
     EXPECT_TRUE(spriteAtTheEnd);
+}
+
+// A frame reads every node it walks, and most nodes have few children or none: what only a parent
+// of many keeps is made apart, as it gets them, so that a new field every node pays for is chosen
+// on purpose. Here a node takes 360 bytes, and a sprite 400.
+TEST(Node, EveryNodePaysOnlyForWhatEveryNodeUses) {
+    EXPECT_LE(sizeof(Node), 360U);
+    EXPECT_LE(sizeof(Sprite), 400U);
 }
 
 }  // namespace
