@@ -19,7 +19,8 @@ constexpr std::size_t kCacheLine = 64;
 constexpr std::size_t kHotBytes = sizeof(Sprite);
 /// Children out of place beyond this many are sorted rather than slid into place one by one.
 constexpr std::size_t kMostSlid = 16;
-/// A node of more children than this keeps them in blocks for touch queries, of this many each.
+/// A node of more children than this keeps them in blocks for touch queries, of this many each,
+/// and which of them came or moved; one of fewer reads them all instead.
 constexpr std::size_t kFewChildren = 64;
 constexpr std::size_t kBlockSize = 32;
 /// Where more than one child in this many is near, they are taken in order rather than sorted.
