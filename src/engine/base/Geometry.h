@@ -113,6 +113,12 @@ struct Affine {
                 a * inner.c + c * inner.d,        b * inner.c + d * inner.d,
                 a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
     }
+    /// Whether `inverse` undoes the transform: it is finite and has not collapsed.
+    bool invertible() const {
+        const double determinant = a * d - b * c;
+        return std::isfinite(determinant) && std::isfinite(tx) && std::isfinite(ty) &&
+               std::abs(determinant) >= kFlatDeterminant;
+    }
     /// The upright box around the transformed rectangle.
     Rect bounds(const Rect& rect) const;
     /// A transform that has collapsed to a line or a point only has its shift undone.

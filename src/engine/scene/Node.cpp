@@ -8,17 +8,19 @@
 
 #include "engine/base/Error.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/Stage.h"
 
 namespace daytrip {
 
 namespace {
 constexpr std::size_t kCacheLine = 64;
-/// What a visit reads of a node: the fields up to its children, and those of a sprite after them.
-constexpr std::size_t kHotBytes = 5 * kCacheLine;
+/// What a visit reads of a node: the node's own fields, and a sprite's after them.
+constexpr std::size_t kHotBytes = sizeof(Sprite);
 /// Children out of place beyond this many are sorted rather than slid into place one by one.
 constexpr std::size_t kMostSlid = 16;
-/// A node of more children than this keeps them in blocks for touch queries, of this many each.
+/// A node of more children than this keeps them in blocks for touch queries, of this many each,
+/// and which of them came or moved; one of fewer reads them all instead.
 constexpr std::size_t kFewChildren = 64;
 constexpr std::size_t kBlockSize = 32;
 /// Where more than one child in this many is near, they are taken in order rather than sorted.
@@ -26,77 +28,63 @@ constexpr std::size_t kMostNear = 8;
 
 }  // namespace
 
-/// Groups of a node's children, each with the touch reach of all in it, so that a query passes
-/// over a whole group at once. A group's reach is measured anew once something in it changed.
-struct Node::TouchBlocks {
+/// A node's many children, in blocks of `kBlockSize` with the touch reach of all in each, so that
+/// a query passes over a whole block at once and a change is measured again within its block;
+/// and the few of them to put in order.
+struct Node::Crowd {
     struct Block {
         TouchReach reach;
-        std::vector<Node*> members;
         /// How many members hold nothing that a search by area could find.
         std::uint32_t bare = 0;
         bool loose = false;
     };
 
     void enter(Node& child) {
-        if (blocks.empty() || blocks.back().members.size() >= kBlockSize) {
+        child._crowdSlot = static_cast<std::uint32_t>(members.size());
+        members.push_back(&child);
+        if (child._crowdSlot % kBlockSize == 0) {
             blocks.emplace_back();
         }
-        Block& block = blocks.back();
-        child._touchBlock = static_cast<std::uint32_t>(blocks.size() - 1);
-        child._touchSlot = static_cast<std::uint32_t>(block.members.size());
-        block.members.push_back(&child);
-        block.reach.add(child._touchOuter);
-        block.bare += child._touchOuter.isBare() ? 1 : 0;
+        loosen(child._crowdSlot / kBlockSize);
     }
 
+    /// The last child takes the place of the one that leaves.
     void leave(Node& child) {
-        const std::uint32_t index = std::exchange(child._touchBlock, kUnlisted);
-        Block& block = blocks[index];
-        Node* last = block.members.back();
-        block.members[child._touchSlot] = last;
-        last->_touchSlot = child._touchSlot;
-        block.members.pop_back();
-        loosen(index);
-        if (block.members.empty()) {
-            // The last block takes the empty one's place, so that none stays empty.
-            if (index + 1 != blocks.size()) {
-                block = std::move(blocks.back());
-                for (Node* member : block.members) {
-                    member->_touchBlock = index;
-                }
-            }
+        const std::uint32_t slot = child._crowdSlot;
+        Node* last = members.back();
+        members[slot] = last;
+        last->_crowdSlot = slot;
+        child._crowdSlot = kUnlisted;
+        members.pop_back();
+        loosen(slot / kBlockSize);
+        if (members.size() % kBlockSize == 0) {
             blocks.pop_back();
+        } else {
+            loosen(static_cast<std::uint32_t>(members.size() / kBlockSize));
         }
     }
 
-    void loosen(std::uint32_t index) {
-        if (!std::exchange(blocks[index].loose, true)) {
-            loosened.push_back(index);
+    void loosen(std::uint32_t block) {
+        if (block < blocks.size() && !std::exchange(blocks[block].loose, true)) {
+            loosened.push_back(block);
         }
     }
 
-    /// Measures the loosened blocks anew, and adds them to `reach`.
-    void tighten(TouchReach& reach) {
-        for (const std::uint32_t index : loosened) {
-            if (index >= blocks.size() || !blocks[index].loose) {
-                continue;
-            }
-            Block& block = blocks[index];
-            block.loose = false;
-            block.reach = {};
-            block.bare = 0;
-            for (const Node* member : block.members) {
-                block.reach.add(member->_touchOuter);
-                block.bare += member->_touchOuter.isBare() ? 1 : 0;
-            }
-            reach.add(block.reach);
-        }
-        loosened.clear();
+    std::span<Node* const> membersOf(std::size_t block) const {
+        const std::size_t first = block * kBlockSize;
+        return std::span(members).subspan(first, std::min(kBlockSize, members.size() - first));
     }
 
+    /// The few children that came or changed their depth since the children were last put in
+    /// order; empty when more did, or none.
+    std::vector<Node*> moved;
+    std::vector<Node*> members;
     std::vector<Block> blocks;
     /// Blocks to measure anew; some may have gone or been measured since.
     std::vector<std::uint32_t> loosened;
+    /// `touchReach`, which only grows: thousands of children are not measured again for one that
+    /// moved.
+    TouchReach reach;
 };
 
 void Node::TouchReach::add(const Rect& more) {
@@ -154,6 +142,14 @@ Node& Node::to(Node& parent) {
     _parent = &parent;
     _arrival = Stage::current().nextNumber();
     parent._children.push_back(this);
+    if (parent._crowd) {
+        parent._crowd->enter(*this);
+    } else if (parent._children.size() > kFewChildren) {
+        parent._crowd = std::make_unique<Crowd>();
+        for (Node* child : parent._children) {
+            parent._crowd->enter(*child);
+        }
+    }
     parent.noteMoved(*this);
     forgetExtent();
     return *this;
@@ -176,18 +172,13 @@ Node& Node::changeParent(Node& parent, double z) {
 
 void Node::detach() {
     if (_parent) {
-        if (_touchListedAt != kUnlisted) {
-            std::vector<Node*>& listed = _parent->_touchChanged;
-            listed[_touchListedAt] = listed.back();
-            listed.back()->_touchListedAt = _touchListedAt;
-            listed.pop_back();
-            _touchListedAt = kUnlisted;
-        }
-        if (_touchBlock != kUnlisted) {
-            _parent->_touchBlocks->leave(*this);
+        // The reach is measured again in the next parent.
+        _reachStale = false;
+        if (_crowdSlot != kUnlisted) {
+            _parent->_crowd->leave(*this);
         }
         _parent->forgetExtent();
-        // Sought from the last child, drawn in front, where what a finger takes from a heap of
+        // Sought from the last child, drawn in front, where what a touch takes from among
         // thousands lies.
         std::vector<Node*>& siblings = _parent->_children;
         if (const auto at = std::find(siblings.rbegin(), siblings.rend(), this);
@@ -220,8 +211,7 @@ void Node::markRemoved() {
     _life->alive = false;
     _parent = nullptr;
     _children.clear();
-    _touchChanged.clear();
-    _touchBlocks.reset();
+    _crowd.reset();
     Stage::current().noteRemoval(_slot);
 }
 
@@ -244,16 +234,25 @@ bool Node::isBehind(const Node* a, const Node* b) {
 }
 
 void Node::noteMoved(Node& child) {
-    if (!std::exchange(_orderChanged, true)) {
-        _moved.clear();
-        _moved.push_back(&child);
-    } else if (!_moved.empty() && std::ranges::find(_moved, &child) == _moved.end()) {
-        if (_moved.size() < kMostSlid) {
-            _moved.push_back(&child);
+    const bool first = !std::exchange(_orderChanged, true);
+    if (!_crowd) {
+        return;
+    }
+    std::vector<Node*>& moved = _crowd->moved;
+    if (first) {
+        moved.clear();
+        moved.push_back(&child);
+    } else if (!moved.empty() && std::ranges::find(moved, &child) == moved.end()) {
+        if (moved.size() < kMostSlid) {
+            moved.push_back(&child);
         } else {
-            _moved.clear();
+            moved.clear();
         }
     }
+}
+
+void Node::loosen(const Node& child) {
+    _crowd->loosen(child._crowdSlot / kBlockSize);
 }
 
 const std::vector<Node*>& Node::children() const {
@@ -261,31 +260,34 @@ const std::vector<Node*>& Node::children() const {
         return _children;
     }
     const auto behind = &Node::isBehind;
-    // Where a few children came or moved, as cubes dropped into a full tray, only they are put in
-    // place: the others are in order, and are compared with them only as a search among them goes.
-    // What came is found at the end. One that has left since is not found, and then all are sorted.
-    // The list keeps its room, so that a steady frame does not allocate.
-    std::size_t taken = 0;
-    for (; taken < _moved.size(); ++taken) {
-        const auto at = std::find(_children.rbegin(), _children.rend(), _moved[taken]);
-        if (at == _children.rend()) {
-            break;
+    // Where a few of many children came or moved, only they are put in place: the others are in
+    // order, and are compared with them only as a search among them goes. What came is found at
+    // the end. One that has left since is not found, and then all are sorted. The list keeps its
+    // room, so that a steady frame does not allocate.
+    if (_crowd) {
+        std::vector<Node*>& moved = _crowd->moved;
+        std::size_t taken = 0;
+        for (; taken < moved.size(); ++taken) {
+            const auto at = std::find(_children.rbegin(), _children.rend(), moved[taken]);
+            if (at == _children.rend()) {
+                break;
+            }
+            _children.erase(std::next(at).base());
         }
-        _children.erase(std::next(at).base());
-    }
-    const bool placed = !_moved.empty() && taken == _moved.size();
-    const auto first = _moved.begin();
-    if (placed) {
-        for (Node* child : _moved) {
-            _children.insert(std::upper_bound(_children.begin(), _children.end(), child, behind),
-                             child);
+        const bool placed = !moved.empty() && taken == moved.size();
+        if (placed) {
+            for (Node* child : moved) {
+                _children.insert(
+                    std::upper_bound(_children.begin(), _children.end(), child, behind), child);
+            }
+        } else {
+            _children.insert(_children.end(), moved.begin(),
+                             moved.begin() + static_cast<std::ptrdiff_t>(taken));
         }
-    } else {
-        _children.insert(_children.end(), first, first + static_cast<std::ptrdiff_t>(taken));
-    }
-    _moved.clear();
-    if (placed) {
-        return _children;
+        moved.clear();
+        if (placed) {
+            return _children;
+        }
     }
     // Mostly a few are out of place, so each is slid into the sorted ones before it. Where many
     // are, as when a holder of thousands is built, sliding would cost the square of them.
@@ -529,71 +531,75 @@ Node& Node::unbindTouch() {
 }
 
 void Node::settleTouches() {
-    if (!_touchStale && _touchChanged.empty()) {
+    // A child whose reach is stale is settled first, and has all its ancestors' reach stale: the
+    // tree does not change meanwhile.
+    const auto settle = [](Node& child) {
+        if (std::exchange(child._reachStale, false)) {
+            child.settleTouches();
+            child._touchReach = child.touchReachInParent();
+        }
+    };
+    if (!_crowd) {
+        for (Node* child : _children) {
+            settle(*child);
+        }
         return;
     }
-    _touchStale = false;
+    Crowd& crowd = *_crowd;
+    for (const std::uint32_t index : crowd.loosened) {
+        if (index >= crowd.blocks.size() || !crowd.blocks[index].loose) {
+            continue;
+        }
+        Crowd::Block& block = crowd.blocks[index];
+        block.loose = false;
+        block.reach = {};
+        block.bare = 0;
+        for (Node* member : crowd.membersOf(index)) {
+            settle(*member);
+            block.reach.add(member->_touchReach);
+            block.bare += member->_touchReach.isBare() ? 1 : 0;
+        }
+        crowd.reach.add(block.reach);
+    }
+    crowd.loosened.clear();
+    crowd.reach.add(ownTouchReach());
+}
+
+Node::TouchReach Node::ownTouchReach() const {
     TouchReach own;
     if (_touchBound || isSoughtByArea()) {
         own.add(Affine{}.bounds({0, 0, cw(), ch()}));
         own.everywhere = hitsAnywhere();
         own.marks = isSoughtByArea() ? areaMarks() : 0;
     }
-    if (!_touchBlocks && _children.size() > kFewChildren) {
-        _touchBlocks = std::make_unique<TouchBlocks>();
-        for (Node* child : _children) {
-            _touchBlocks->enter(*child);
-        }
-        for (const TouchBlocks::Block& block : _touchBlocks->blocks) {
-            _touchInner.add(block.reach);
-        }
+    return own;
+}
+
+Node::TouchReach Node::touchReach() const {
+    if (_crowd) {
+        return _crowd->reach;
     }
-    // Children first, so that the list holds the invariant that a listed node's ancestors are
-    // listed in theirs: nothing changes the tree meanwhile, but it stays true at every moment.
-    for (Node* child : _touchChanged) {
-        child->settleTouches();
-        child->_touchOuter = child->touchReachInParent();
-        child->_touchListedAt = kUnlisted;
-        if (!_touchBlocks) {
-            continue;
-        }
-        if (child->_touchBlock == kUnlisted) {
-            _touchBlocks->enter(*child);
-            _touchInner.add(child->_touchOuter);
-        } else {
-            _touchBlocks->loosen(child->_touchBlock);
-        }
-    }
-    _touchChanged.clear();
-    if (_touchBlocks) {
-        // Thousands of children are not measured again for one that moved: the node's reach only
-        // grows, and each block's is measured anew.
-        _touchBlocks->tighten(_touchInner);
-        _touchInner.add(own);
-        return;
-    }
+    TouchReach reach = ownTouchReach();
     for (const Node* child : _children) {
-        own.add(child->_touchOuter);
+        reach.add(child->_touchReach);
     }
-    _touchInner = own;
+    return reach;
 }
 
 Node::TouchReach Node::touchReachInParent() const {
+    const TouchReach inner = touchReach();
     TouchReach reach;
-    if (!_touchInner.any && !_touchInner.everywhere) {
+    if (!inner.any && !inner.everywhere) {
         return reach;
     }
     const Affine shape = toParent();
-    const double determinant = shape.a * shape.d - shape.b * shape.c;
+    reach.marks = inner.marks;
     // A collapsed transform hit-tests through an inverse that only undoes its shift.
-    if (_touchInner.everywhere || !std::isfinite(determinant) || !std::isfinite(shape.tx) ||
-        !std::isfinite(shape.ty) || std::abs(determinant) < Affine::kFlatDeterminant) {
+    if (inner.everywhere || !shape.invertible()) {
         reach.everywhere = true;
-        reach.marks = _touchInner.marks;
         return reach;
     }
-    reach.add(shape.bounds(_touchInner.box));
-    reach.marks = _touchInner.marks;
+    reach.add(shape.bounds(inner.box));
     return reach;
 }
 
@@ -618,31 +624,35 @@ bool Node::visitChildrenTouchableIn(const std::optional<Rect>& area,
     const auto inOrder = [&] {
         const std::vector<Node*>& all = children();
         for (auto child = all.rbegin(); child != all.rend(); ++child) {
-            if (wanted((*child)->_touchOuter) && !visit(*child)) {
+            if (wanted((*child)->_touchReach) && !visit(*child)) {
                 return false;
             }
         }
         return true;
     };
-    if ((!area && marks == 0) || !_touchBlocks) {
+    if ((!area && marks == 0) || !_crowd) {
         return inOrder();
     }
+    const Crowd& crowd = *_crowd;
     std::size_t inNearBlocks = 0;
-    for (const TouchBlocks::Block& block : _touchBlocks->blocks) {
-        const bool near = block.reach.meets(area, marks) || (alsoBare && block.bare > 0);
-        inNearBlocks += near ? block.members.size() : 0;
+    const auto blockWanted = [&](const Crowd::Block& block) {
+        return block.reach.meets(area, marks) || (alsoBare && block.bare > 0);
+    };
+    for (std::size_t block = 0; block < crowd.blocks.size(); ++block) {
+        inNearBlocks += blockWanted(crowd.blocks[block]) ? crowd.membersOf(block).size() : 0;
     }
     if (inNearBlocks * kMostNear > _children.size()) {
-        // Many may be near, as where a finger rests on a heap: the children are in order already.
+        // Many may be near, as where the area holds much of them: the children are in order
+        // already.
         return inOrder();
     }
     std::vector<Node*> found;
-    for (const TouchBlocks::Block& block : _touchBlocks->blocks) {
-        if (!block.reach.meets(area, marks) && !(alsoBare && block.bare > 0)) {
+    for (std::size_t block = 0; block < crowd.blocks.size(); ++block) {
+        if (!blockWanted(crowd.blocks[block])) {
             continue;
         }
-        for (Node* member : block.members) {
-            if (wanted(member->_touchOuter)) {
+        for (Node* member : crowd.membersOf(block)) {
+            if (wanted(member->_touchReach)) {
                 found.push_back(member);
             }
         }
@@ -671,11 +681,9 @@ bool Node::visitChildrenTouchableIn(const std::optional<Rect>& area,
     const std::vector<Node*>& all = children();
     list.willRead(all.data(), std::span(all).size_bytes());
     const bool culls = list.culls();
-    // From the screen back to this node's space, for the children's extents; none when flat, as
-    // the inverse then is no inverse.
-    const double determinant = toScreen.a * toScreen.d - toScreen.b * toScreen.c;
-    const bool keepsExtents = culls && passedOn > 0 && std::isfinite(determinant) &&
-                              std::abs(determinant) >= Affine::kFlatDeterminant;
+    // From the screen back to this node's space, for the children's extents; none where the
+    // inverse is no inverse.
+    const bool keepsExtents = culls && passedOn > 0 && toScreen.invertible();
     std::optional<Affine> fromScreen;
     const auto visitChild = [&](std::size_t i) {
         // The next sibling is fetched while this one is visited: the walk waits on memory.

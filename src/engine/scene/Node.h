@@ -27,12 +27,12 @@ struct NodeKind {
     static constexpr std::uint16_t bit = 0;
 };
 
-/// One finger's event, in screen points.
+/// One event of a touch, in screen points.
 struct Touch {
     Point point;
-    Point start;  ///< Where the finger came down.
-    Point delta;  ///< How far it has moved since its last event.
-    int finger = 0;
+    Point start;     ///< Where the touch began.
+    Point delta;     ///< How far it has moved since its last event.
+    int finger = 0;  ///< Which of the touches at once this is.
 };
 
 /// A thing in the scene: a transform, children in drawing order, and the actions that run on it.
@@ -212,7 +212,7 @@ public:
     Node& bindTouch();
     Node& unbindTouch();
     bool isTouchBound() const { return _touchBound; }
-    /// Whether a finger on this screen point is on the node. It answers true only on the content,
+    /// Whether a touch at this screen point is on the node. It answers true only on the content,
     /// or as far beyond it as the touch query that asks allows, unless `hitsAnywhere` says so.
     virtual bool hitTest(Point world) const { return isTouchInside(world); }
     /// For a node whose hit test, or whatever a search by area asks of it, may answer true far from
@@ -237,14 +237,14 @@ public:
     void childrenTouchableIn(const std::optional<Rect>& area, std::vector<Node*>& found,
                              std::uint8_t marks = 0, bool alsoBare = false);
     /// The same children, handed to `visit` in turn while it answers true; answers whether it
-    /// always did. Where many are near, it reads no further than it hands.
+    /// always did. Where many are near the area, it reads no further than it hands.
     bool visitChildrenTouchableIn(const std::optional<Rect>& area,
                                   const std::function<bool(Node*)>& visit, std::uint8_t marks = 0,
                                   bool alsoBare = false);
     /// Brings what touch queries know of this node, and of all below it that changed, up to date;
     /// a query does it itself, but after building thousands of nodes it costs as much as that.
     void settleTouches();
-    /// Answering true claims the finger: its moves and its end come here.
+    /// Answering true claims the touch: its moves and its end come here.
     virtual bool onTouchBegan(const Touch&) { return false; }
     virtual void onTouchMoved(const Touch&) {}
     virtual void onTouchEnded(const Touch&) {}
@@ -272,23 +272,20 @@ protected:
     void forgetExtent() {
         _extentKnown = false;
         _forgottenAfter = _extentsMeasured;
-        _touchStale = true;
         // An ancestor forgotten since the last measuring had all its own ancestors forgotten then,
-        // and a node listed as changed in its parent has all its ancestors listed in theirs.
+        // and a node whose touch reach is stale has the reach of all its ancestors stale too.
         Node* child = this;
         for (Node* node = _parent; node; child = node, node = node->_parent) {
             const bool forgotten = node->_forgottenAfter == _extentsMeasured;
-            const bool listed = child->_touchListedAt != kUnlisted;
-            if (forgotten && listed) {
+            if (forgotten && child->_reachStale) {
                 break;
             }
             if (!forgotten) {
                 node->_extentKnown = false;
                 node->_forgottenAfter = _extentsMeasured;
             }
-            if (!listed) {
-                child->_touchListedAt = static_cast<std::uint32_t>(node->_touchChanged.size());
-                node->_touchChanged.push_back(child);
+            if (!std::exchange(child->_reachStale, true) && node->_crowd) {
+                node->loosen(*child);
             }
         }
     }
@@ -318,14 +315,20 @@ private:
             return (wanted == 0 || (marks & wanted) != 0) && (!area || meets(*area));
         }
     };
-    struct TouchBlocks;
+    struct Crowd;
     static constexpr std::uint32_t kUnlisted = UINT32_MAX;
 
     /// The child came or changed its depth: the children are to be put in order again.
     void noteMoved(Node& child);
+    /// Of a node of many children: the block that holds the child is to be measured again.
+    void loosen(const Node& child);
     void detach();
     void markRemoved();
     Rect cascadeBox(const Affine& transform) const;
+    /// In the node's own space: its content if it is touch-bound or sought, and the touch reach of
+    /// its children, which have settled.
+    TouchReach touchReach() const;
+    TouchReach ownTouchReach() const;
     TouchReach touchReachInParent() const;
 
     // What every step and every frame reads comes first, so that it shares cache lines.
@@ -344,9 +347,9 @@ private:
     bool _extentKnown = false;
     mutable bool _shapeChanged = true;
     mutable bool _orderChanged = false;
-    /// The few children that came or changed their depth since the children were last put in
-    /// order; empty when more did, or none.
-    mutable std::vector<Node*> _moved;
+    /// Whether `_touchReach` is to be measured again, as the node or something below it changed
+    /// since the parent last settled.
+    bool _reachStale = false;
     std::uint16_t _kinds = 0;
     mutable Affine _shape;  ///< `toParent` without the position.
     double _depth = 0;
@@ -364,24 +367,15 @@ private:
     std::uint64_t _id;
     Life* _life;
     /// Where the stage keeps it; none for a node of its own.
-    std::size_t _slot = SIZE_MAX;
+    std::uint32_t _slot = kUnlisted;
+    /// Where a parent of many children keeps this one; none under any other.
+    std::uint32_t _crowdSlot = kUnlisted;
     std::vector<struct Run*> _runs;
     struct Update* _update = nullptr;
-    /// In the node's own space: around its content if it is touch-bound, and the touch reach of
-    /// its children. It only grows where the node has so many children that they are kept in
-    /// blocks; otherwise it is measured anew whenever something below it changes.
-    TouchReach _touchInner;
-    /// `_touchInner` in the parent's space, as it was when the parent last settled.
-    TouchReach _touchOuter;
-    /// The children that changed since this node last settled; each knows where it is listed.
-    std::vector<Node*> _touchChanged;
-    std::uint32_t _touchListedAt = kUnlisted;
-    /// Whether the node itself changed since it last settled.
-    bool _touchStale = true;
-    /// For a node of many children: groups of them, each with the touch reach of all in it.
-    std::unique_ptr<TouchBlocks> _touchBlocks;
-    std::uint32_t _touchBlock = kUnlisted;
-    std::uint32_t _touchSlot = 0;
+    /// `touchReach` in the parent's space, as it was when the parent last settled.
+    TouchReach _touchReach;
+    /// What only a node of many children keeps; made as it gets them.
+    std::unique_ptr<Crowd> _crowd;
 };
 
 /// Hands a new node to the stage, which keeps it until it has a parent.

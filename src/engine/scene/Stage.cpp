@@ -43,7 +43,7 @@ void Stage::step() {
 }
 
 void Stage::adopt(std::unique_ptr<Node> node) {
-    node->_slot = _nodes.size();
+    node->_slot = static_cast<std::uint32_t>(_nodes.size());
     _nodes.push_back(std::move(node));
 }
 
@@ -77,7 +77,7 @@ void Stage::compact() {
             settled = kept;
         }
         if (_nodes[slot]) {
-            _nodes[slot]->_slot = kept;
+            _nodes[slot]->_slot = static_cast<std::uint32_t>(kept);
             _nodes[kept++] = std::move(_nodes[slot]);
         }
     }

@@ -55,7 +55,7 @@ Rect moved(const Rect& box, Point by) {
 /// has collapsed reaches everywhere, as its inverse only undoes its shift.
 Rect reachOf(const Sprite& sprite, const Affine& toWorld, Point toLanding) {
     constexpr double kMargin = 1;
-    if (std::abs(toWorld.a * toWorld.d - toWorld.b * toWorld.c) < Affine::kFlatDeterminant) {
+    if (!toWorld.invertible()) {
         constexpr double kEverywhere = 1e300;
         return {-kEverywhere, -kEverywhere, 2 * kEverywhere, 2 * kEverywhere};
     }
@@ -256,8 +256,7 @@ constexpr double kPastTheBox = Movable::kFingerSize;
 /// The box in a node's own space around a box in the world, with the margin, to search its children
 /// in; none, and so all of them, where the node's transform has collapsed.
 std::optional<Rect> areaIn(const Affine& toWorld, const Rect& world) {
-    const double determinant = toWorld.a * toWorld.d - toWorld.b * toWorld.c;
-    if (!std::isfinite(determinant) || std::abs(determinant) < Affine::kFlatDeterminant) {
+    if (!toWorld.invertible()) {
         return {};
     }
     const Rect wider{world.x - kPastTheBox, world.y - kPastTheBox, world.width + 2 * kPastTheBox,

@@ -29,13 +29,9 @@ std::optional<Rect> searchIn(const Affine& toWorld, const Rect& world) {
     const Rect wider{world.x - kRounding, world.y - Item::kMostReachAbove - kRounding,
                      world.width + 2 * kRounding,
                      world.height + Item::kMostReachAbove + 2 * kRounding};
-    const double determinant = toWorld.a * toWorld.d - toWorld.b * toWorld.c;
     const bool finite = std::isfinite(wider.x) && std::isfinite(wider.y) &&
-                        std::isfinite(wider.width) && std::isfinite(wider.height) &&
-                        std::isfinite(determinant) && std::isfinite(toWorld.tx) &&
-                        std::isfinite(toWorld.ty);
-    if (!finite || toWorld.b != 0 || toWorld.c != 0 ||
-        std::abs(determinant) < Affine::kFlatDeterminant) {
+                        std::isfinite(wider.width) && std::isfinite(wider.height);
+    if (!finite || toWorld.b != 0 || toWorld.c != 0 || !toWorld.invertible()) {
         return {};
     }
     return toWorld.inverse().bounds(wider);

@@ -1,7 +1,6 @@
 #include "host/world/TouchRouter.h"
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 #include <optional>
 
@@ -21,9 +20,7 @@ constexpr double kReach = Movable::kFingerSize / 2 + 1;
 /// The screen square of `kReach` around the point in the space that `toWorld` leaves; none where
 /// it cannot be told, so that nothing there is passed over.
 std::optional<Rect> reachIn(const Affine& toWorld, Point point) {
-    const double determinant = toWorld.a * toWorld.d - toWorld.b * toWorld.c;
-    if (!std::isfinite(determinant) || !std::isfinite(toWorld.tx) || !std::isfinite(toWorld.ty) ||
-        std::abs(determinant) < Affine::kFlatDeterminant) {
+    if (!toWorld.invertible()) {
         return {};
     }
     return toWorld.inverse().bounds({point.x - kReach, point.y - kReach, 2 * kReach, 2 * kReach});

@@ -5,6 +5,7 @@
 #include "engine/files/Files.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/ColorBox.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/Stage.h"
 #include "support/ProcessorTime.h"
 
@@ -151,10 +152,31 @@ std::vector<Node*> childrenThatMustBeGiven(Node& holder, const Rect& area, std::
     return needed;
 }
 
+/// Which children of `holder` have no touch-bound or sought node at or below them: those a query
+/// that also asks for the bare ones must give wherever they lie.
+std::vector<Node*> bareChildren(Node& holder) {
+    std::vector<Node*> bare;
+    for (Node* child : holder.children()) {
+        bool holds = false;
+        std::vector<Node*> below{child};
+        while (!below.empty() && !holds) {
+            Node* node = below.back();
+            below.pop_back();
+            holds = node->isTouchBound() || node->isSoughtByArea();
+            below.insert(below.end(), node->children().begin(), node->children().end());
+        }
+        if (!holds) {
+            bare.push_back(child);
+        }
+    }
+    return bare;
+}
+
 // Play moves, turns, scales, re-parents, binds, marks and removes nodes between queries: a query
 // never passes over a child that has something touch-bound or sought in the area, nor one for marks
-// a child with a sought node that carries them there, and gives the children front to back, both
-// for a few children and for a holder of hundreds, as a tray is.
+// a child with a sought node that carries them there, nor, asked for them too, a child that holds
+// none, and gives the children front to back, both for a few children and for a holder of
+// hundreds.
 TEST(Node, ATouchQueryPassesOverOnlyChildrenWithNothingTouchableInTheArea) {
     Files files{Files::executableFolder()};
     Stage stage{files};
@@ -231,9 +253,10 @@ TEST(Node, ATouchQueryPassesOverOnlyChildrenWithNothingTouchableInTheArea) {
         for (int query = 0; query < 8; ++query) {
             const Rect area{uniform(-300, 500), uniform(-300, 300), uniform(0, 80), uniform(0, 80)};
             for (Node* holder : {&stage.root(), &tray, &someNode()}) {
-                for (const std::uint8_t marks : {0, 1}) {
+                for (const auto& [marks, alsoBare] :
+                     {std::pair<std::uint8_t, bool>{0, false}, {1, false}, {0, true}, {1, true}}) {
                     std::vector<Node*> given;
-                    holder->childrenTouchableIn(area, given, marks);
+                    holder->childrenTouchableIn(area, given, marks, alsoBare);
                     std::vector<Node*> frontToBack = holder->children();
                     std::ranges::reverse(frontToBack);
                     std::vector<Node*> inOrder;
@@ -244,6 +267,10 @@ TEST(Node, ATouchQueryPassesOverOnlyChildrenWithNothingTouchableInTheArea) {
                     for (Node* needed : childrenThatMustBeGiven(*holder, area, marks)) {
                         ASSERT_THAT(given, ::testing::Contains(needed))
                             << "round " << round << ", marks " << int{marks};
+                    }
+                    for (Node* bare : alsoBare ? bareChildren(*holder) : std::vector<Node*>{}) {
+                        ASSERT_THAT(given, ::testing::Contains(bare))
+                            << "round " << round << ", marks " << int{marks} << ", bare";
                     }
                 }
             }
@@ -262,6 +289,11 @@ TEST(Node, ATouchQueryPassesOverOnlyChildrenWithNothingTouchableInTheArea) {
     tray.childrenTouchableIn({}, marked, 1);
     EXPECT_GT(marked.size(), 0U);
     EXPECT_LT(marked.size(), all.size());
+    // Far from all, only the bare children come, and there are some, as there should be for a test.
+    std::vector<Node*> bare;
+    tray.childrenTouchableIn(Rect{1e5, 1e5, 10, 10}, bare, 0, true);
+    EXPECT_THAT(bare, ::testing::UnorderedElementsAreArray(bareChildren(tray)));
+    EXPECT_GT(bare.size(), 0U);
 }
 
 // A few children that come or change their depth among many are put in their places alone, as
@@ -354,6 +386,14 @@ TEST(Node, AnswersAsItsOwnClassAndItsBasesAsACastWould) {
         }
     }
     EXPECT_TRUE(spriteAtTheEnd);
+}
+
+// A frame reads every node it walks, and most nodes have few children or none: what only a parent
+// of many keeps is made apart, as it gets them, so that a new field every node pays for is chosen
+// on purpose. Here a node takes 360 bytes, and a sprite 400.
+TEST(Node, EveryNodePaysOnlyForWhatEveryNodeUses) {
+    EXPECT_LE(sizeof(Node), 360U);
+    EXPECT_LE(sizeof(Sprite), 400U);
 }
 
 }  // namespace
