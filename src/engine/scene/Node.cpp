@@ -181,6 +181,9 @@ void Node::detach() {
         if (_touchBlock != kUnlisted) {
             _parent->_touchBlocks->leave(*this);
         }
+        if (_parent->_hearsChildren) {
+            _parent->childChanged(*this);
+        }
         _parent->forgetExtent();
         // Sought from the last child, drawn in front, where what a finger takes from a heap of
         // thousands lies.
@@ -239,6 +242,9 @@ bool Node::isBehind(const Node* a, const Node* b) {
 }
 
 void Node::noteMoved(Node& child) {
+    if (_hearsChildren) {
+        childChanged(child);
+    }
     if (!std::exchange(_orderChanged, true)) {
         _moved.clear();
         _moved.push_back(&child);
@@ -256,7 +262,7 @@ const std::vector<Node*>& Node::children() const {
         return _children;
     }
     const auto behind = &Node::isBehind;
-    // Where a few children came or moved, as cubes dropped into a full tray, only they are put in
+    // Where a few children came or moved, as a few dropped among thousands, only they are put in
     // place: the others are in order, and are compared with them only as a search among them goes.
     // What came is found at the end. One that has left since is not found, and then all are sorted.
     // The list keeps its room, so that a steady frame does not allocate.
@@ -658,7 +664,7 @@ bool Node::visitChildrenTouchableIn(const std::optional<Rect>& area,
         }
         return;
     }
-    const std::vector<Node*>& all = children();
+    const std::vector<Node*>& all = drawnChildren(toScreen, passedOn);
     list.willRead(all.data(), std::span(all).size_bytes());
     const bool culls = list.culls();
     // From the screen back to this node's space, for the children's extents; none when flat, as

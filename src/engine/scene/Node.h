@@ -83,6 +83,9 @@ public:
     bool hasChildren() const { return !_children.empty(); }
     /// This node and all below it, parents first.
     std::vector<Node*> subtree();
+    /// Whether `a` is drawn before `b` among the children of one parent: by depth, then by when
+    /// each came to it.
+    static bool isBehind(const Node* a, const Node* b);
     /// The node as another class or interface, or null.
     template <class T>
     T* as() {
@@ -260,11 +263,25 @@ protected:
     virtual void draw(DrawList&, const Affine& /*toScreen*/, double /*alpha*/) {}
     /// For a kind whose `visit` may show something even at opacity 0.
     void drawWhenClear(bool draws);
+    /// The children that `visit` draws, back to front, where this node is drawn by `toScreen` and
+    /// passes `alpha` on to them: all of them, unless a kind knows of some that change no pixel.
+    virtual const std::vector<Node*>& drawnChildren(const Affine& /*toScreen*/, double /*alpha*/) {
+        return children();
+    }
+    /// From now on `childChanged` is called for each child that comes, goes, moves, changes its
+    /// depth or comes to draw elsewhere, or more or less, by the setters here or `forgetExtent`.
+    void hearChildren() { _hearsChildren = true; }
+    /// Called as the change is made: the child may be on its way to another parent, or freed after
+    /// the step. It must not change the tree.
+    virtual void childChanged(Node& /*child*/) {}
     /// A kind calls this whenever it comes to draw elsewhere, or more or less, than before, by
     /// anything but the setters here, which call it themselves. A frame passes over a node whose
     /// whole drawing lay off the screen and that has not been changed since.
     /// It also tells the parent that what can be touched below it may have changed.
     void forgetExtent() {
+        if (_parent && _parent->_hearsChildren) {
+            _parent->childChanged(*this);
+        }
         _extentKnown = false;
         _forgottenAfter = _extentsMeasured;
         _touchStale = true;
@@ -314,7 +331,6 @@ private:
     struct TouchBlocks;
     static constexpr std::uint32_t kUnlisted = UINT32_MAX;
 
-    static bool isBehind(const Node* a, const Node* b);
     /// The child came or changed its depth: the children are to be put in order again.
     void noteMoved(Node& child);
     void detach();
@@ -338,6 +354,7 @@ private:
     bool _extentKnown = false;
     mutable bool _shapeChanged = true;
     mutable bool _orderChanged = false;
+    bool _hearsChildren = false;
     /// The few children that came or changed their depth since the children were last put in
     /// order; empty when more did, or none.
     mutable std::vector<Node*> _moved;
