@@ -177,6 +177,9 @@ void Node::detach() {
         if (_crowdSlot != kUnlisted) {
             _parent->_crowd->leave(*this);
         }
+        if (_parent->_hearsChildren) {
+            _parent->childChanged(*this);
+        }
         _parent->forgetExtent();
         // Sought from the last child, drawn in front, where what a touch takes from among
         // thousands lies.
@@ -234,6 +237,9 @@ bool Node::isBehind(const Node* a, const Node* b) {
 }
 
 void Node::noteMoved(Node& child) {
+    if (_hearsChildren) {
+        childChanged(child);
+    }
     const bool first = !std::exchange(_orderChanged, true);
     if (!_crowd) {
         return;
@@ -379,14 +385,16 @@ Node& Node::color(Color tint) {
 }
 
 Node& Node::flipX(bool mirrored) {
-    if (std::exchange(_mirroredX, mirrored) != mirrored) {
+    if (_mirroredX != mirrored) {
+        _mirroredX = mirrored;
         forgetExtent();
     }
     return *this;
 }
 
 Node& Node::flipY(bool mirrored) {
-    if (std::exchange(_mirroredY, mirrored) != mirrored) {
+    if (_mirroredY != mirrored) {
+        _mirroredY = mirrored;
         forgetExtent();
     }
     return *this;
@@ -678,7 +686,7 @@ bool Node::visitChildrenTouchableIn(const std::optional<Rect>& area,
         }
         return;
     }
-    const std::vector<Node*>& all = children();
+    const std::vector<Node*>& all = drawnChildren(toScreen, passedOn);
     list.willRead(all.data(), std::span(all).size_bytes());
     const bool culls = list.culls();
     // From the screen back to this node's space, for the children's extents; none where the

@@ -79,7 +79,8 @@ public:
     }
     /// The list itself, for walks that change nothing.
     const std::vector<Node*>& children() const;
-    /// Whether, of two children of one parent, `a` is drawn before `b`, and so behind it.
+    /// Whether, of two children of one parent, `a` is drawn before `b`, and so behind it: by
+    /// depth, then by when each came to it.
     static bool isBehind(const Node* a, const Node* b);
     /// Without putting the children in order, which costs a look at each of thousands.
     bool hasChildren() const { return !_children.empty(); }
@@ -265,11 +266,25 @@ protected:
     virtual void draw(DrawList&, const Affine& /*toScreen*/, double /*alpha*/) {}
     /// For a kind whose `visit` may show something even at opacity 0.
     void drawWhenClear(bool draws);
+    /// The children that `visit` draws, back to front, where this node is drawn by `toScreen` and
+    /// passes `alpha` on to them: all of them, unless a kind knows of some that change no pixel.
+    virtual const std::vector<Node*>& drawnChildren(const Affine& /*toScreen*/, double /*alpha*/) {
+        return children();
+    }
+    /// From now on `childChanged` is called for each child that comes, goes, moves, changes its
+    /// depth or comes to draw elsewhere, or more or less, by the setters here or `forgetExtent`.
+    void hearChildren() { _hearsChildren = true; }
+    /// Called as the change is made: the child may be on its way to another parent, or freed after
+    /// the step. It must not change the tree.
+    virtual void childChanged(Node& /*child*/) {}
     /// A kind calls this whenever it comes to draw elsewhere, or more or less, than before, by
     /// anything but the setters here, which call it themselves. A frame passes over a node whose
     /// whole drawing lay off the screen and that has not been changed since.
     /// It also tells the parent that what can be touched below it may have changed.
     void forgetExtent() {
+        if (_parent && _parent->_hearsChildren) {
+            _parent->childChanged(*this);
+        }
         _extentKnown = false;
         _forgottenAfter = _extentsMeasured;
         // An ancestor forgotten since the last measuring had all its own ancestors forgotten then,
@@ -339,8 +354,11 @@ private:
     Color _tint;
     bool _shown = true;
     bool _passesOpacity = false;
-    bool _mirroredX = false;
-    bool _mirroredY = false;
+    // Three flags that no setter takes by reference share a byte, so that a node's flags and its
+    // kinds end where its transform's doubles begin.
+    bool _mirroredX : 1 = false;
+    bool _mirroredY : 1 = false;
+    bool _hearsChildren : 1 = false;
     bool _touchBound = false;
     bool _leaving = false;
     bool _drawsWhenClear = false;

@@ -388,6 +388,52 @@ TEST(Node, AnswersAsItsOwnClassAndItsBasesAsACastWould) {
     EXPECT_TRUE(spriteAtTheEnd);
 }
 
+/// A node that keeps each child it hears of.
+class Listener final : public Node {
+public:
+    Listener() { hearChildren(); }
+    std::vector<Node*> heard;
+
+protected:
+    void childChanged(Node& child) override { heard.push_back(&child); }
+};
+
+// A node that hears its children hears of one that comes, moves, changes its depth, draws
+// differently, leaves for another parent or is removed, both where it has a few children and where
+// it has so many that it keeps them apart.
+TEST(Node, AParentThatHearsItsChildrenHearsOfEachChange) {
+    for (const int others : {2, 200}) {
+        Files files{Files::executableFolder()};
+        Stage stage{files};
+        Listener& listener = make<Listener>();
+        listener.to(stage.root());
+        Node& elsewhere = make<Node>().to(stage.root());
+        for (int i = 0; i < others; ++i) {
+            make<Node>().to(listener, i % 5);
+        }
+        listener.settleTouches();
+        std::ignore = listener.children();
+        Node& child = make<Node>();
+        const std::vector<std::pair<std::string, std::function<void()>>> changes{
+            {"came", [&] { child.to(listener, 1); }},
+            {"moved", [&] { child.p(10, 20); }},
+            {"went deeper", [&] { child.z(7); }},
+            {"was made clear", [&] { child.opacity(0); }},
+            {"left", [&] { child.changeParent(elsewhere); }},
+            {"came back", [&] { child.changeParent(listener); }},
+            {"was removed", [&] { child.remove(); }},
+        };
+        for (const auto& [what, change] : changes) {
+            listener.heard.clear();
+            change();
+            EXPECT_THAT(listener.heard, ::testing::Contains(&child))
+                << what << ", among " << others;
+            listener.settleTouches();
+            std::ignore = listener.children();
+        }
+    }
+}
+
 // A frame reads every node it walks, and most nodes have few children or none: what only a parent
 // of many keeps is made apart, as it gets them, so that a new field every node pays for is chosen
 // on purpose. Here a node takes 360 bytes, and a sprite 400.

@@ -12,7 +12,12 @@
 namespace daytrip::liner {
 namespace {
 
-using Bar = ItemsTest<1>;
+class Bar : public ItemsTest<1> {
+protected:
+    /// Comes back to the liner's first floor with a tap's cubes and `more` in the tray, and looks
+    /// at the machine.
+    S_ice_machine& lookAtTrayOf(std::size_t more);
+};
 
 void execute(const ScratchFolder& folder, const std::string& sql) {
     sqlite3* database = nullptr;
@@ -52,6 +57,34 @@ Item& machineAmongMoreCubes(Driver& game, const ScratchFolder& saves, std::size_
     game.look(machine);
     game.wait(1);
     return machine;
+}
+
+S_ice_machine& Bar::lookAtTrayOf(std::size_t more) {
+    tapAndWait(item("S_ice_machine"), 1.5, Point{42, 90});
+    game.leave();
+    addCubes(saves, more);
+    game.restart();
+    game.enter("liner", {.nowIndex = 1});
+    auto& machine = static_cast<S_ice_machine&>(item("S_ice_machine"));
+    game.look(machine);
+    return machine;
+}
+
+/// The frame as it is when every cube of the tray is drawn: what an action holds is drawn whatever
+/// lies over it, and setting a cube's rotation again tells the machine that it changed.
+Bitmap everyCube(Driver& game, S_ice_machine& machine) {
+    const std::vector<Movable*> cubes = machine.heldItems();
+    for (Movable* cube : cubes) {
+        cube->runAction(delay(60));
+        cube->rotate(cube->rotate());
+    }
+    Bitmap all = game.frame();
+    EXPECT_EQ(machine.cubesLeftOut(), 0U);
+    for (Movable* cube : cubes) {
+        cube->stopAllActions();
+        cube->rotate(cube->rotate());
+    }
+    return all;
 }
 
 TEST_F(Bar, EachTapFillsWhatStandsUnderItAndStopsFiveSecondsAfterItsLastStart) {
@@ -335,24 +368,10 @@ TEST_F(Bar, AFrameDrawsTheTopOfAFullTrayWhateverLiesUnderIt) {
 // What the frame leaves out never shows: not as the tray lies, nor once the cubes over it are taken
 // one after the other, the door open or shut, by day or by night.
 TEST_F(Bar, CubesTakenFromAFullTrayShowWhatLayUnderThem) {
-    tapAndWait(item("S_ice_machine"), 1.5, Point{42, 90});
-    game.leave();
-    addCubes(saves, 3'000);
-    game.restart();
-    game.enter("liner", {.nowIndex = 1});
-    auto& machine = static_cast<S_ice_machine&>(item("S_ice_machine"));
-    game.look(machine);
+    S_ice_machine& machine = lookAtTrayOf(3'000);
     Host& host = game.host();
-    const Size window = host.options().window;
-    // Drawn larger, the machine draws every cube.
-    const auto everyCube = [&] {
-        host.resizeWindow({window.width * 2, window.height * 2});
-        Bitmap all = game.frame();
-        host.resizeWindow(window);
-        return all;
-    };
     const auto showsAll = [&](const std::string& when) {
-        const Bitmap all = everyCube();
+        const Bitmap all = everyCube(game, machine);
         const Bitmap drawn = game.frame();
         EXPECT_GT(machine.cubesLeftOut(), 0U) << when;
         EXPECT_TRUE(drawn == all) << when;
@@ -381,6 +400,28 @@ TEST_F(Bar, CubesTakenFromAFullTrayShowWhatLayUnderThem) {
     mainLayer().toNight();
     game.wait(2, true);
     showsAll("by night behind the shut door");
+}
+
+// A cube under others that comes to lie elsewhere, or in front of them, shows at once.
+TEST_F(Bar, ABuriedCubeThatChangesInPlaceShows) {
+    S_ice_machine& machine = lookAtTrayOf(3'000);
+    game.wait(1, true);
+    const std::vector<Movable*> cubes = machine.heldItems();
+    Movable& deepest = **std::ranges::min_element(cubes, &Node::isBehind);
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"moved",
+         [&] {
+             deepest.p(deepest.point() + Point{0, -12});
+         }},
+        {"raised", [&] { deepest.z(deepest.z() + 100); }},
+    };
+    for (const auto& [what, change] : changes) {
+        game.frame();
+        ASSERT_GT(machine.cubesLeftOut(), 0U);
+        change();
+        const Bitmap drawn = game.frame();
+        EXPECT_TRUE(drawn == everyCube(game, machine)) << what;
+    }
 }
 
 TEST_F(Bar, ACubeLiftedInMidFallStaysUnderTheFinger) {

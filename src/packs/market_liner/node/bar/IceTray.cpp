@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <queue>
-#include <tuple>
 
 #include "engine/render/Picture.h"
 #include "engine/scene/Sprite.h"
@@ -43,55 +41,48 @@ std::optional<std::pair<int, int>> cornerAtRest(Node& node) {
 }
 }  // namespace
 
-bool IceTray::leavesOut(const Affine& machineToScreen) const {
+bool IceTray::leavesOut(const Affine& machineToScreen, double alpha) {
     // Drawn larger or smaller, pictures are filtered, and a cube under others may still tinge the
     // edge of the pile.
     const Size window = Host::current().options().window;
     const Size screen = V::fullSize();
-    return machineToScreen.b == 0 && machineToScreen.c == 0 && std::abs(machineToScreen.a) == 1 &&
-           std::abs(machineToScreen.d) == 1 && window.width == screen.width &&
-           window.height == screen.height;
+    return alpha >= 1 && machineToScreen.b == 0 && machineToScreen.c == 0 &&
+           std::abs(machineToScreen.a) == 1 && std::abs(machineToScreen.d) == 1 && window == screen;
 }
 
-const std::vector<Node*>& IceTray::drawn(const Affine& machineToScreen) {
-    if (!leavesOut(machineToScreen)) {
+const std::vector<Node*>& IceTray::drawn(const Affine& machineToScreen, double alpha) {
+    if (!leavesOut(machineToScreen, alpha)) {
         _leftOut = 0;
         _built = false;
         return _machine.children();
     }
-    // What is always drawn may go by itself, as a burst of cold air does.
-    std::erase_if(_unpiled, [this](std::uint32_t index) {
-        Entry& entry = _entries[index];
-        if (!entry.gone && (!entry.node || entry.node->getParent() != &_machine)) {
-            entry.gone = true;
-            --_alive;
-            _collected = false;
-        }
-        return entry.gone;
-    });
-    if (!_built || _machine.children().size() != _alive || stillChanged()) {
+    if (!_built) {
         rebuild();
     }
-    // What has come to rest may now cover others; what went may have left some uncovered.
-    for (std::size_t i = 0; i < _moving.size();) {
-        Entry& entry = _entries[_moving[i]];
-        if (!entry.node || entry.gone) {
-            _moving.erase(_moving.begin() + std::ptrdiff_t(i));
-            continue;
-        }
-        const std::uint32_t index = _moving[i];
-        settle(index);
-        if (_entries[index].pile >= 0) {
-            _moving.erase(_moving.begin() + std::ptrdiff_t(i));
-            std::erase(_unpiled, index);
-            _tighter = true;
-        } else {
-            ++i;
+    // A cube on top that turns translucent or starts to move shows what lies under it, though the
+    // engine tells only of what changes where a node draws.
+    for (const std::uint32_t index : _drawnEntries) {
+        const Entry& entry = _entries[index];
+        if (entry.pile >= 0 && entry.node &&
+            (entry.node->opacity() != 255 || entry.node->actionCount() > 0)) {
+            changed(*entry.node);
         }
     }
+    takeChanges();
+    // What has come to rest may now cover others.
+    bool falling = false;
+    std::erase_if(_unpiled, [&](std::uint32_t index) {
+        Node& node = *_entries[index].node;
+        if (!node.as<Movable>()) {
+            return false;
+        }
+        settle(index);
+        falling = falling || node.actionCount() > 0;
+        return _entries[index].pile >= 0;
+    });
     // A cube that comes to rest only lets those under it be left out, which can wait until all
-    // that falls has landed; one that is taken must show what it covered at once.
-    if (!_swept || (_tighter && _moving.empty())) {
+    // that falls has landed; one that goes must show what it covered at once.
+    if (!_swept || (_tighter && !falling)) {
         sweep();
         _collected = false;
     }
@@ -101,49 +92,48 @@ const std::vector<Node*>& IceTray::drawn(const Affine& machineToScreen) {
     return _drawn;
 }
 
-void IceTray::added(Node& node) {
+void IceTray::changed(Node& child) {
     if (!_built) {
         return;
     }
-    // A node that comes back to the machine is drawn after all of its depth again.
-    if (const auto found = _byId.find(node.id()); found != _byId.end()) {
-        Entry& before = _entries[found->second];
-        if (!before.gone && before.node) {
-            leavePile(found->second);
-            before.gone = true;
+    auto found = _byId.find(child.id());
+    if (found == _byId.end()) {
+        found = _byId.emplace(child.id(), enter(child)).first;
+        ++_alive;
+    }
+    const std::uint32_t index = found->second;
+    if (!std::exchange(_entries[index].listed, true)) {
+        _changed.push_back(index);
+    }
+}
+
+std::uint32_t IceTray::enter(Node& node) {
+    const auto index = static_cast<std::uint32_t>(_entries.size());
+    _entries.push_back({.node = Ref<Node>(&node), .id = node.id()});
+    return index;
+}
+
+void IceTray::takeChanges() {
+    // All leave their places first, so that each pile is in order as the others come back to it.
+    for (const std::uint32_t index : _changed) {
+        leavePile(index);
+    }
+    for (const std::uint32_t index : _changed) {
+        Entry& entry = _entries[index];
+        entry.listed = false;
+        if (!entry.node || entry.node->getParent() != &_machine) {
+            entry.gone = true;
+            _byId.erase(entry.id);
             --_alive;
+            continue;
+        }
+        settle(index);
+        if (entry.pile < 0) {
+            _unpiled.push_back(index);
         }
     }
-    const std::uint32_t index = enter(node, ++_nextOrder);
-    ++_alive;
-    if (node.as<Movable>()) {
-        _moving.push_back(index);
-    }
-    _collected = false;
-}
-
-void IceTray::taken(Node& node) {
-    if (!_built) {
-        return;
-    }
-    const auto found = _byId.find(node.id());
-    if (found == _byId.end() || _entries[found->second].gone) {
-        return;
-    }
-    leavePile(found->second);
-    _entries[found->second].gone = true;
-    _byId.erase(found);
-    --_alive;
-    _swept = false;
-}
-
-std::uint32_t IceTray::enter(Node& node, std::uint64_t order) {
-    const auto index = static_cast<std::uint32_t>(_entries.size());
-    _entries.push_back(
-        {.node = Ref<Node>(&node), .z = node.z(), .order = order, .point = node.point()});
-    _byId[node.id()] = index;
-    _unpiled.push_back(index);
-    return index;
+    _collected = _collected && _changed.empty();
+    _changed.clear();
 }
 
 void IceTray::rebuild() {
@@ -151,19 +141,17 @@ void IceTray::rebuild() {
     _byId.clear();
     _piles.clear();
     _pileOf.clear();
-    _moving.clear();
     _unpiled.clear();
+    _changed.clear();
+    _drawnEntries.clear();
     const std::vector<Node*>& children = _machine.children();
     _entries.reserve(children.size());
     for (Node* child : children) {
-        const std::uint32_t index = enter(*child, ++_nextOrder);
-        if (child->as<Movable>()) {
-            settle(index);
-            if (_entries[index].pile < 0) {
-                _moving.push_back(index);
-            } else {
-                _unpiled.pop_back();
-            }
+        const std::uint32_t index = enter(*child);
+        _byId.emplace(child->id(), index);
+        settle(index);
+        if (_entries[index].pile < 0) {
+            _unpiled.push_back(index);
         }
     }
     _alive = children.size();
@@ -179,7 +167,7 @@ void IceTray::settle(std::uint32_t index) {
         return;
     }
     Picture& picture = *node.as<Sprite>()->picture();
-    // One spot, one depth, one picture: the cubes there cover the same pixels alike.
+    // One spot, one depth, one picture: the cubes there cover the same points alike.
     const std::uint64_t key = std::hash<const void*>{}(&picture) ^
                               (std::uint64_t(std::uint32_t(corner->first)) << 1) ^
                               (std::uint64_t(std::uint32_t(corner->second)) << 21) ^
@@ -194,21 +182,17 @@ void IceTray::settle(std::uint32_t index) {
             // Two spots of one key are too rare to tell apart: the newcomer is always drawn.
             return;
         }
-        Pile pile{.picture = &picture,
-                  .left = corner->first,
-                  .bottom = corner->second,
-                  .z = node.z(),
-                  .width = picture.width(),
-                  .height = picture.height()};
-        const double cw = _machine.cw();
-        const double ch = _machine.ch();
+        const int width = picture.width();
+        const int height = picture.height();
+        Pile pile{
+            .picture = &picture, .left = corner->first, .bottom = corner->second, .z = node.z()};
         if (pile.left < -kMargin || pile.bottom < -kMargin ||
-            pile.left + pile.width > cw + kMargin || pile.bottom + pile.height > ch + kMargin ||
-            pile.width * pile.height > 256 * 256) {
+            pile.left + width > _machine.cw() + kMargin ||
+            pile.bottom + height > _machine.ch() + kMargin || width * height > 256 * 256) {
             return;
         }
-        for (int row = 0; row < pile.height; ++row) {
-            for (int column = 0; column < pile.width; ++column) {
+        for (int row = 0; row < height; ++row) {
+            for (int column = 0; column < width; ++column) {
                 const float opacity = float(picture.pixelAt({column + 0.5, row + 0.5}).a) / 255.0F;
                 if (opacity > 0) {
                     pile.cells.push_back(
@@ -222,14 +206,16 @@ void IceTray::settle(std::uint32_t index) {
         _piles.push_back(std::move(pile));
     }
     Pile& pile = _piles[std::size_t(found->second)];
-    // It came after all that is in its pile, which all have its depth.
-    if (!pile.members.empty() && _entries[pile.members.back()].order > entry.order) {
-        return;
+    const auto at = std::ranges::upper_bound(
+        pile.members, index,
+        [this](std::uint32_t one, std::uint32_t other) { return behind(one, other); });
+    // Under those of its pile that are left out, it is left out too; over them, it may hide more.
+    if (at - pile.members.begin() < std::ptrdiff_t(pile.firstDrawn)) {
+        ++pile.firstDrawn;
     }
-    pile.members.push_back(index);
+    pile.members.insert(at, index);
     entry.pile = found->second;
-    entry.point = node.point();
-    entry.z = node.z();
+    _tighter = true;
 }
 
 void IceTray::leavePile(std::uint32_t index) {
@@ -238,26 +224,16 @@ void IceTray::leavePile(std::uint32_t index) {
         std::erase(_unpiled, index);
         return;
     }
-    std::vector<std::uint32_t>& members = _piles[std::size_t(entry.pile)].members;
-    const auto at = std::ranges::lower_bound(members, entry.order, {},
-                                             [this](std::uint32_t i) { return _entries[i].order; });
-    if (at != members.end() && *at == index) {
-        members.erase(at);
+    Pile& pile = _piles[std::size_t(entry.pile)];
+    const auto at = std::ranges::find(pile.members, index);
+    if (at - pile.members.begin() < std::ptrdiff_t(pile.firstDrawn)) {
+        --pile.firstDrawn;
+    } else {
+        // What it covered may show now.
+        _swept = false;
     }
+    pile.members.erase(at);
     entry.pile = -1;
-}
-
-bool IceTray::stillChanged() const {
-    return std::ranges::any_of(_drawnEntries, [this](std::uint32_t index) {
-        const Entry& entry = _entries[index];
-        if (entry.gone || entry.pile < 0) {
-            return false;
-        }
-        const Node* node = entry.node.get();
-        return !node || node->getParent() != &_machine || node->point() != entry.point ||
-               node->z() != entry.z || !node->isVisible() || node->opacity() != 255 ||
-               node->actionCount() > 0;
-    });
 }
 
 int IceTray::gridWidth() const {
@@ -269,15 +245,11 @@ void IceTray::sweep() {
     _through.assign(std::size_t(gridWidth() * height), 1.0F);
     // Front to back: the newest cube of each pile, then the one before it, until a pile's next
     // lies wholly under what has been drawn after it; all of that pile before it does too.
-    const auto behind = [this](const std::pair<std::uint32_t, int>& one,
-                               const std::pair<std::uint32_t, int>& other) {
-        const Entry& a = _entries[one.first];
-        const Entry& b = _entries[other.first];
-        return a.z != b.z ? a.z < b.z : a.order < b.order;
+    using Front = std::pair<std::uint32_t, int>;
+    const auto drawnBefore = [this](const Front& one, const Front& other) {
+        return behind(one.first, other.first);
     };
-    std::priority_queue<std::pair<std::uint32_t, int>, std::vector<std::pair<std::uint32_t, int>>,
-                        decltype(behind)>
-        fronts(behind);
+    std::priority_queue<Front, std::vector<Front>, decltype(drawnBefore)> fronts(drawnBefore);
     std::vector<std::size_t> next(_piles.size());
     for (std::size_t p = 0; p < _piles.size(); ++p) {
         Pile& pile = _piles[p];
@@ -310,23 +282,14 @@ void IceTray::sweep() {
 }
 
 void IceTray::collect() {
-    _drawnEntries.clear();
-    for (const std::uint32_t index : _unpiled) {
-        Entry& entry = _entries[index];
-        if (!entry.gone && entry.node) {
-            entry.z = entry.node->z();
-            _drawnEntries.push_back(index);
-        }
-    }
+    _drawnEntries = _unpiled;
     for (const Pile& pile : _piles) {
-        for (std::size_t i = pile.firstDrawn; i < pile.members.size(); ++i) {
-            _drawnEntries.push_back(pile.members[i]);
-        }
+        _drawnEntries.insert(_drawnEntries.end(),
+                             pile.members.begin() + std::ptrdiff_t(pile.firstDrawn),
+                             pile.members.end());
     }
     std::ranges::sort(_drawnEntries, [this](std::uint32_t one, std::uint32_t other) {
-        const Entry& a = _entries[one];
-        const Entry& b = _entries[other];
-        return a.z != b.z ? a.z < b.z : a.order < b.order;
+        return behind(one, other);
     });
     _drawn.clear();
     for (const std::uint32_t index : _drawnEntries) {

@@ -7,14 +7,12 @@
 #include "engine/scene/Node.h"
 
 namespace daytrip {
-class DrawList;
-class Movable;
 class Picture;
 }  // namespace daytrip
 
 namespace daytrip::liner {
 
-/// What a frame draws of the ice machine and of all that lies in its tray.
+/// What a frame draws of all that lies in the ice machine's tray.
 ///
 /// The cubes stay in the tray until the child takes them, and hours of tapping leave tens of
 /// thousands there. Each is drawn over those before it, and where those drawn after a cube let
@@ -22,69 +20,65 @@ namespace daytrip::liner {
 /// topmost few of the pile, whatever lies under them, and does not pass over the rest. Nothing
 /// else changes: every cube stays in the tray, is saved, touched and measured as it lies.
 ///
-/// Only what lies still, upright and at its own size on the same pixels as the others can cover
+/// Only what lies still, upright and at its own size on the same points as the others can cover
 /// another; what moves, turns or hops is always drawn. When the machine itself is not drawn one
-/// pixel for one point, every cube is drawn.
+/// pixel for one point, or not wholly opaque, every cube is drawn.
 class IceTray {
 public:
     explicit IceTray(Node& machine) : _machine(machine) {}
 
-    /// The machine's children that `visit` draws now, back to front; all of them unless the tray
+    /// The machine's children that a frame draws, back to front; all of them unless the tray
     /// leaves some out.
-    const std::vector<Node*>& drawn(const Affine& machineToScreen);
-    /// Whether cubes are being left out in the frames now.
-    bool leavesOut(const Affine& machineToScreen) const;
+    const std::vector<Node*>& drawn(const Affine& machineToScreen, double alpha);
     /// The number of the machine's children that the last frame left out.
     std::size_t leftOut() const { return _leftOut; }
-
-    /// A node has come into the tray, or another child to the machine.
-    void added(Node& node);
-    /// A node is being taken out of the tray.
-    void taken(Node& node);
+    /// A child of the machine has come, gone or changed, as the machine hears of it.
+    void changed(Node& child);
 
 private:
     struct Entry {
         Ref<Node> node;
-        double z = 0;
-        /// Among the children of one z, the later the higher.
-        std::uint64_t order = 0;
-        Point point;
+        std::uint64_t id = 0;
         /// Of `_piles`, or -1 for what is always drawn.
         int pile = -1;
         bool gone = false;
+        /// Listed in `_changed`.
+        bool listed = false;
     };
-    /// A point of the tray, one to a pixel, around the machine's box.
+    /// A point of the tray, one to a point of the machine, around the machine's box.
     struct Cell {
         std::uint32_t at = 0;
         float through = 1;
     };
-    /// Cubes that cover the same pixels alike, as they lie on the same spot at the same depth:
+    /// Cubes that cover the same points alike, as they lie on the same spot at the same depth:
     /// each hides under those after it exactly as the others do.
     struct Pile {
         const Picture* picture = nullptr;
         int left = 0;
         int bottom = 0;
         double z = 0;
-        int width = 0;
-        int height = 0;
         /// Where the picture is not clear, and what it lets through there.
         std::vector<Cell> cells;
-        /// Of `_entries`, oldest first.
+        /// Of `_entries`, back to front.
         std::vector<std::uint32_t> members;
         /// The first of `members` that is drawn.
         std::size_t firstDrawn = 0;
     };
 
+    static bool leavesOut(const Affine& machineToScreen, double alpha);
     int gridWidth() const;
     void rebuild();
-    void sort();
+    /// Brings what changed since the last frame into the piles.
+    void takeChanges();
     void sweep();
     void collect();
-    bool stillChanged() const;
-    std::uint32_t enter(Node& node, std::uint64_t order);
+    std::uint32_t enter(Node& node);
     /// Puts a cube that has come to rest in its pile; it stays drawn if it cannot cover another.
     void settle(std::uint32_t index);
     void leavePile(std::uint32_t index);
+    bool behind(std::uint32_t one, std::uint32_t other) const {
+        return Node::isBehind(_entries[one].node.get(), _entries[other].node.get());
+    }
 
     Node& _machine;
     bool _built = false;
@@ -96,17 +90,16 @@ private:
     std::unordered_map<std::uint64_t, std::uint32_t> _byId;
     std::vector<Pile> _piles;
     std::unordered_map<std::uint64_t, int> _pileOf;
-    /// What lies in the tray but moves, and so has no pile yet.
-    std::vector<std::uint32_t> _moving;
-    /// What is always drawn: the machine's own parts, and what cannot cover another.
+    /// What is always drawn: the machine's own parts, what moves and what cannot cover another.
     std::vector<std::uint32_t> _unpiled;
+    /// Of `_entries`: what came, went or changed since the last frame.
+    std::vector<std::uint32_t> _changed;
     /// What those drawn after each point let through, as the sweep goes back.
     std::vector<float> _through;
     std::vector<Node*> _drawn;
     std::vector<std::uint32_t> _drawnEntries;
     std::size_t _alive = 0;
     std::size_t _leftOut = 0;
-    std::uint64_t _nextOrder = 0;
 };
 
 }  // namespace daytrip::liner

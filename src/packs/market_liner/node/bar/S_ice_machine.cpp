@@ -1,6 +1,5 @@
 #include "packs/market_liner/node/bar/S_ice_machine.h"
 
-#include "engine/render/DrawList.h"
 #include "host/Kit.h"
 #include "packs/market_liner/layer/MainLayer.h"
 #include "packs/market_liner/node/TouchMask.h"
@@ -17,6 +16,7 @@ S_ice_machine::S_ice_machine(const Params& params)
     : StaticNode(params), _isOpen(params["isOpen"].flag()) {
     _categoryName = "s_ice_machine";
     _imgName = "liner/1/static/ice_machine/1.png";
+    hearChildren();
 }
 
 void S_ice_machine::loadOther() {
@@ -54,13 +54,9 @@ void S_ice_machine::loadParticle() {
                         .z(500)
                         .p(cw() / 2, ch() - 40)
                         .scale(0.3);
-        _tray.added(*_particle);
     }
     soundEffect::playEffectsfx(kColdAirSound);
-    _tray.added(Tool::createParticle("bingxiangdakailz", *this)
-                    .z(9999)
-                    .p(cw() / 2, ch() / 2 - 30)
-                    .scale(0.5));
+    Tool::createParticle("bingxiangdakailz", *this).z(9999).p(cw() / 2, ch() / 2 - 30).scale(0.5);
 }
 
 void S_ice_machine::colseParticle() {
@@ -108,7 +104,6 @@ Movable& S_ice_machine::creatIce() {
         "D_ice_block", {{"position", start}, {"z", 1}, {"imgName", "liner/1/dynamic/ice/2.png"}},
         *this);
     cube.rotate(N::random(-360, 360));
-    _tray.added(cube);
     return cube;
 }
 
@@ -121,34 +116,7 @@ bool S_ice_machine::staticJudgeNode(Movable& node) {
     Tool::limitNodePos(pos, 39 + box.width / 2, 105 - box.width / 2, 16, 30);
     pos += Tool::getChangeAnchorOffset(node);
     node.placeNode(*this, {.pos = pos, .z = getZorder(pos)});
-    _tray.added(node);
     return true;
-}
-
-void S_ice_machine::nodeTouchBegan(Movable& node) {
-    _tray.taken(node);
-}
-
-// As every node draws, but for the cubes that lie wholly under others in the tray.
-void S_ice_machine::visit(DrawList& list, const Affine& parentToScreen, double parentAlpha) {
-    const Affine toScreen = parentToScreen * toParent();
-    const double alpha = parentAlpha * opacity() / 255;
-    const double passedOn = passesOpacity() ? alpha : parentAlpha;
-    if (!isVisible() || passedOn < 1 || !_tray.leavesOut(toScreen)) {
-        StaticNode::visit(list, parentToScreen, parentAlpha);
-        return;
-    }
-    const std::vector<Node*>& drawn = _tray.drawn(toScreen);
-    std::size_t next = 0;
-    for (; next < drawn.size() && drawn[next]->z() < 0; ++next) {
-        drawn[next]->visit(list, toScreen, passedOn);
-    }
-    if (alpha > 0) {
-        draw(list, toScreen, std::min(alpha, 1.0));
-    }
-    for (; next < drawn.size(); ++next) {
-        drawn[next]->visit(list, toScreen, passedOn);
-    }
 }
 
 }  // namespace daytrip::liner

@@ -20,9 +20,7 @@ public:
     void loadOther() override;
     void onTouchBegan2(const Touch& /*touch*/) override {}
     bool staticJudgeNode(Movable& node) override;
-    void nodeTouchBegan(Movable& node) override;
     void onExitTransitionStart() override;
-    void visit(DrawList& list, const Affine& parentToScreen, double parentAlpha) override;
     /// What the last frame left out of the tray, under what it drew.
     std::size_t cubesLeftOut() const { return _tray.leftOut(); }
 
@@ -32,6 +30,12 @@ public:
     void colseParticle();
 
     bool _isOpen;
+
+protected:
+    const std::vector<Node*>& drawnChildren(const Affine& toScreen, double alpha) override {
+        return _tray.drawn(toScreen, alpha);
+    }
+    void childChanged(Node& child) override { _tray.changed(child); }
 
 private:
     void loadMask();
