@@ -530,8 +530,11 @@ void Node::settleTouches() {
     _touchStale = false;
     TouchReach own;
     if (_touchBound || isSoughtByArea()) {
-        own.add(Affine{}.bounds({0, 0, cw(), ch()}));
-        own.everywhere = hitsAnywhere();
+        if (const std::optional<Rect> area = reach()) {
+            own.add(Affine{}.bounds(*area));
+        } else {
+            own.everywhere = true;
+        }
         own.marks = isSoughtByArea() ? areaMarks() : 0;
     }
     if (!_touchBlocks && _children.size() > kFewChildren) {

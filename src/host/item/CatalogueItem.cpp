@@ -17,8 +17,8 @@ constexpr SoundId kShutSound{26100005};
 constexpr SoundId kSpillSound{26100009};
 
 constexpr double kFrontDepth = 900;
-/// A flat plate also catches what is let go a little above it.
-constexpr double kCatchAbove = Item::kMostReachAbove;
+/// A flat plate also catches what is let go a little above it, this far on the screen at its size.
+constexpr double kCatchAbove = 36;
 constexpr Point kSpillOffset{24, 16};
 
 /// The settings by which a layout row names a picture or a folder of pictures.
@@ -86,13 +86,13 @@ bool CatalogueItem::takesDrops() const {
     return !_row.holds.empty() || typeid(*this) != typeid(CatalogueItem);
 }
 
-Rect CatalogueItem::getInteractiveBox() const {
-    Rect box = getBoundingBoxWorld();
+Rect CatalogueItem::dropArea() const {
+    Rect area = DynamicNode::dropArea();
     // In the air it is the thing being dropped, which is judged by its true size.
     if (!_row.holds.empty() && getParent() != &MivoTool::mainLayer()) {
-        box.height += kCatchAbove;
+        area.height += kCatchAbove / _size;
     }
-    return box;
+    return area;
 }
 
 void CatalogueItem::setNodeStatus(int status) {

@@ -17,7 +17,7 @@ public:
     bool canBeTouch(Point world) const override;
     bool staticJudgeNode(Movable& node) override;
     bool takesDrops() const override;
-    Rect getInteractiveBox() const override;
+    Rect dropArea() const override;
     void setNodeStatus(int status = 1) override;
 
     const ItemRow& row() const { return _row; }

@@ -21,14 +21,13 @@ constexpr double kFixedZ = 1e6;
 /// After every other per-frame callback, which may have moved the world.
 constexpr int kLastPriority = 1000;
 
-/// The screen box where an item's box for drops may meet `world`, with a little for rounding, in
-/// the space that `toWorld` leaves; none where that space is turned or cannot be told, so that
-/// nothing there is passed over: a box that is upright on the screen is not in it.
+/// The screen box `world`, with a little for rounding, in the space that `toWorld` leaves; none
+/// where that space is turned or cannot be told, so that nothing there is passed over: a box that
+/// is upright on the screen is not in it.
 std::optional<Rect> searchIn(const Affine& toWorld, const Rect& world) {
     constexpr double kRounding = 1;
-    const Rect wider{world.x - kRounding, world.y - Item::kMostReachAbove - kRounding,
-                     world.width + 2 * kRounding,
-                     world.height + Item::kMostReachAbove + 2 * kRounding};
+    const Rect wider{world.x - kRounding, world.y - kRounding, world.width + 2 * kRounding,
+                     world.height + 2 * kRounding};
     const double determinant = toWorld.a * toWorld.d - toWorld.b * toWorld.c;
     const bool finite = std::isfinite(wider.x) && std::isfinite(wider.y) &&
                         std::isfinite(wider.width) && std::isfinite(wider.height) &&
