@@ -1,7 +1,5 @@
 #include "host/item/CatalogueItem.h"
 
-#include <typeinfo>
-
 #include "engine/render/Pictures.h"
 #include "engine/scene/Stage.h"
 #include "host/Kit.h"
@@ -26,8 +24,8 @@ constexpr std::string_view kPictureKeys[] = {"imgName", "imgPath", "prePath", "i
 
 }  // namespace
 
-CatalogueItem::CatalogueItem(const Params& params, const ItemRow& row)
-    : DynamicNode(params), _row(row) {
+CatalogueItem::CatalogueItem(const Params& params, const ItemRow& row, bool ofItsOwnClass)
+    : DynamicNode(params), _row(row), _ofItsOwnClass(ofItsOwnClass) {
     _typeName = row.typeName;
     _categoryName = row.category;
     _typeId = row.typeId;
@@ -83,7 +81,7 @@ bool CatalogueItem::staticJudgeNode(Movable& node) {
 
 bool CatalogueItem::takesDrops() const {
     // A class of its own may judge by rules of its own; the catalogue's only by its shelves.
-    return !_row.holds.empty() || typeid(*this) != typeid(CatalogueItem);
+    return !_row.holds.empty() || _ofItsOwnClass;
 }
 
 Rect CatalogueItem::dropArea() const {
