@@ -66,6 +66,16 @@ void collectItems(Node& node, const Affine& parentToWorld, const Rect& world,
     }
 }
 
+/// What `MivoTool::getNodesByRect` gives, of only the items that carry one of `marks`.
+std::vector<Item*> itemsIn(const Rect& world, std::initializer_list<ItemKind> kinds,
+                           std::uint8_t marks) {
+    std::vector<Item*> found;
+    Node& root = MivoTool::rootNode();
+    const Node* parent = root.getParent();
+    collectItems(root, parent ? parent->toWorld() : Affine{}, world, kinds, marks, found);
+    return found;
+}
+
 }  // namespace
 
 void MivoTool::init(WorldRoot& root, BaseMainLayer& layer) {
@@ -196,25 +206,16 @@ void MivoTool::replaceRules(std::unique_ptr<WorldRules> rules) {
 
 std::vector<Item*> MivoTool::getNodesByRect(const Rect& world,
                                             std::initializer_list<ItemKind> kinds) {
-    std::vector<Item*> found;
-    Node& root = rootNode();
-    const Node* parent = root.getParent();
     std::uint8_t marks = 0;
     for (const ItemKind kind : kinds) {
         marks |= Item::kindMark(kind);
     }
-    collectItems(root, parent ? parent->toWorld() : Affine{}, world, kinds, marks, found);
-    return found;
+    return itemsIn(world, kinds, marks);
 }
 
 std::vector<Item*> MivoTool::getTakersByRect(const Rect& world,
                                              std::initializer_list<ItemKind> kinds) {
-    std::vector<Item*> found;
-    Node& root = rootNode();
-    const Node* parent = root.getParent();
-    collectItems(root, parent ? parent->toWorld() : Affine{}, world, kinds, Item::kTakesDropsMark,
-                 found);
-    return found;
+    return itemsIn(world, kinds, Item::kTakesDropsMark);
 }
 
 void MivoTool::clearNodeData(Item& node) {
