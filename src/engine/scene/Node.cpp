@@ -576,8 +576,11 @@ void Node::settleTouches() {
 Node::TouchReach Node::ownTouchReach() const {
     TouchReach own;
     if (_touchBound || isSoughtByArea()) {
-        own.add(Affine{}.bounds({0, 0, cw(), ch()}));
-        own.everywhere = hitsAnywhere();
+        if (const std::optional<Rect> area = reach()) {
+            own.add(Affine{}.bounds(*area));
+        } else {
+            own.everywhere = true;
+        }
         own.marks = isSoughtByArea() ? areaMarks() : 0;
     }
     return own;

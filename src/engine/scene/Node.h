@@ -213,13 +213,16 @@ public:
     Node& bindTouch();
     Node& unbindTouch();
     bool isTouchBound() const { return _touchBound; }
-    /// Whether a touch at this screen point is on the node. It answers true only on the content,
-    /// or as far beyond it as the touch query that asks allows, unless `hitsAnywhere` says so.
+    /// Whether a touch at this screen point is on the node. It answers true only within `reach`,
+    /// or as far beyond it as the touch query that asks allows.
     virtual bool hitTest(Point world) const { return isTouchInside(world); }
-    /// For a node whose hit test, or whatever a search by area asks of it, may answer true far from
-    /// its content: a query never passes over it.
-    virtual bool hitsAnywhere() const { return false; }
-    /// Whether searches by area look for this node by its content, as touches do for a touch-bound
+    /// Where, in the node's own space, its hit test, or whatever a search by area asks of it, may
+    /// answer true: a query passes over the node everywhere else. The content, unless a kind
+    /// reaches further; none for a node that may answer anywhere, which no query passes over. It
+    /// is read as the node settles: a kind whose reach changes by other means than the setters
+    /// here calls `forgetExtent`.
+    virtual std::optional<Rect> reach() const { return Rect{0, 0, cw(), ch()}; }
+    /// Whether searches by area look for this node by its reach, as touches do for a touch-bound
     /// node, so that `childrenTouchableIn` counts it too.
     virtual bool isSoughtByArea() const { return false; }
     /// Of a sought node: marks, as bits whose meaning is the searcher's, that a search by area
@@ -228,7 +231,7 @@ public:
     virtual std::uint8_t areaMarks() const { return 0; }
     /// The children that a touch-bound or sought node could be found through within `area` of
     /// this node's space, front to back, added to `found`: a child is passed over where the
-    /// contents of all such nodes at and below it lie outside the area. Without an area, all the
+    /// reaches of all such nodes at and below it lie outside the area. Without an area, all the
     /// children. With `marks`, only the children that a sought node carrying one of them could be
     /// found through. With `alsoBare`, also every child that holds no touch-bound or sought node,
     /// such as a plain picture, whose whereabouts no search knows.

@@ -95,7 +95,7 @@ void Furniture::initData() {
 
 bool Furniture::wantsTouches() const {
     return kind().has("switch") || kind().has("wobble") || kind().has("sound") ||
-           (typeid(*this) != typeid(Furniture) && StaticNode::wantsTouches());
+           StaticNode::wantsTouches();
 }
 
 void Furniture::onTouchBegan2(const Touch& touch) {

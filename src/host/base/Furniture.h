@@ -15,6 +15,7 @@ public:
     void loadDisplay() override;
     void loadOther() override;
     void initData() override;
+    /// By its entry, and, for a class of its own, by its touch hooks as well.
     bool wantsTouches() const override;
     void onTouchBegan2(const Touch& touch) override;
     bool staticJudgeNode(Movable& node) override;

@@ -33,8 +33,13 @@ Movable& construct(const Params& params, const ItemRow& row) {
     return daytrip::make<Class>(params, row);
 }
 
+/// A row without a class, which its shelves alone judge by.
+Movable& constructPlain(const Params& params, const ItemRow& row) {
+    return daytrip::make<CatalogueItem>(params, row, false);
+}
+
 constexpr std::pair<std::string_view, Maker> kClasses[] = {
-    {"", construct<CatalogueItem>},
+    {"", constructPlain},
     {"Ball", construct<Ball>},
     {"Balloon", construct<Balloon>},
     {"BalloonFocus", construct<BalloonFocus>},

@@ -1,7 +1,5 @@
 #include "host/item/CatalogueItem.h"
 
-#include <typeinfo>
-
 #include "engine/render/Pictures.h"
 #include "engine/scene/Stage.h"
 #include "host/Kit.h"
@@ -17,8 +15,8 @@ constexpr SoundId kShutSound{26100005};
 constexpr SoundId kSpillSound{26100009};
 
 constexpr double kFrontDepth = 900;
-/// A flat plate also catches what is let go a little above it.
-constexpr double kCatchAbove = Item::kMostReachAbove;
+/// A flat plate also catches what is let go a little above it, this far on the screen at its size.
+constexpr double kCatchAbove = 36;
 constexpr Point kSpillOffset{24, 16};
 
 /// The settings by which a layout row names a picture or a folder of pictures.
@@ -26,8 +24,8 @@ constexpr std::string_view kPictureKeys[] = {"imgName", "imgPath", "prePath", "i
 
 }  // namespace
 
-CatalogueItem::CatalogueItem(const Params& params, const ItemRow& row)
-    : DynamicNode(params), _row(row) {
+CatalogueItem::CatalogueItem(const Params& params, const ItemRow& row, bool ofItsOwnClass)
+    : DynamicNode(params), _row(row), _ofItsOwnClass(ofItsOwnClass) {
     _typeName = row.typeName;
     _categoryName = row.category;
     _typeId = row.typeId;
@@ -83,16 +81,16 @@ bool CatalogueItem::staticJudgeNode(Movable& node) {
 
 bool CatalogueItem::takesDrops() const {
     // A class of its own may judge by rules of its own; the catalogue's only by its shelves.
-    return !_row.holds.empty() || typeid(*this) != typeid(CatalogueItem);
+    return !_row.holds.empty() || _ofItsOwnClass;
 }
 
-Rect CatalogueItem::getInteractiveBox() const {
-    Rect box = getBoundingBoxWorld();
+Rect CatalogueItem::dropArea() const {
+    Rect area = DynamicNode::dropArea();
     // In the air it is the thing being dropped, which is judged by its true size.
     if (!_row.holds.empty() && getParent() != &MivoTool::mainLayer()) {
-        box.height += kCatchAbove;
+        area.height += kCatchAbove / _size;
     }
-    return box;
+    return area;
 }
 
 void CatalogueItem::setNodeStatus(int status) {

@@ -9,7 +9,8 @@ namespace daytrip {
 /// answers a tap, and carries what is put on its shelves. Items that do more derive from it.
 class CatalogueItem : public DynamicNode {
 public:
-    CatalogueItem(const Params& params, const ItemRow& row);
+    /// Without a class of its own, it judges what it is offered by its shelves alone.
+    CatalogueItem(const Params& params, const ItemRow& row, bool ofItsOwnClass = true);
 
     void loadDisplay() override;
     void initData() override;
@@ -17,7 +18,7 @@ public:
     bool canBeTouch(Point world) const override;
     bool staticJudgeNode(Movable& node) override;
     bool takesDrops() const override;
-    Rect getInteractiveBox() const override;
+    Rect dropArea() const override;
     void setNodeStatus(int status = 1) override;
 
     const ItemRow& row() const { return _row; }
@@ -54,6 +55,7 @@ private:
     void spill();
 
     const ItemRow& _row;
+    const bool _ofItsOwnClass;
     std::string _givenPicture;  ///< The layout row's own choice of picture,
     std::string _givenFolder;   ///< or of the folder for it.
     Ref<Sprite> _front;

@@ -115,7 +115,7 @@ private:
     friend class Population;
 
     bool hitTest(Point) const override { return !_noTouch; }
-    bool hitsAnywhere() const override { return true; }
+    std::optional<Rect> reach() const override { return {}; }
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override { touchSuperRootNodeMove(touch); }
     void onTouchEnded(const Touch& touch) override { touchSuperRootNodeEnd(touch); }

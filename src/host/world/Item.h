@@ -62,14 +62,14 @@ public:
     std::uint8_t areaMarks() const override {
         return kindMark(_myType) | (takesDrops() ? kTakesDropsMark : 0);
     }
-    /// The box on the screen that counts for drops. It may reach `kMostReachAbove` above the
-    /// item's own box; one that reaches further, or elsewhere, is widened: then `widensBox` says
-    /// so, or a search by area may pass over the item.
-    virtual Rect getInteractiveBox() const { return getBoundingBoxWorld(); }
-    virtual bool widensBox() const { return false; }
-    static constexpr double kMostReachAbove = 36;
+    /// The box, in the item's own space, where what is released counts as meeting it: its content,
+    /// unless a kind reaches further. Searches by area find the item by it and by its content, as
+    /// they read it when the item settles (see `Node::reach`).
+    virtual Rect dropArea() const { return {0, 0, cw(), ch()}; }
+    /// The same box on the screen.
+    Rect getInteractiveBox() const { return toWorld().bounds(dropArea()); }
     bool isSoughtByArea() const override { return true; }
-    bool hitsAnywhere() const override { return widensBox(); }
+    std::optional<Rect> reach() const override { return Rect{0, 0, cw(), ch()}.united(dropArea()); }
     /// A held loose item or role is being lifted. Its actions have been stopped and it is no longer
     /// among `heldItems`, but it still has its parent and pose.
     virtual void nodeTouchBegan(Movable& /*node*/) {}

@@ -17,7 +17,8 @@
 namespace daytrip {
 namespace {
 
-constexpr ItemType kFurniture = itemType<Furniture>("");
+/// What a touch does to a row of furniture without a class of its own is all in its entry.
+constexpr ItemType kFurniture{"", itemType<Furniture>("").make, false};
 constexpr ItemType kHostTypes[] = {itemType<S_baseFeather>(), itemType<S_normal>()};
 
 const Value kNoRow;

@@ -21,14 +21,13 @@ constexpr double kFixedZ = 1e6;
 /// After every other per-frame callback, which may have moved the world.
 constexpr int kLastPriority = 1000;
 
-/// The screen box where an item's box for drops may meet `world`, with a little for rounding, in
-/// the space that `toWorld` leaves; none where that space is turned or cannot be told, so that
-/// nothing there is passed over: a box that is upright on the screen is not in it.
+/// The screen box `world`, with a little for rounding, in the space that `toWorld` leaves; none
+/// where that space is turned or cannot be told, so that nothing there is passed over: a box that
+/// is upright on the screen is not in it.
 std::optional<Rect> searchIn(const Affine& toWorld, const Rect& world) {
     constexpr double kRounding = 1;
-    const Rect wider{world.x - kRounding, world.y - Item::kMostReachAbove - kRounding,
-                     world.width + 2 * kRounding,
-                     world.height + Item::kMostReachAbove + 2 * kRounding};
+    const Rect wider{world.x - kRounding, world.y - kRounding, world.width + 2 * kRounding,
+                     world.height + 2 * kRounding};
     const bool finite = std::isfinite(wider.x) && std::isfinite(wider.y) &&
                         std::isfinite(wider.width) && std::isfinite(wider.height);
     if (!finite || toWorld.b != 0 || toWorld.c != 0 || !toWorld.invertible()) {
@@ -61,6 +60,16 @@ void collectItems(Node& node, const Affine& parentToWorld, const Rect& world,
             found.push_back(item);
         }
     }
+}
+
+/// What `MivoTool::getNodesByRect` gives, of only the items that carry one of `marks`.
+std::vector<Item*> itemsIn(const Rect& world, std::initializer_list<ItemKind> kinds,
+                           std::uint8_t marks) {
+    std::vector<Item*> found;
+    Node& root = MivoTool::rootNode();
+    const Node* parent = root.getParent();
+    collectItems(root, parent ? parent->toWorld() : Affine{}, world, kinds, marks, found);
+    return found;
 }
 
 }  // namespace
@@ -193,25 +202,16 @@ void MivoTool::replaceRules(std::unique_ptr<WorldRules> rules) {
 
 std::vector<Item*> MivoTool::getNodesByRect(const Rect& world,
                                             std::initializer_list<ItemKind> kinds) {
-    std::vector<Item*> found;
-    Node& root = rootNode();
-    const Node* parent = root.getParent();
     std::uint8_t marks = 0;
     for (const ItemKind kind : kinds) {
         marks |= Item::kindMark(kind);
     }
-    collectItems(root, parent ? parent->toWorld() : Affine{}, world, kinds, marks, found);
-    return found;
+    return itemsIn(world, kinds, marks);
 }
 
 std::vector<Item*> MivoTool::getTakersByRect(const Rect& world,
                                              std::initializer_list<ItemKind> kinds) {
-    std::vector<Item*> found;
-    Node& root = rootNode();
-    const Node* parent = root.getParent();
-    collectItems(root, parent ? parent->toWorld() : Affine{}, world, kinds, Item::kTakesDropsMark,
-                 found);
-    return found;
+    return itemsIn(world, kinds, Item::kTakesDropsMark);
 }
 
 void MivoTool::clearNodeData(Item& node) {

@@ -107,14 +107,16 @@ TEST(Node, AChildMovedInDepthComesBetweenItsNewNeighbours) {
 class Everywhere final : public Node {
 public:
     bool hitTest(Point) const override { return true; }
-    bool hitsAnywhere() const override { return true; }
+    std::optional<Rect> reach() const override { return {}; }
 };
 
 /// A node that searches by area look for, which takes no touch, with marks that they can ask for.
+/// They find it as high again above its content, and a little to its left.
 class Sought final : public Node {
 public:
     explicit Sought(std::uint8_t marks) : _marks(marks) {}
     bool isSoughtByArea() const override { return true; }
+    std::optional<Rect> reach() const override { return Rect{-10, 0, cw() + 10, 2 * ch()}; }
     std::uint8_t areaMarks() const override { return _marks; }
     void mark(std::uint8_t marks) {
         _marks = marks;
@@ -125,8 +127,8 @@ private:
     std::uint8_t _marks;
 };
 
-/// Which children of `holder` have a touch-bound or sought node at or below them whose content, or
-/// anything at all for one that hits anywhere, meets `area` of the holder's space: those a query
+/// Which children of `holder` have a touch-bound or sought node at or below them whose reach, or
+/// anything at all for one that reaches anywhere, meets `area` of the holder's space: those a query
 /// must give. With `marks`, only a sought node that carries one of them counts.
 std::vector<Node*> childrenThatMustBeGiven(Node& holder, const Rect& area, std::uint8_t marks = 0) {
     std::vector<Node*> needed;
@@ -139,8 +141,8 @@ std::vector<Node*> childrenThatMustBeGiven(Node& holder, const Rect& area, std::
             const bool counts = marks == 0
                                     ? node->isTouchBound() || node->isSoughtByArea()
                                     : node->isSoughtByArea() && (node->areaMarks() & marks) != 0;
-            meets = counts && (node->hitsAnywhere() ||
-                               toHolder.bounds({0, 0, node->cw(), node->ch()}).intersects(area));
+            const std::optional<Rect> reach = node->reach();
+            meets = counts && (!reach || toHolder.bounds(*reach).intersects(area));
             for (Node* next : node->children()) {
                 below.emplace_back(next, toHolder * next->toParent());
             }

@@ -1,9 +1,25 @@
+#include "host/base/Furniture.h"
 #include "support/YardTest.h"
 
 namespace daytrip {
 namespace {
 
 using Bases = YardTest;
+
+/// A class of its own for the table's entry, which adds nothing but being one.
+class OwnTable final : public Furniture {
+public:
+    static constexpr std::string_view TAG = "S_table";
+    using Furniture::Furniture;
+};
+
+// Furniture answers touches as its entry says, so that a plain table never keeps a touch from what
+// lies behind it; a class of its own may do more with them.
+TEST_F(Bases, FurnitureAnswersTouchesByItsEntryOrItsOwnClass) {
+    EXPECT_FALSE(item("S_table").wantsTouches());
+    EXPECT_TRUE(item("S_door").wantsTouches());
+    EXPECT_TRUE(MivoTool::build<OwnTable>(root(), {{"position", Point{300, 100}}}).wantsTouches());
+}
 
 TEST_F(Bases, ABinSwallowsForGoodButKeepsWhatIsLeftInMidThrow) {
     game.drop(cup(), item("S_bin"), {50, 100});

@@ -116,6 +116,14 @@ private:
     double _nextX = 0;
 };
 
+// Only a thing with shelves, or of a class of its own, is offered what is released on it, so that a
+// heap of the others is passed over whole.
+TEST_F(LooseItems, OnlyThingsWithShelvesOrAClassOfTheirOwnTakeDrops) {
+    EXPECT_FALSE(put("D_food").takesDrops());
+    EXPECT_TRUE(put("D_plate").takesDrops());
+    EXPECT_TRUE(put("D_ball").takesDrops());
+}
+
 TEST_F(LooseItems, EveryTypeHasAPictureForAnyTagAndStatus) {
     for (const ItemRow& row : game.host().catalogue().rows()) {
         std::vector<int> tags = row.tags;

@@ -26,10 +26,8 @@ void S_dustbin::loadOther() {
     centrePicture(*this, "dustbin/3", {cw() - 2, kHandleY}, 2).anchor(0.5, 1).flipX(true);
 }
 
-Rect S_dustbin::getInteractiveBox() const {
-    Rect box = getBoundingBoxWorld();
-    box.height *= kReachFactor;
-    return box;
+Rect S_dustbin::dropArea() const {
+    return {0, 0, cw(), ch() * kReachFactor};
 }
 
 bool S_dustbin::staticJudgeNode(Movable& node) {

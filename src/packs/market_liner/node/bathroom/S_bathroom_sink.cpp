@@ -61,10 +61,8 @@ bool S_bathroom_sink::staticJudgeNode(Movable& node) {
     return true;
 }
 
-Rect S_bathroom_sink::getInteractiveBox() const {
-    Rect box = getBoundingBoxWorld();
-    box.height = 1000;
-    return box;
+Rect S_bathroom_sink::dropArea() const {
+    return {0, 0, cw(), 1000};
 }
 
 }  // namespace daytrip::liner

@@ -30,10 +30,8 @@ bool S_sill::staticJudgeNode(Movable& node) {
     return true;
 }
 
-Rect S_sill::getInteractiveBox() const {
-    Rect box = getBoundingBoxWorld();
-    box.height *= 2;
-    return box;
+Rect S_sill::dropArea() const {
+    return {0, 0, cw(), ch() * 2};
 }
 
 }  // namespace daytrip::liner

@@ -135,11 +135,8 @@ void S_bed::roleTouchBegan(Role& role) {
     role.recovery();
 }
 
-Rect S_bed::getInteractiveBox() const {
-    Rect box = getBoundingBoxWorld();
-    box.x += 30;
-    box.width += 20;
-    return box;
+Rect S_bed::dropArea() const {
+    return {30, 0, cw() + 20, ch()};
 }
 
 bool S_bed::canBeTouch(Point world) const {

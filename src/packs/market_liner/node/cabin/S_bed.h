@@ -20,8 +20,7 @@ public:
     void loadOther() override;
     void initData() override;
     bool staticJudgeNode(Movable& node) override;
-    Rect getInteractiveBox() const override;
-    bool widensBox() const override { return true; }
+    Rect dropArea() const override;
     void nodeTouchBegan(Movable& node) override;
     void roleTouchBegan(Role& role) override;
     bool canBeTouch(Point world) const override;

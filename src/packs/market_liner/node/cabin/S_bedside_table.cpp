@@ -31,10 +31,8 @@ bool S_bedside_table::staticJudgeNode(Movable& node) {
     return true;
 }
 
-Rect S_bedside_table::getInteractiveBox() const {
-    Rect box = getBoundingBoxWorld();
-    box.height += 30;
-    return box;
+Rect S_bedside_table::dropArea() const {
+    return {0, 0, cw(), ch() + 30};
 }
 
 }  // namespace daytrip::liner

@@ -13,8 +13,7 @@ public:
 
     void loadOther() override;
     bool staticJudgeNode(Movable& node) override;
-    Rect getInteractiveBox() const override;
-    bool widensBox() const override { return true; }
+    Rect dropArea() const override;
 
 private:
     /// What stood here before this visit still takes drops.

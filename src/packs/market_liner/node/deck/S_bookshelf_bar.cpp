@@ -33,10 +33,8 @@ std::optional<double> S_bookshelf_bar::getZorByIndex(Shelf index, Point pos) {
     return index == Upper ? std::optional(2999 - 10 * pos.y) : std::nullopt;
 }
 
-Rect S_bookshelf_bar::getInteractiveBox() const {
-    Rect box = getBoundingBoxWorld();
-    box.height *= 2;
-    return box;
+Rect S_bookshelf_bar::dropArea() const {
+    return {0, 0, cw(), ch() * 2};
 }
 
 }  // namespace daytrip::liner

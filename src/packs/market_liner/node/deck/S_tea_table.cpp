@@ -22,10 +22,8 @@ bool S_tea_table::staticJudgeNode(Movable& node) {
     return true;
 }
 
-Rect S_tea_table::getInteractiveBox() const {
-    Rect box = getBoundingBoxWorld();
-    box.height *= 3;
-    return box;
+Rect S_tea_table::dropArea() const {
+    return {0, 0, cw(), ch() * 3};
 }
 
 }  // namespace daytrip::liner

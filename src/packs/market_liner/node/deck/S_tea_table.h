@@ -12,8 +12,7 @@ public:
     explicit S_tea_table(const Params& params);
 
     bool staticJudgeNode(Movable& node) override;
-    Rect getInteractiveBox() const override;
-    bool widensBox() const override { return true; }
+    Rect dropArea() const override;
 };
 
 }  // namespace daytrip::liner

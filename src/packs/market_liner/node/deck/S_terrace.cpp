@@ -46,8 +46,9 @@ Point S_terrace::placeRect2(const Rect& box, Point pos) const {
     return pos;
 }
 
-Rect S_terrace::getInteractiveBox() const {
-    return {0, getBottomY(), V::w(), _tag == Back ? 630 : 90};
+// Across the whole screen, wherever the deck holds the view while the terrace is in it.
+Rect S_terrace::dropArea() const {
+    return {-V::w(), 0, cw() + 2 * V::w(), _tag == Back ? 630 : 90};
 }
 
 }  // namespace daytrip::liner

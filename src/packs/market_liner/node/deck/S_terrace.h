@@ -14,8 +14,7 @@ public:
 
     void loadOther() override;
     bool staticJudgeNode(Movable& node) override;
-    Rect getInteractiveBox() const override;
-    bool widensBox() const override { return true; }
+    Rect dropArea() const override;
 
 private:
     enum Tag { Front = 1, Back = 2 };

@@ -26,10 +26,8 @@ void S_dustbin::onEnterTransitionFinish() {
     mainLayer()._night_S_node.emplace_back(this);
 }
 
-Rect S_dustbin::getInteractiveBox() const {
-    Rect box = getBoundingBoxWorld();
-    box.height *= 1.3;
-    return box;
+Rect S_dustbin::dropArea() const {
+    return {0, 0, cw(), ch() * 1.3};
 }
 
 bool S_dustbin::canSwallow(const Movable& node) const {

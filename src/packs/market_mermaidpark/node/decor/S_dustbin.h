@@ -14,8 +14,7 @@ public:
 
     void loadOther() override;
     void onEnterTransitionFinish() override;
-    Rect getInteractiveBox() const override;
-    bool widensBox() const override { return true; }
+    Rect dropArea() const override;
     bool staticJudgeNode(Movable& node) override;
     void drop(Movable& node) override;
     void createParticle() override { createParticle(_side); }

@@ -20,9 +20,8 @@ void S_platform::loadOther() {
     }
 }
 
-Rect S_platform::getInteractiveBox() const {
-    const Rect box = getBoundingBoxWorld();
-    return {box.x + 30, box.y, box.width * 1.2, box.height * 1.9};
+Rect S_platform::dropArea() const {
+    return {30, 0, cw() * 1.2, ch() * 1.9};
 }
 
 bool S_platform::staticJudgeNode(Movable& node) {

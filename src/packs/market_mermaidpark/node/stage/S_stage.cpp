@@ -47,10 +47,8 @@ void S_stage::onEnterTransitionFinish() {
     mainLayer()._stage = this;
 }
 
-Rect S_stage::getInteractiveBox() const {
-    Rect box = getBoundingBoxWorld();
-    box.height *= 1.8;
-    return box;
+Rect S_stage::dropArea() const {
+    return {0, 0, cw(), ch() * 1.8};
 }
 
 bool S_stage::staticJudgeNode(Movable& node) {

@@ -16,8 +16,7 @@ public:
     void loadOther() override;
     void initData() override;
     void onEnterTransitionFinish() override;
-    Rect getInteractiveBox() const override;
-    bool widensBox() const override { return true; }
+    Rect dropArea() const override;
     bool staticJudgeNode(Movable& node) override;
     void roleTouchBegan(Role& role) override;
 

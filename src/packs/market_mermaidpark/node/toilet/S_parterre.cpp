@@ -16,10 +16,8 @@ void S_parterre::loadOther() {
     D::img("park/static/parterre/2.png").to(*this, -1).anchor(0, 0).p(20, 30);
 }
 
-Rect S_parterre::getInteractiveBox() const {
-    Rect box = getBoundingBoxWorld();
-    box.height *= 3;
-    return box;
+Rect S_parterre::dropArea() const {
+    return {0, 0, cw(), ch() * 3};
 }
 
 bool S_parterre::staticJudgeNode(Movable& node) {

@@ -12,8 +12,7 @@ public:
     explicit S_parterre(const Params& params);
 
     void loadOther() override;
-    Rect getInteractiveBox() const override;
-    bool widensBox() const override { return true; }
+    Rect dropArea() const override;
     bool staticJudgeNode(Movable& node) override;
 };
 

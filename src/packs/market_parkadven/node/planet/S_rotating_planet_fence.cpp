@@ -32,10 +32,8 @@ void S_rotating_planet_fence::loadOther() {
     MivoTool::childToMainLayerBg(fence.to(*this), *this, center(), 1, -99970);
 }
 
-Rect S_rotating_planet_fence::getInteractiveBox() const {
-    Rect box = getBoundingBoxWorld();
-    box.height += kReachAbove;
-    return box;
+Rect S_rotating_planet_fence::dropArea() const {
+    return {0, 0, cw(), ch() + kReachAbove};
 }
 
 bool S_rotating_planet_fence::staticJudgeNode(Movable& node) {

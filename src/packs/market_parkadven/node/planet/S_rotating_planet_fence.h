@@ -13,8 +13,7 @@ public:
     explicit S_rotating_planet_fence(const Params& params);
 
     void loadOther() override;
-    Rect getInteractiveBox() const override;
-    bool widensBox() const override { return true; }
+    Rect dropArea() const override;
     bool staticJudgeNode(Movable& node) override;
 
 private:

@@ -11,10 +11,8 @@ S_dustbin::S_dustbin(const Params& params) : S_baseDustbin(params) {
     _imgName = "skiresort/static/grillhouse/dustbin.png";
 }
 
-Rect S_dustbin::getInteractiveBox() const {
-    Rect box = getBoundingBoxWorld();
-    box.height *= kReach;
-    return box;
+Rect S_dustbin::dropArea() const {
+    return {0, 0, cw(), ch() * kReach};
 }
 
 bool S_dustbin::staticJudgeNode(Movable& node) {

@@ -11,8 +11,7 @@ public:
 
     explicit S_dustbin(const Params& params);
 
-    Rect getInteractiveBox() const override;
-    bool widensBox() const override { return true; }
+    Rect dropArea() const override;
     bool staticJudgeNode(Movable& node) override;
     void drop(Movable& node) override;
     void createParticle() override;
