@@ -73,7 +73,7 @@ protected:
 
     /// Restarts, and checks that the save holds every record as the run kept it to its end.
     void restartKeepingRecords() {
-        const std::vector<std::shared_ptr<Record>> kept = game.host().store().records();
+        const std::vector<SharedRecord> kept = game.host().store().records();
         restartAtPicker();
         EXPECT_THAT(unsavedRecords(kept, game.host().store()), IsEmpty());
         reenter();
