@@ -90,6 +90,7 @@ TEST_P(EveryScene, OutlastsRandomPlayWithSceneChangesAndRestarts) {
         const double seconds = random.real(1, 40);
         left -= seconds;
         game.monkey(seconds);
+        EXPECT_THAT(unmarkedRecords(), IsEmpty());
         const int ending = random.integer(1, 4);
         if (ending == 1) {
             settle();

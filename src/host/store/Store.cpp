@@ -212,6 +212,16 @@ void Store::erase(const Record& record) {
     }
 }
 
+std::vector<SharedRecord> Store::unmarked() const {
+    std::vector<SharedRecord> found;
+    for (const auto& [id, entry] : _entries) {
+        if (!_changed.contains(id) && !(*entry.live == entry.written)) {
+            found.push_back(entry.live);
+        }
+    }
+    return found;
+}
+
 void Store::flush() {
     SaveFile::Contents changed{.values = _changedValues};
     // What is marked but as it was written needs no more looking at.

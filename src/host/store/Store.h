@@ -34,6 +34,9 @@ public:
     void fileStatic(const SharedRecord& record, const Params& rowParams);
     void erase(const Record& record);
     bool has(const Record& record) const { return _entries.contains(record.id); }
+    /// The kept records that differ from what was last written though nothing marked them: each a
+    /// write that a kill would lose. It reads every record, and is for the tests.
+    std::vector<SharedRecord> unmarked() const;
 
     /// Writes what has changed in one transaction. A failure is reported once, and what could not
     /// be written is tried again the next time.

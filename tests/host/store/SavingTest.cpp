@@ -18,6 +18,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using ::testing::ThrowsMessage;
 
 constexpr const char* kColumns = "id, scene, floor, node, origin, holder, sequence, params";
@@ -450,6 +451,32 @@ static_assert(WritableAsHeld<std::shared_ptr<Record>>);
 static_assert(!WritableAsHeld<decltype(Item::_myInfo)>);
 static_assert(!WritableAsHeld<decltype(std::declval<Store&>().findByOrigin(""))>);
 static_assert(!WritableAsHeld<decltype(std::declval<Store&>().records())::value_type>);
+
+// An answer of `Store::edit` written to after the save that took it is all that a write without
+// a mark can be made through: the look that the play tests end with finds it, which a kill would
+// lose, and a mark saves it.
+TEST(MarkedWrites, OneThroughAnAnswerKeptPastASaveIsFound) {
+    for (const bool marked : {false, true}) {
+        const ScratchFolder folder;
+        const SharedRecord cup(Record{.node = "D_cup"});
+        {
+            Store store(folder.path());
+            store.file(cup);
+            Record& answer = store.edit(cup);
+            answer.params.set("tag", 2);
+            EXPECT_THAT(store.unmarked(), IsEmpty());
+            store.flush();
+            answer.params.set("tag", 3);
+            EXPECT_THAT(store.unmarked(), ElementsAre(cup));
+            if (marked) {
+                store.edit(cup);
+                EXPECT_THAT(store.unmarked(), IsEmpty());
+            }
+            store.flush();
+        }
+        EXPECT_EQ(Store(folder.path()).records().at(0)->params["tag"], Value(marked ? 3 : 2));
+    }
+}
 
 using Saving = YardTest;
 
