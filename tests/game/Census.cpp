@@ -193,10 +193,9 @@ std::string nameOf(const Record& record) {
                        record.params.dump());
 }
 
-std::vector<std::string> unsavedRecords(const std::vector<std::shared_ptr<Record>>& kept,
-                                        const Store& saved) {
-    std::map<std::int64_t, std::shared_ptr<Record>> left;
-    for (const std::shared_ptr<Record>& record : saved.records()) {
+std::vector<std::string> unsavedRecords(const std::vector<SharedRecord>& kept, const Store& saved) {
+    std::map<std::int64_t, SharedRecord> left;
+    for (const SharedRecord& record : saved.records()) {
         left[record->id] = record;
     }
     const auto named = [](const Record& record) {
@@ -204,7 +203,7 @@ std::vector<std::string> unsavedRecords(const std::vector<std::shared_ptr<Record
                            record.location.nowIndex, record.order);
     };
     std::vector<std::string> faults;
-    for (const std::shared_ptr<Record>& record : kept) {
+    for (const SharedRecord& record : kept) {
         const bool fixed = record->node.starts_with("S_");
         const auto found = left.find(record->id);
         if (found == left.end()) {

@@ -39,8 +39,7 @@ std::string nameOf(const Record& record);
 /// Of the records that a run kept in the end, those that the save it left holds otherwise, or not
 /// at all, and those that it holds though the run had let them go; each named with how. A fixed
 /// item's record is compared only in what the save holds of it, as what equals its row is left out.
-std::vector<std::string> unsavedRecords(const std::vector<std::shared_ptr<Record>>& kept,
-                                        const Store& saved);
+std::vector<std::string> unsavedRecords(const std::vector<SharedRecord>& kept, const Store& saved);
 
 /// The ids of all roles in the save, wherever they are.
 std::set<std::int64_t> savedRoles(const Store& store);

@@ -73,7 +73,7 @@ protected:
 
     /// Restarts, and checks that the save holds every record as the run kept it to its end.
     void restartKeepingRecords() {
-        const std::vector<std::shared_ptr<Record>> kept = game.host().store().records();
+        const std::vector<SharedRecord> kept = game.host().store().records();
         restartAtPicker();
         EXPECT_THAT(unsavedRecords(kept, game.host().store()), IsEmpty());
         reenter();
@@ -90,6 +90,7 @@ TEST_P(EveryScene, OutlastsRandomPlayWithSceneChangesAndRestarts) {
         const double seconds = random.real(1, 40);
         left -= seconds;
         game.monkey(seconds);
+        EXPECT_THAT(unmarkedRecords(), IsEmpty());
         const int ending = random.integer(1, 4);
         if (ending == 1) {
             settle();

@@ -145,10 +145,9 @@ protected:
             const Params before = record->params;
             for (const auto& [key, value] : before.table()) {
                 if (random.integer(1, 6) == 1) {
-                    record->params.set(key, wrong[random.next() % std::size(wrong)]);
+                    store.edit(record).params.set(key, wrong[random.next() % std::size(wrong)]);
                 }
             }
-            store.changed(*record);
         }
         store.flush();
     }

@@ -4,6 +4,7 @@
 
 #include "engine/files/Files.h"
 #include "host/bridge/ErrorHandler.h"
+#include "host/store/Store.h"
 #include "support/ProcessorTime.h"
 
 namespace daytrip {
@@ -57,9 +58,19 @@ double PlayTest::worstStepSeconds(double seconds) {
     return worst;
 }
 
+std::vector<std::string> PlayTest::unmarkedRecords() const {
+    std::vector<std::string> unmarked;
+    for (const SharedRecord& record : game.host().store().unmarked()) {
+        unmarked.push_back(
+            fmt::format("{} {} {}", record->node, record->id, record->params.dump()));
+    }
+    return unmarked;
+}
+
 void PlayTest::expectCleanRun() {
     EXPECT_EQ(game.host().errorHandler().count(), std::exchange(expectedErrors, 0));
     EXPECT_THAT(game.host().files().missing(), ::testing::IsEmpty());
+    EXPECT_THAT(unmarkedRecords(), ::testing::IsEmpty());
 }
 
 void PlayTest::reenter() {

@@ -55,6 +55,9 @@ protected:
     static double processorSecondsOf(const std::function<void()>& work);
     /// The most processor time, in seconds, that one step of play takes over the next `seconds`.
     double worstStepSeconds(double seconds);
+    /// The records that differ from what the save last took though nothing marked them, each
+    /// written without the store and so lost at a kill: their type, id and params.
+    std::vector<std::string> unmarkedRecords() const;
 
     ScratchFolder saves;
     Driver game;

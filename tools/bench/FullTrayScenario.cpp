@@ -34,11 +34,11 @@ public:
         // As tapping leaves them, each cube put down after the last, somewhere else in the tray.
         Store& store = driver.host().store();
         for (int number = 1; number < kCubes; ++number) {
-            auto copy = std::make_shared<Record>(cube);
-            copy->id = 0;
-            copy->params.set("position", Point{40.0 + number % 61, 25.0 + number % 16});
-            copy->params.set("z", 775 - number % 16);
-            store.file(copy);
+            Record copy = cube;
+            copy.id = 0;
+            copy.params.set("position", Point{40.0 + number % 61, 25.0 + number % 16});
+            copy.params.set("z", 775 - number % 16);
+            store.file(SharedRecord(std::move(copy)));
         }
         driver.restart();
     }

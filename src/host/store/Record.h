@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/base/Value.h"
@@ -17,9 +19,7 @@ struct Location {
     bool operator==(const Location&) const = default;
 };
 
-/// What is remembered of one item or role. What is written into it is saved once the store hears
-/// of it: `Item::saveParam` and the host's own calls tell it, and other code calls
-/// `Store::changed`.
+/// What is remembered of one item or role, as a row of the save holds it.
 struct Record {
     std::int64_t id = 0;  ///< 0 until the record is first filed.
     std::string node;     ///< The type: "S_...", "D_..." or "RoleNode".
@@ -34,6 +34,27 @@ struct Record {
     std::int64_t order = 0;
 
     bool operator==(const Record&) const = default;
+};
+
+/// A record as an item, the store and whatever waits to be built share it. Anyone reads it; only
+/// the store writes it, and `Store::edit` marks it for the next save as it hands it out, so that no
+/// write is lost at a kill for want of a mark.
+class SharedRecord {
+public:
+    SharedRecord() = default;
+    SharedRecord(std::nullptr_t) {}
+    /// One that the store does not keep yet.
+    explicit SharedRecord(Record record) : _record(std::make_shared<Record>(std::move(record))) {}
+
+    const Record& operator*() const { return *_record; }
+    const Record* operator->() const { return _record.get(); }
+    explicit operator bool() const { return _record != nullptr; }
+    bool operator==(const SharedRecord&) const = default;
+
+private:
+    friend class Store;
+
+    std::shared_ptr<Record> _record;
 };
 
 }  // namespace daytrip

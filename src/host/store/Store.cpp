@@ -64,7 +64,7 @@ Store::Store(const std::string& folder) : _file(folder) {
         record.order = std::clamp<std::int64_t>(record.order, 0, kLargestCount);
         _lastId = std::max(_lastId, record.id);
         _lastOrder = std::max(_lastOrder, record.order);
-        _entries[record.id] = {std::make_shared<Record>(record), record};
+        _entries[record.id] = {SharedRecord(record), record};
     }
     for (const auto& [loser, winner] : losers) {
         _entries.erase(loser);
@@ -76,7 +76,7 @@ Store::Store(const std::string& folder) : _file(folder) {
     if (!losers.empty()) {
         Holdings holdings;
         for (const auto& [id, entry] : _entries) {
-            holdings[entry.live->holder].push_back(entry.live.get());
+            holdings[entry.live->holder].push_back(entry.live._record.get());
         }
         for (const auto& [loser, winner] : losers) {
             handOver(loser, winner, holdings);
@@ -147,8 +147,8 @@ void Store::setValue(Area area, std::string_view key, Value value) {
     }
 }
 
-std::vector<std::shared_ptr<Record>> Store::records() const {
-    std::vector<std::shared_ptr<Record>> all;
+std::vector<SharedRecord> Store::records() const {
+    std::vector<SharedRecord> all;
     for (const auto& [id, entry] : _entries) {
         all.push_back(entry.live);
     }
@@ -156,7 +156,7 @@ std::vector<std::shared_ptr<Record>> Store::records() const {
     return all;
 }
 
-std::shared_ptr<Record> Store::findByOrigin(std::string_view origin) const {
+SharedRecord Store::findByOrigin(std::string_view origin) const {
     if (origin.empty()) {
         for (const auto& [id, entry] : _entries) {
             if (entry.live->origin.empty()) {
@@ -169,17 +169,23 @@ std::shared_ptr<Record> Store::findByOrigin(std::string_view origin) const {
     return found == _byOrigin.end() ? nullptr : _entries.at(*found->second.begin()).live;
 }
 
-void Store::file(const std::shared_ptr<Record>& record) {
-    if (record->id == 0) {
-        record->id = ++_lastId;
+void Store::file(const SharedRecord& record) {
+    Record& filed = *record._record;
+    if (filed.id == 0) {
+        filed.id = ++_lastId;
     }
-    record->order = ++_lastOrder;
-    _erased.erase(record->id);
-    Entry& entry = _entries[record->id];
-    unindex(record->id, entry);
+    filed.order = ++_lastOrder;
+    _erased.erase(filed.id);
+    Entry& entry = _entries[filed.id];
+    unindex(filed.id, entry);
     entry.live = record;
-    index(record->id, entry);
-    _changed.insert(record->id);
+    index(filed.id, entry);
+    _changed.insert(filed.id);
+}
+
+Record& Store::edit(const SharedRecord& record) {
+    changed(*record);
+    return *record._record;
 }
 
 void Store::changed(const Record& record) {
@@ -188,7 +194,7 @@ void Store::changed(const Record& record) {
     }
 }
 
-void Store::fileStatic(const std::shared_ptr<Record>& record, const Params& rowParams) {
+void Store::fileStatic(const SharedRecord& record, const Params& rowParams) {
     if (!has(*record)) {
         file(record);
         _entries[record->id].written = *record;
@@ -204,6 +210,16 @@ void Store::erase(const Record& record) {
         _changed.erase(id);
         _erased.insert(id);
     }
+}
+
+std::vector<SharedRecord> Store::unmarked() const {
+    std::vector<SharedRecord> found;
+    for (const auto& [id, entry] : _entries) {
+        if (!_changed.contains(id) && !(*entry.live == entry.written)) {
+            found.push_back(entry.live);
+        }
+    }
+    return found;
 }
 
 void Store::flush() {

@@ -8,9 +8,9 @@
 
 namespace daytrip {
 
-/// All that is saved, in memory: the records of every place, and values by key. A record that is
-/// written to is marked as changed, by `file` or by `changed`; `flush` writes those of the marked
-/// that differ from what it last wrote, so that its cost follows what changed, not what is kept.
+/// All that is saved, in memory: the records of every place, and values by key. A record is written
+/// only through `file` or `edit`, which mark it as changed; `flush` writes those of the marked that
+/// differ from what it last wrote, so that its cost follows what changed, not what is kept.
 class Store {
 public:
     enum class Area { Packs, Common, Host };
@@ -23,17 +23,20 @@ public:
     void setValue(Area area, std::string_view key, Value value);
 
     /// Oldest first.
-    std::vector<std::shared_ptr<Record>> records() const;
-    std::shared_ptr<Record> findByOrigin(std::string_view origin) const;
+    std::vector<SharedRecord> records() const;
+    SharedRecord findByOrigin(std::string_view origin) const;
     /// Keeps a record, as the newest, and marks it as changed; one that is new gets its id.
-    void file(const std::shared_ptr<Record>& record);
-    /// Marks a record that has been written to as changed, for the next `flush`. One that is not
-    /// kept is left alone.
-    void changed(const Record& record);
+    void file(const SharedRecord& record);
+    /// The record to write to, marked as changed for the next `flush` if it is kept. Write to it at
+    /// once: what is written through it after that flush is marked by nothing, and not saved.
+    Record& edit(const SharedRecord& record);
     /// Keeps the record of a static item. Only the params that differ from its row's are written.
-    void fileStatic(const std::shared_ptr<Record>& record, const Params& rowParams);
+    void fileStatic(const SharedRecord& record, const Params& rowParams);
     void erase(const Record& record);
     bool has(const Record& record) const { return _entries.contains(record.id); }
+    /// The kept records that differ from what was last written though nothing marked them: each a
+    /// write that a kill would lose. It reads every record, and is for the tests.
+    std::vector<SharedRecord> unmarked() const;
 
     /// Writes what has changed in one transaction. A failure is reported once, and what could not
     /// be written is tried again the next time.
@@ -42,7 +45,7 @@ public:
 
 private:
     struct Entry {
-        std::shared_ptr<Record> live;
+        SharedRecord live;
         Record written;
         Params rowParams;
         /// The origin under which it is found.
@@ -51,6 +54,8 @@ private:
     /// The records by their holder's key ("id:12").
     using Holdings = std::unordered_map<std::string, std::vector<Record*>>;
 
+    /// Marks a kept record as changed.
+    void changed(const Record& record);
     /// Gives what the loser of two rivals held to the winner, where it has room.
     void handOver(std::int64_t loser, std::int64_t winner, Holdings& holdings);
     /// Moves the record, with all it holds, to another place.

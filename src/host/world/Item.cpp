@@ -37,7 +37,7 @@ std::vector<Movable*> survivorsOf(Item& item) {
 
 Item::Item(ItemKind kind, const Params& params)
     : _myType(kind),
-      _myInfo(std::make_shared<Record>(Record{.params = params})),
+      _myInfo(Record{.params = params}),
       _name(params["name"].text()),
       _imgName(params["imgName"].text()),
       _position(params["position"].point()),
@@ -165,8 +165,7 @@ std::vector<Role*> Item::heldRoles() const {
 }
 
 void Item::saveParam(std::string_view key, Value value) {
-    _myInfo->params.set(key, std::move(value));
-    Host::current().store().changed(*_myInfo);
+    Host::current().store().edit(_myInfo).params.set(key, std::move(value));
 }
 
 void Item::setNodeStatus(int status) {

@@ -105,7 +105,7 @@ public:
     virtual void feedback();
 
     const ItemKind _myType;
-    std::shared_ptr<Record> _myInfo;
+    SharedRecord _myInfo;
     std::string _categoryName;
     std::string _name;     ///< The row's `name`.
     std::string _imgName;  ///< The row's `imgName`; the item's own picture.

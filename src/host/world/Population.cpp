@@ -36,26 +36,20 @@ bool isSanePosition(const Value& position) {
     return std::abs(point.x) < kFarthestX && std::abs(point.y) < kFarthestY;
 }
 
-/// What is missing from a record, or is of the wrong kind, falls back to the row's value. The
-/// store hears of what changes.
-void mend(Record& record, const Params& rowParams) {
-    Params& params = record.params;
-    bool mended = false;
-    if (!isSanePosition(params["position"])) {
-        mended = params.has("position");
-        params.set("position", {});
+/// What is missing from a record, or is of the wrong kind, falls back to the row's value.
+void mend(const SharedRecord& record, const Params& rowParams) {
+    const Params& params = record->params;
+    Store& store = Host::current().store();
+    if (!isSanePosition(params["position"]) && params.has("position")) {
+        store.edit(record).params.set("position", {});
     }
     for (const auto& [key, value] : rowParams.table()) {
         const Value& saved = params[key];
         if (saved.isNumber() != value.isNumber() || saved.isText() != value.isText() ||
             saved.isBool() != value.isBool() || saved.isPoint() != value.isPoint() ||
             saved.isNull()) {
-            params.set(key, value);
-            mended = true;
+            store.edit(record).params.set(key, value);
         }
-    }
-    if (mended) {
-        Host::current().store().changed(record);
     }
 }
 
@@ -74,7 +68,7 @@ bool Population::prepare() {
         seedRows(_layout->rows(), "", "");
         store.setValue(Store::Area::Host, here, true);
     }
-    for (const std::shared_ptr<Record>& record : store.records()) {
+    for (const SharedRecord& record : store.records()) {
         // What a floor object has built before this is there already.
         if (record->location != _layer.location() || !isMovableType(record->node) ||
             findHolder(fmt::format("id:{}", record->id))) {
@@ -82,7 +76,7 @@ bool Population::prepare() {
         }
         const bool bornHere = record->origin.starts_with(here);
         const Value row = bornHere ? _layout->row(record->origin.substr(here.size())) : Value();
-        mend(*record, row["node"].text() == record->node ? row["params"] : Value());
+        mend(record, row["node"].text() == record->node ? row["params"] : Value());
         _waiting.add(record);
     }
     return first;
@@ -94,20 +88,19 @@ void Population::seedRows(const Value::List& rows, const std::string& parentPath
         const std::string path = childPath(parentPath, i);
         std::string key = "row:" + path;
         if (isMovableType(rows[i]["node"].text())) {
-            const std::shared_ptr<Record> known =
-                Host::current().store().findByOrigin(originOf(path));
+            const SharedRecord known = Host::current().store().findByOrigin(originOf(path));
             key = fmt::format("id:{}", (known ? known : seed(rows[i], originOf(path), holder))->id);
         }
         seedRows(rows[i]["child"].list(), path, key);
     }
 }
 
-std::shared_ptr<Record> Population::seed(const Value& row, std::string origin, std::string holder) {
-    const auto record = std::make_shared<Record>(Record{.node = row["node"].text(),
-                                                        .params = row["params"],
-                                                        .location = _layer.location(),
-                                                        .origin = std::move(origin),
-                                                        .holder = std::move(holder)});
+SharedRecord Population::seed(const Value& row, std::string origin, std::string holder) {
+    const SharedRecord record(Record{.node = row["node"].text(),
+                                     .params = row["params"],
+                                     .location = _layer.location(),
+                                     .origin = std::move(origin),
+                                     .holder = std::move(holder)});
     Host::current().store().file(record);
     return record;
 }
@@ -128,15 +121,15 @@ void Population::buildStaticRows(const Value::List& rows, const std::string& par
             continue;
         }
         const std::string path = childPath(parentPath, i);
-        std::shared_ptr<Record> record = store.findByOrigin(originOf(path));
+        SharedRecord record = store.findByOrigin(originOf(path));
         if (record && record->node != type) {
             store.erase(*std::exchange(record, nullptr));
         }
         if (!record) {
-            record = std::make_shared<Record>(
+            record = SharedRecord(
                 Record{.node = type, .location = _layer.location(), .origin = originOf(path)});
         }
-        mend(*record, row["params"]);
+        mend(record, row["params"]);
         store.fileStatic(record, row["params"]);
         Item& item = construct(record);
         _holders["row:" + path] = item;
@@ -175,7 +168,7 @@ void Population::uncoverFloor() {
 
 // One item
 
-Item& Population::construct(const std::shared_ptr<Record>& record) {
+Item& Population::construct(const SharedRecord& record) {
     Item* item = nullptr;
     if (record->node == Role::TAG) {
         item = &make<Role>(record->params);
@@ -189,8 +182,8 @@ Item& Population::construct(const std::shared_ptr<Record>& record) {
     }
     // The constructor may have written to the record that it made for itself.
     if (item->_myInfo->params != record->params) {
-        record->params = std::move(item->_myInfo->params);
-        Host::current().store().changed(*record);
+        Store& store = Host::current().store();
+        store.edit(record).params = std::move(store.edit(item->_myInfo).params);
     }
     item->_myInfo = record;
     return *item;
@@ -265,10 +258,9 @@ void Population::initFresh() {
 
 Item& Population::buildRow(const Value& row, Node& parent) {
     const std::string type = row["node"].text();
-    const auto record =
-        isMovableType(type)
-            ? seed(row, "", "")
-            : std::make_shared<Record>(Record{.node = type, .params = row["params"]});
+    const auto record = isMovableType(type)
+                            ? seed(row, "", "")
+                            : SharedRecord(Record{.node = type, .params = row["params"]});
     Item& item = construct(record);
     inBatch([&] {
         attach(item, parent);
@@ -277,8 +269,7 @@ Item& Population::buildRow(const Value& row, Node& parent) {
             const bool placed = record->params.has("position");
             movable->updateNodeData();
             if (!placed && movable->owner()) {
-                record->params.set("position", {});
-                Host::current().store().changed(*record);
+                Host::current().store().edit(record).params.set("position", {});
             }
         }
         for (const Value& child : row["child"].list()) {
@@ -290,7 +281,7 @@ Item& Population::buildRow(const Value& row, Node& parent) {
 
 void Population::attachStatic(StaticNode& item, Node& parent, std::string_view type,
                               bool hasTouchHooks) {
-    item._myInfo->node = type;
+    Host::current().store().edit(item._myInfo).node = type;
     item._hasTouchHooks = hasTouchHooks;
     inBatch([&] { attach(item, parent); });
 }
@@ -334,7 +325,7 @@ void Population::restoreWaiting() {
                (!record.holder.empty() || record.params.has("position"));
     };
     noteSlots();
-    while (const std::shared_ptr<Record> record = _waiting.takeReady(ready)) {
+    while (const SharedRecord record = _waiting.takeReady(ready)) {
         restore(record, *findHolder(record->holder));
         noteSlots();
     }
@@ -352,7 +343,7 @@ void Population::noteSlots() {
     }
 }
 
-Movable* Population::restore(const std::shared_ptr<Record>& record, Node& parent) {
+Movable* Population::restore(const SharedRecord& record, Node& parent) {
     Movable* node = nullptr;
     Stage::current().guarded([&] {
         node = construct(record).as<Movable>();
@@ -363,7 +354,7 @@ Movable* Population::restore(const std::shared_ptr<Record>& record, Node& parent
 
 void Population::shelterHomeless() {
     // What waits inside another homeless thing comes back with that, unless they form a ring.
-    while (const std::shared_ptr<Record> record = _waiting.takeHomeless()) {
+    while (const SharedRecord record = _waiting.takeHomeless()) {
         Ref<Movable> node;
         inBatch([&] { node = restore(record, *_layer._bg); });
         if (node) {

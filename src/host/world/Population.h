@@ -57,10 +57,10 @@ private:
     std::string originOf(const std::string& rowPath) const;
     void seedRows(const Value::List& rows, const std::string& parentPath,
                   const std::string& holder);
-    std::shared_ptr<Record> seed(const Value& row, std::string origin, std::string holder);
+    SharedRecord seed(const Value& row, std::string origin, std::string holder);
     void buildStaticRows(const Value::List& rows, const std::string& parentPath, Node& parent);
 
-    Item& construct(const std::shared_ptr<Record>& record);
+    Item& construct(const SharedRecord& record);
     void attach(Item& item, Node& parent);
     template <class Build>
     void inBatch(Build build);
@@ -69,7 +69,7 @@ private:
     void restoreWaiting();
     /// Tells the waiting records of the slots that have been filled since the last time.
     void noteSlots();
-    Movable* restore(const std::shared_ptr<Record>& record, Node& parent);
+    Movable* restore(const SharedRecord& record, Node& parent);
     void shelterHomeless();
     void uncoverFloor();
     Node* findHolder(const std::string& key) const;

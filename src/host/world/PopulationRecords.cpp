@@ -34,14 +34,14 @@ void Population::welcomeCast() {
     Host& host = Host::current();
     for (const Value& row : host.cast().startingRoles(host.director().runningPack()->place)) {
         const std::string origin = "cast/" + row["params"]["cast"].text();
-        const std::shared_ptr<Record> known = host.store().findByOrigin(origin);
+        const SharedRecord known = host.store().findByOrigin(origin);
         if (known && isReachable(*known)) {
             continue;
         }
         if (known) {
             host.store().erase(*known);
         }
-        const std::shared_ptr<Record> member = seed(row, origin, "");
+        const SharedRecord member = seed(row, origin, "");
         _waiting.add(member);
         const std::string key = fmt::format("id:{}", member->id);
         for (const Value& worn : row["child"].list()) {
@@ -78,17 +78,16 @@ void Population::file(Movable& node, Item* holder, const Node& space, Point pos)
     if (&parent != &space) {
         pos = parent.convertToNodeSpace(space.convertToWorldSpace(pos));
     }
-    Record& record = *node._myInfo;
+    Store& store = Host::current().store();
+    Record& record = store.edit(node._myInfo);
     const double foot = pos.y + node.getBottomY() - node.worldy();
     record.params.set("position", pos);
     record.params.set("z", node.getParent() == &parent ? node.z() : defaultDepth(parent, foot));
     if (node._angle != 0 || record.params.has("angle")) {
         record.params.set("angle", node._angle);
     }
-    if (std::exchange(record.holder, key) != key || !Host::current().store().has(record)) {
+    if (std::exchange(record.holder, key) != key || !store.has(record)) {
         refile(node);
-    } else {
-        Host::current().store().changed(record);
     }
 }
 
@@ -110,7 +109,7 @@ void Population::forget(Movable& node) {
 }
 
 void Population::send(Movable& node, const Destination& destination) {
-    Record& record = *node._myInfo;
+    Record& record = Host::current().store().edit(node._myInfo);
     record.holder = fmt::format("slot:{}", destination.slot);
     record.params.set("position", destination.position);
     record.params.set("z", {});
@@ -121,8 +120,9 @@ void Population::send(Movable& node, const Destination& destination) {
 
 void Population::markSent(Movable& node, Location location) {
     node._sentAway = true;
-    node._myInfo->location = location;
-    Host::current().store().file(node._myInfo);
+    Store& store = Host::current().store();
+    store.edit(node._myInfo).location = location;
+    store.file(node._myInfo);
     for (Movable* held : node.heldItems()) {
         markSent(*held, location);
     }

@@ -11,7 +11,7 @@ std::string keyOf(const Record& record) {
 
 }  // namespace
 
-void WaitingRecords::add(std::shared_ptr<Record> record) {
+void WaitingRecords::add(SharedRecord record) {
     const std::size_t index = _records.size();
     _byHolder[record->holder].push_back(index);
     _byKey.try_emplace(keyOf(*record), index);
@@ -38,12 +38,12 @@ void WaitingRecords::queueHeldBy(const std::string& key, Queue& queue) {
     }
 }
 
-std::shared_ptr<Record> WaitingRecords::takeReady(const std::function<bool(const Record&)>& ready) {
+SharedRecord WaitingRecords::takeReady(const std::function<bool(const Record&)>& ready) {
     while (!_maybeReady.empty()) {
         const std::size_t index = _maybeReady.top();
         _maybeReady.pop();
         if (_records[index] && ready(*_records[index])) {
-            std::shared_ptr<Record> record = _records[index];
+            SharedRecord record = _records[index];
             take(index);
             return record;
         }
@@ -51,7 +51,7 @@ std::shared_ptr<Record> WaitingRecords::takeReady(const std::function<bool(const
     return nullptr;
 }
 
-std::shared_ptr<Record> WaitingRecords::takeHomeless() {
+SharedRecord WaitingRecords::takeHomeless() {
     if (!std::exchange(_homelessKnown, true)) {
         for (std::size_t index = _first; index < _records.size(); ++index) {
             if (_records[index] && !isHeldByWaiting(index)) {
@@ -63,7 +63,7 @@ std::shared_ptr<Record> WaitingRecords::takeHomeless() {
         const std::size_t index = _homeless.top();
         _homeless.pop();
         if (_records[index] && !isHeldByWaiting(index)) {
-            std::shared_ptr<Record> record = _records[index];
+            SharedRecord record = _records[index];
             take(index);
             return record;
         }
@@ -72,7 +72,7 @@ std::shared_ptr<Record> WaitingRecords::takeHomeless() {
     if (empty()) {
         return nullptr;
     }
-    std::shared_ptr<Record> record = _records[_first];
+    SharedRecord record = _records[_first];
     take(_first);
     return record;
 }

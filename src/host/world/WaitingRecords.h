@@ -16,7 +16,7 @@ namespace daytrip {
 /// fills as quickly for each as one of a few.
 class WaitingRecords {
 public:
-    void add(std::shared_ptr<Record> record);
+    void add(SharedRecord record);
     bool empty() const { return _count == 0; }
 
     /// What `key` names ("id:12", "row:7.2", "slot:687") is there now, or another in its stead:
@@ -24,10 +24,10 @@ public:
     void arrived(const std::string& key);
     /// The first of the records that may be ready that `ready` accepts; it leaves the list. Null
     /// when there is none. One that `ready` refuses is asked again once its holder arrives.
-    std::shared_ptr<Record> takeReady(const std::function<bool(const Record&)>& ready);
+    SharedRecord takeReady(const std::function<bool(const Record&)>& ready);
     /// The first record that no waiting record holds, else the first of all; it leaves the list.
     /// Null when none waits.
-    std::shared_ptr<Record> takeHomeless();
+    SharedRecord takeHomeless();
 
 private:
     /// Lowest first: the order in which the records came.
@@ -39,7 +39,7 @@ private:
     void queueHeldBy(const std::string& key, Queue& queue);
 
     /// Null where taken.
-    std::vector<std::shared_ptr<Record>> _records;
+    std::vector<SharedRecord> _records;
     std::unordered_map<std::string, std::vector<std::size_t>> _byHolder;
     /// By the key ("id:12") under which what they hold is filed.
     std::unordered_map<std::string, std::size_t> _byKey;

@@ -18,6 +18,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using ::testing::ThrowsMessage;
 
 constexpr const char* kColumns = "id, scene, floor, node, origin, holder, sequence, params";
@@ -64,9 +65,9 @@ Value savedValue(const ScratchFolder& folder) {
 /// A save of two records of one origin, of which record 2, filed earlier, loses to record 1.
 void saveRivals(const ScratchFolder& folder) {
     Store store(folder.path());
-    const auto kept = std::make_shared<Record>(Record{.node = "D_cup", .origin = "901-1/3.1"});
+    const SharedRecord kept(Record{.node = "D_cup", .origin = "901-1/3.1"});
     store.file(kept);
-    store.file(std::make_shared<Record>(Record{.node = "D_cup", .origin = "901-1/3.1"}));
+    store.file(SharedRecord(Record{.node = "D_cup", .origin = "901-1/3.1"}));
     store.file(kept);
     store.flush();
 }
@@ -74,7 +75,7 @@ void saveRivals(const ScratchFolder& folder) {
 /// The id that a new record gets at the next start.
 std::int64_t nextId(const ScratchFolder& folder) {
     Store store(folder.path());
-    const auto fresh = std::make_shared<Record>(Record{.node = "D_ball"});
+    const SharedRecord fresh(Record{.node = "D_ball"});
     store.file(fresh);
     return fresh->id;
 }
@@ -111,9 +112,8 @@ TEST(SaveFile, RecordsOnEitherSideOfARuinedPageSurvive) {
     {
         Store store(folder.path());
         for (int number = 1; number <= 300; ++number) {
-            store.file(
-                std::make_shared<Record>(Record{.node = fmt::format("D_thing{}_", number),
-                                                .params = {{"filling", std::string(100, 'f')}}}));
+            store.file(SharedRecord(Record{.node = fmt::format("D_thing{}_", number),
+                                           .params = {{"filling", std::string(100, 'f')}}}));
         }
         store.flush();
     }
@@ -214,7 +214,7 @@ private:
     static void fileLayout(Store& store, int scene) {
         store.setValue(Store::Area::Host, fmt::format("{}-1/", scene), true);
         for (int row = 1; row <= kLayoutThings; ++row) {
-            store.file(std::make_shared<Record>(
+            store.file(SharedRecord(
                 Record{.node = "D_cup",
                        .params = {{"position", Point{100.0 * row, 40}}, {"tag", row % 4 + 1}},
                        .location = {scene, 1},
@@ -242,7 +242,7 @@ private:
 };
 
 /// The row of each record, as `query` answers it.
-std::vector<std::string> rowsOf(const std::vector<std::shared_ptr<Record>>& records) {
+std::vector<std::string> rowsOf(const std::vector<SharedRecord>& records) {
     std::vector<std::string> rows;
     for (const auto& record : records) {
         rows.push_back(fmt::format("{}|{}|{}|{}|{}|{}|{}|{}", record->id, record->location.sceneId,
@@ -427,6 +427,54 @@ TEST(RivalRecords, WhatALoserHeldGoesToTheWinnerWhereItHoldsNothing) {
         EXPECT_EQ(Store(folder.path()).records().size(), 5U);
         EXPECT_THAT(query(folder, "SELECT id, scene, floor, holder FROM records"),
                     ElementsAre("1|5|1|", "2|5|1|id:1", "4|6|2|id:3", "5|5|1|id:1", "6|5|1|id:5"));
+    }
+}
+
+/// Whether a record can be written through what holds it, without the store.
+template <class Held>
+concept WritableAsHeld = requires(Held held) {
+    held->params.set("tag", 2);
+}
+|| requires(Held held) {
+    held->holder = "";
+}
+|| requires(Held held) {
+    held->location = Location();
+}
+|| requires(Held held) {
+    (*held).order = 1;
+};
+
+// What an item, a search or a load holds of a record only reads it: each write goes through the
+// store, which marks it for the next save.
+static_assert(WritableAsHeld<std::shared_ptr<Record>>);
+static_assert(!WritableAsHeld<decltype(Item::_myInfo)>);
+static_assert(!WritableAsHeld<decltype(std::declval<Store&>().findByOrigin(""))>);
+static_assert(!WritableAsHeld<decltype(std::declval<Store&>().records())::value_type>);
+
+// An answer of `Store::edit` written to after the save that took it is all that a write without
+// a mark can be made through: the look that the play tests end with finds it, which a kill would
+// lose, and a mark saves it.
+TEST(MarkedWrites, OneThroughAnAnswerKeptPastASaveIsFound) {
+    for (const bool marked : {false, true}) {
+        const ScratchFolder folder;
+        const SharedRecord cup(Record{.node = "D_cup"});
+        {
+            Store store(folder.path());
+            store.file(cup);
+            Record& answer = store.edit(cup);
+            answer.params.set("tag", 2);
+            EXPECT_THAT(store.unmarked(), IsEmpty());
+            store.flush();
+            answer.params.set("tag", 3);
+            EXPECT_THAT(store.unmarked(), ElementsAre(cup));
+            if (marked) {
+                store.edit(cup);
+                EXPECT_THAT(store.unmarked(), IsEmpty());
+            }
+            store.flush();
+        }
+        EXPECT_EQ(Store(folder.path()).records().at(0)->params["tag"], Value(marked ? 3 : 2));
     }
 }
 

@@ -145,10 +145,9 @@ TEST_F(Boarding, TrayHoldsTwentyTicketsWhateverWasSaved) {
         tapAndWait(item("S_ticket_machine"), 0.7, Point{40, 70});
     }
     EXPECT_EQ(ticketsInTray(), 20);
-    const std::shared_ptr<Record> record = item("S_ticket_machine")._myInfo;
+    const SharedRecord record = item("S_ticket_machine")._myInfo;
     game.leave();
-    record->params.set("tickNum", 2'000'000'000);
-    game.host().store().changed(*record);
+    game.host().store().edit(record).params.set("tickNum", 2'000'000'000);
     restart();
     EXPECT_EQ(ticketsInTray(), 0);
 }

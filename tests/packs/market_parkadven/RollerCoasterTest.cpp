@@ -2,6 +2,7 @@
 #include <numbers>
 
 #include "ParkadvenTest.h"
+#include "host/store/Store.h"
 #include "packs/market_parkadven/node/coaster/LightBlock.h"
 #include "packs/market_parkadven/node/coaster/PathConfig.h"
 #include "packs/market_parkadven/node/coaster/S_roller_coaster.h"
@@ -271,12 +272,13 @@ TEST_F(RollerCoaster, ACarGrabbedAtSpeedStopsAndShowsNoSpeedLines) {
 }
 
 TEST_F(RollerCoaster, DamagedSavedValuesFallBack) {
-    const auto record = ride()._myInfo;
+    const SharedRecord record = ride()._myInfo;
     game.leave();
-    record->params.set("carVariation", 9000);
-    record->params.set("blockVariation", -4);
-    record->params.set("carOpenClockTb", Value::List{Value(400)});
-    record->params.set("roleSizeTb", "big");
+    Params& params = game.host().store().edit(record).params;
+    params.set("carVariation", 9000);
+    params.set("blockVariation", -4);
+    params.set("carOpenClockTb", Value::List{Value(400)});
+    params.set("roleSizeTb", "big");
     game.enter("parkadven");
     game.wait(1);
     EXPECT_THAT(car(1).point(), Near(603, 436, 0.01));

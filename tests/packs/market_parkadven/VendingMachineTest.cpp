@@ -79,7 +79,8 @@ TEST_F(VendingMachine, ADamagedStockKeepsWhatMakesSense) {
     game.leave();
     for (const auto& record : game.host().store().records()) {
         if (record->node == "S_vending_machine") {
-            record->params.set("goodsInfoTb", Value::parse(R"([7, {"pos": [1e9, 0], "id": 3},
+            game.host().store().edit(record).params.set(
+                "goodsInfoTb", Value::parse(R"([7, {"pos": [1e9, 0], "id": 3},
                 {"pos": [66, 196], "id": 99}, {"pos": [66, 196], "id": 3}])"));
         }
     }

@@ -1,5 +1,6 @@
 #include "ParkComplexTest.h"
 #include "host/item/BumperThing.h"
+#include "host/store/Store.h"
 #include "packs/market_parkcomplex/node/bumper/S_bumper_car.h"
 
 namespace daytrip::parkcomplex {
@@ -135,9 +136,9 @@ TEST_F(BumperCars, CarWhoseSavedPlaceIsUselessStartsAtItsFirstPlace) {
     };
     for (const auto& [saved, first] : cases) {
         // The arena saves as it is left, so its record is spoilt afterwards.
-        const std::shared_ptr<Record> record = arena()._myInfo;
+        const SharedRecord record = arena()._myInfo;
         game.leave();
-        record->params.set("carPosTb", saved);
+        game.host().store().edit(record).params.set("carPosTb", saved);
         reenter();
         ASSERT_EQ(game.items("S_bumper_car").size(), 3);
         EXPECT_THAT(placeOf(car(1)), Near(first.x, first.y, 0.01));
