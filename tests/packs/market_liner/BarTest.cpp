@@ -36,23 +36,6 @@ void addCubes(const ScratchFolder& saves, std::size_t more) {
                                more));
 }
 
-/// The seconds that a bound allows beyond what grows with the cubes: `plain`, or more under the
-/// sanitizers, which slow some of what is left the more among more cubes.
-constexpr double allowing([[maybe_unused]] double plain, [[maybe_unused]] double underSanitizers) {
-#ifdef DAYTRIP_ADDRESS_SANITIZER
-    return underSanitizers;
-#else
-    return plain;
-#endif
-}
-
-/// Expects what took `few` seconds among a few cubes to take at most `times` as long among many,
-/// and `more` seconds besides.
-void expectLittleMore(std::string_view what, double few, double many, double times, double more) {
-    EXPECT_LT(many, times * few + more)
-        << fmt::format("{} took {:.3f} ms and {:.3f} ms", what, few * 1e3, many * 1e3);
-}
-
 /// Comes back to the liner's first floor with more cubes in the tray, as play would leave them.
 void enterAmongMoreCubes(Driver& game, const ScratchFolder& saves, std::size_t more) {
     game.leave();
