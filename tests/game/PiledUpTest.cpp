@@ -103,9 +103,8 @@ protected:
 };
 
 // One more let go onto a heap, and entering the place with the heap, cost little more than beside
-// the first few: a landing 0.2 to 0.6 ms, beside a few 0.5 to 0.9 ms (3 to 14 ms under the
-// sanitizers, which slow the measuring of what a picture hides), and entering 15 to 25 ms either
-// way (70 to 120 ms under the sanitizers).
+// the first few: a landing 0.2 to 0.8 ms, and 0.4 to 1 ms beside a few (3 to 8 ms and 8 to 14 ms
+// under the sanitizers), and entering 14 to 25 ms either way (70 to 120 ms).
 TEST_P(PiledUp, OnAHeapOneMoreLandsAndThePlaceIsEnteredQuickly) {
     const int heap = GetParam().heap;
     start();
@@ -131,8 +130,8 @@ TEST_P(PiledUp, OnAHeapOneMoreLandsAndThePlaceIsEnteredQuickly) {
 
 // Before they make a heap, the first few dozen spread out beside the spot, where every spot near
 // hides one or is hidden. One more landing beside forty costs no more than beside a few, where its
-// judging measures all it may: 0.2 to 0.4 ms, and 0.5 to 0.7 ms beside a few (3 to 20 ms under the
-// sanitizers).
+// judging measures all it may: 0.2 to 0.6 ms, and 0.5 to 1 ms beside a few (3 to 6 ms and 8 to 20
+// ms under the sanitizers).
 TEST_P(PiledUp, BesideThoseThatStillSpreadOutOneMoreLandsQuickly) {
     constexpr int kSpread = 40;
     start();
