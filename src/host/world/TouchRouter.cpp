@@ -44,7 +44,9 @@ void TouchRouter::down(int finger, Point point) {
             return node->isAlive() && node->onTouchBegan(touch);
         };
         // The first is found without asking all that lies under the finger, and most often takes
-        // it; the others are asked for only where it does not, as if no finger were on it yet.
+        // it; the others are asked for only where it does not, as if no finger were on it yet, and
+        // as the scene stands once it has refused: what it hid is passed over, what it added or
+        // raised is asked.
         Node* first = firstCandidateAt(point);
         if (first && offer(first)) {
             return;

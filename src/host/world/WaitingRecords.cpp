@@ -39,16 +39,7 @@ void WaitingRecords::queueHeldBy(const std::string& key, Queue& queue) {
 }
 
 SharedRecord WaitingRecords::takeReady(const std::function<bool(const Record&)>& ready) {
-    while (!_maybeReady.empty()) {
-        const std::size_t index = _maybeReady.top();
-        _maybeReady.pop();
-        if (_records[index] && ready(*_records[index])) {
-            SharedRecord record = _records[index];
-            take(index);
-            return record;
-        }
-    }
-    return nullptr;
+    return takeFirst(_maybeReady, [&](std::size_t index) { return ready(*_records[index]); });
 }
 
 SharedRecord WaitingRecords::takeHomeless() {
@@ -59,22 +50,24 @@ SharedRecord WaitingRecords::takeHomeless() {
             }
         }
     }
-    while (!_homeless.empty()) {
-        const std::size_t index = _homeless.top();
-        _homeless.pop();
-        if (_records[index] && !isHeldByWaiting(index)) {
-            SharedRecord record = _records[index];
-            take(index);
-            return record;
-        }
+    if (auto record =
+            takeFirst(_homeless, [this](std::size_t index) { return !isHeldByWaiting(index); })) {
+        return record;
     }
     // Each holds another: a ring.
-    if (empty()) {
-        return nullptr;
+    return empty() ? nullptr : take(_first);
+}
+
+SharedRecord WaitingRecords::takeFirst(Queue& queue,
+                                       const std::function<bool(std::size_t)>& accepts) {
+    while (!queue.empty()) {
+        const std::size_t index = queue.top();
+        queue.pop();
+        if (_records[index] && accepts(index)) {
+            return take(index);
+        }
     }
-    SharedRecord record = _records[_first];
-    take(_first);
-    return record;
+    return nullptr;
 }
 
 bool WaitingRecords::isHeldByWaiting(std::size_t index) const {
@@ -82,9 +75,9 @@ bool WaitingRecords::isHeldByWaiting(std::size_t index) const {
     return found != _byKey.end() && _records[found->second];
 }
 
-void WaitingRecords::take(std::size_t index) {
-    const std::string key = keyOf(*_records[index]);
-    _records[index] = nullptr;
+SharedRecord WaitingRecords::take(std::size_t index) {
+    SharedRecord record = std::exchange(_records[index], nullptr);
+    const std::string key = keyOf(*record);
     --_count;
     while (_first < _records.size() && !_records[_first]) {
         ++_first;
@@ -96,6 +89,7 @@ void WaitingRecords::take(std::size_t index) {
     if (_homelessKnown) {
         queueHeldBy(key, _homeless);
     }
+    return record;
 }
 
 }  // namespace daytrip

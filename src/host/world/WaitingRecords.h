@@ -33,7 +33,11 @@ private:
     /// Lowest first: the order in which the records came.
     using Queue = std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>>;
 
-    void take(std::size_t index);
+    /// Takes the record out of the list, and gives it.
+    SharedRecord take(std::size_t index);
+    /// The first in the queue that still waits and that `accepts` takes, taken; else null. Those
+    /// refused leave the queue.
+    SharedRecord takeFirst(Queue& queue, const std::function<bool(std::size_t)>& accepts);
     bool isHeldByWaiting(std::size_t index) const;
     /// Puts those that `key` holds, and still wait, into the queue.
     void queueHeldBy(const std::string& key, Queue& queue);

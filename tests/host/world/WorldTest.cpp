@@ -1,8 +1,10 @@
+#include "engine/scene/Stage.h"
 #include "host/base/S_normal.h"
 #include "host/shell/Pack.h"
 #include "host/shell/PackLoader.h"
 #include "host/store/ST.h"
 #include "host/world/Layout.h"
+#include "host/world/TouchRouter.h"
 #include "support/YardTest.h"
 
 namespace daytrip {
@@ -233,6 +235,54 @@ TEST_F(World, EffectsEndWithTheirScene) {
     ASSERT_TRUE(game.volumeOf("26100019"));
     reenter();
     EXPECT_FALSE(game.volumeOf("26100019"));
+}
+
+/// A square over the world that takes a finger, or refuses it after `refusing` changes the scene.
+class Pad final : public Node {
+public:
+    explicit Pad(double z) {
+        to(Stage::current().root(), z).p(600, 300).contentSize({80, 80}).bindTouch();
+    }
+
+    bool onTouchBegan(const Touch&) override {
+        if (refusing) {
+            refusing();
+            return false;
+        }
+        took = true;
+        return true;
+    }
+
+    std::function<void()> refusing;
+    bool took = false;
+};
+
+// The finger that the front node refuses goes to what lies under it once it has refused: not to
+// what it hid, but to what it added or raised, which ranking all at once would pass over.
+TEST_F(World, AFingerRefusedGoesToWhatLiesUnderItOnceRefused) {
+    // What the front one does as it refuses, and which takes the finger then.
+    const std::pair<const char*, std::function<Pad*(Pad&, Pad&)>> cases[] = {
+        {"hides the next", [](Pad& next, Pad& last) { return next.hide(), &last; }},
+        {"adds one", [](Pad& next, Pad&) { return &make<Pad>(next.z() + 1); }},
+        {"raises the last", [](Pad& next, Pad& last) { return last.z(next.z() + 1), &last; }},
+    };
+    constexpr Point kAt{640, 340};
+    for (const auto& [change, taker] : cases) {
+        Pad& front = make<Pad>(1'003);
+        Pad& next = make<Pad>(1'002);
+        Pad& last = make<Pad>(1'001);
+        Pad* expected = nullptr;
+        front.refusing = [&] { expected = taker(next, last); };
+        ASSERT_EQ(game.host().touches().candidatesAt(kAt).at(1), &next);
+        game.down(kAt);
+        for (Pad* pad : Stage::current().root().childrenOf<Pad>()) {
+            EXPECT_EQ(pad->took, pad == expected) << change;
+        }
+        game.up(kAt);
+        for (Pad* pad : Stage::current().root().childrenOf<Pad>()) {
+            pad->remove();
+        }
+    }
 }
 
 TEST_F(World, ABadLayoutIsRefusedWithItsFileAndRow) {

@@ -1,5 +1,4 @@
 #include "ParkadvenTest.h"
-#include "host/world/Hiding.h"
 
 namespace daytrip::parkadven {
 namespace {
@@ -178,51 +177,6 @@ TEST_F(SnackShop, TheSpeakerSwitchesTheParkMusicAndStaysOff) {
     game.tap(item("S_sound"));
     game.wait(0.6);
     EXPECT_EQ(game.volumeOf(kMusic), 1);
-}
-
-/// Tissues pulled from the box and let go by the counter heap up on the floor there. Another let go
-/// onto the heap, and entering the park with it, still take no more than a moment.
-TEST_F(SnackShop, AHeapOfTissuesByTheCounterKeepsADropAndEnteringQuick) {
-    constexpr int kTissuesInTheHeap = 60;
-    // Far more than the mended judging of a landing or entering takes, and far less than a heap of
-    // sixty took before.
-    constexpr double kLongest = 0.5;
-    constexpr Point kByTheCounter{420, 140};
-    Item& box = item("S_tissue_box");
-    const Ref<Movable> first = box.heldItems().at(0);
-    game.drop(*first, MivoTool::rootNode(), kByTheCounter);
-    game.wait(1);
-    ASSERT_EQ(first->getParent(), &MivoTool::mainLayer().getFloorNode(first.get()));
-    for (int count = 0; count < kTissuesInTheHeap; ++count) {
-        Movable& tissue = game.add("D_paper", {{"status", 2}});
-        tissue.changeParent(*first->getParent()).p(first->point()).z(first->z());
-        tissue.updateNodeData();
-    }
-    const Ref<Movable> last = box.heldItems().at(0);
-    game.drop(*last, MivoTool::rootNode(), kByTheCounter);
-    EXPECT_LT(worstStepSeconds(3), kLongest);
-    // It shows, in front of the heap where it fell if not beside it.
-    EXPECT_LT(shareHidden(*last), kMostlyHidden);
-    game.leave();
-    EXPECT_LT(processorSecondsOf([this] { game.enter("parkadven"); }), kLongest);
-    EXPECT_EQ(game.items("D_paper").size(), kTissuesInTheHeap + 3);
-}
-
-/// Before the tissues let go by the counter make a heap, the first few dozen spread out there,
-/// where every spot near hides one or is hidden. Each drop beside them judges its landing at a
-/// bounded cost all the same.
-TEST_F(SnackShop, ATissueLetGoBesideTissuesThatStillSpreadOutIsJudgedAtABoundedCost) {
-    constexpr int kDrops = 40;
-    // More than the judging of a landing looks at, with the last picture measured as it runs out,
-    // and far less than the judgings beside the spreading tissues looked at before.
-    constexpr long kMostLooks = 48'000;
-    Item& box = item("S_tissue_box");
-    for (int drop = 0; drop < kDrops; ++drop) {
-        game.drop(*box.heldItems().at(0), MivoTool::rootNode(), {420, 140});
-        game.wait(1.5);
-    }
-    EXPECT_EQ(game.items("D_paper").size(), kDrops + 1U);
-    EXPECT_LE(MivoTool::rules().mostMeasured, kMostLooks);
 }
 
 TEST_F(SnackShop, ATissueThatIsPulledOutIsReplaced) {

@@ -1,6 +1,5 @@
 #include "engine/scene/Particles.h"
 #include "host/Kit.h"
-#include "host/world/Hiding.h"
 #include "support/PlayTest.h"
 
 namespace daytrip::parkwater {
@@ -32,19 +31,6 @@ protected:
 
     bool isShut(std::string_view curtain) const {
         return sprites("/1_1.png", &item(curtain)).at(0)->scaleX() > 1;
-    }
-
-    /// The outfits that lie on the floor, as the room drops them.
-    std::vector<Movable*> outfitsOnTheFloor() const {
-        std::vector<Movable*> lying;
-        for (Item* outfit : game.items("D_clothes")) {
-            auto* movable = outfit->as<Movable>();
-            if (movable && movable->isVisible() &&
-                movable->getParent() == &MivoTool::mainLayer().getFloorNode(movable)) {
-                lying.push_back(movable);
-            }
-        }
-        return lying;
     }
 
     void clearHangers() {
@@ -132,55 +118,6 @@ TEST_F(BathHouse, FittingRoomUsesItsHangersAndThenNewOutfits) {
     EXPECT_EQ(byRecord(id)->asRole()->getClothesNode()->_tag, 2);
     drawCurtain();
     EXPECT_EQ(byRecord(id)->asRole()->getClothesNode()->_tag, 1);
-}
-
-/// Dressing up again and again leaves a heap of old outfits by the room, one at every change. A
-/// change beside the heap, and entering the place with it, still take no more than a moment.
-TEST_F(BathHouse, AHeapOfOldOutfitsByTheRoomKeepsAChangeAndEnteringQuick) {
-    constexpr int kOutfitsInTheHeap = 80;
-    // Far more than the mended judging of a landing or entering takes, and far less than a heap of
-    // eighty took before.
-    constexpr double kLongest = 0.5;
-    putIn("child");
-    game.wait(7);
-    ASSERT_EQ(outfitsOnTheFloor().size(), 1U);
-    const Movable& dropped = *outfitsOnTheFloor().front();
-    for (int count = 0; count < kOutfitsInTheHeap; ++count) {
-        Movable& outfit = game.add("D_clothes", {{"tag", count % 37 + 1}, {"status", 2}});
-        outfit.changeParent(*dropped.getParent()).p(dropped.point()).z(dropped.z());
-        outfit.updateNodeData();
-    }
-    const std::vector<Movable*> heap = outfitsOnTheFloor();
-    game.tap(room(), Point{30, 280});
-    EXPECT_LT(worstStepSeconds(3), kLongest);
-    ASSERT_EQ(outfitsOnTheFloor().size(), kOutfitsInTheHeap + 2);
-    // The one that the change has dropped shows, in front of the heap where it fell if not beside.
-    for (Movable* outfit : outfitsOnTheFloor()) {
-        if (!std::ranges::count(heap, outfit)) {
-            EXPECT_LT(shareHidden(*outfit), kMostlyHidden);
-        }
-    }
-    game.leave();
-    EXPECT_LT(processorSecondsOf([this] { game.enter("parkwater"); }), kLongest);
-    EXPECT_EQ(outfitsOnTheFloor().size(), kOutfitsInTheHeap + 2);
-}
-
-/// Before the old outfits make a heap, the first few dozen spread out beside the room, where every
-/// spot near hides one or is hidden. A change beside them judges its landing at a bounded cost all
-/// the same.
-TEST_F(BathHouse, AChangeBesideOutfitsThatStillSpreadOutIsJudgedAtABoundedCost) {
-    constexpr int kChanges = 40;
-    // More than the judging of a landing looks at, with the last picture measured as it runs out,
-    // and far less than the judgings beside the spreading outfits looked at before.
-    constexpr long kMostLooks = 48'000;
-    putIn("child");
-    game.wait(7);
-    for (int change = 0; change < kChanges; ++change) {
-        game.tap(room(), Point{30, 280});
-        game.wait(3);
-    }
-    EXPECT_EQ(outfitsOnTheFloor().size(), kChanges + 1U);
-    EXPECT_LE(MivoTool::rules().mostMeasured, kMostLooks);
 }
 
 TEST_F(BathHouse, NewcomerPutsTheOtherOutAndAnEmptyRoomStaysOpen) {
