@@ -1,3 +1,4 @@
+#include "game/Census.h"
 #include "support/AddressSanitizer.h"
 #include "support/PlayTest.h"
 #include "support/ProcessorTime.h"
@@ -73,6 +74,24 @@ TEST_F(ByTheCounter, ThousandsOfTissuesFarOffChangeNeitherTheCostNorTheLanding) 
                          allowing(0.001, 0.01));
         EXPECT_EQ(among.lying, alone.lying);
     }
+}
+
+// Tissues let go one after another on one spot by the counter spread out where each shows, and
+// the judging of each landing stays well within its bound.
+TEST_F(ByTheCounter, TwentyFiveLetGoOnOneSpotEachShow) {
+    letGoAmong(0, 0);
+    game.wait(2);
+    int covered = 0;
+    for (Item* tissue : game.items("D_paper")) {
+        auto* lying = tissue->as<Movable>();
+        if (lying && lying->getParent() == &MivoTool::rootNode() &&
+            shareCovered(game, *lying).value_or(1) >= kMostlyCovered) {
+            ++covered;
+        }
+    }
+    EXPECT_EQ(covered, 0);
+    // The bound is a safety net: a heap of 25 by the counter comes nowhere near it.
+    EXPECT_LT(MivoTool::rules().mostMeasured, WorldRules::kMostMeasures / 2);
 }
 
 /// Cups left in a heap on one spot of the floor by the desk.
