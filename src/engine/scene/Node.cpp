@@ -661,14 +661,17 @@ void Node::childrenTouchableIn(const std::optional<Rect>& area, std::vector<Node
 
 bool Node::visitChildrenTouchableIn(const std::optional<Rect>& area,
                                     const std::function<bool(Node*)>& visit, std::uint8_t marks,
-                                    bool alsoBare) {
+                                    bool alsoBare, const Node* inFrontOf) {
     settleTouches();
+    const auto drawnAfter = [inFrontOf](const Node* child) {
+        return !inFrontOf || isBehind(inFrontOf, child);
+    };
     const auto wanted = [&](const TouchReach& reach) {
         return reach.meets(area, marks) || (alsoBare && reach.isBare());
     };
     const auto inOrder = [&] {
         const std::vector<Node*>& all = children();
-        for (auto child = all.rbegin(); child != all.rend(); ++child) {
+        for (auto child = all.rbegin(); child != all.rend() && drawnAfter(*child); ++child) {
             if (wanted((*child)->_touchReach) && !visit(*child)) {
                 return false;
             }
@@ -693,7 +696,7 @@ bool Node::visitChildrenTouchableIn(const std::optional<Rect>& area,
     std::vector<Node*> found;
     crowd.forBlocks(blockWanted, [&](std::size_t block) {
         for (Node* member : crowd.membersOf(block)) {
-            if (wanted(member->_touchReach)) {
+            if (wanted(member->_touchReach) && drawnAfter(member)) {
                 found.push_back(member);
             }
         }

@@ -293,13 +293,10 @@ std::vector<Node*> childrenNear(Node& node, const Affine& toWorld, const Rect& b
     node.visitChildrenTouchableIn(
         areaIn(toWorld, box),
         [&](Node* child) {
-            if (!inFront(child)) {
-                return false;
-            }
             near.push_back(child);
             return near.size() <= most;
         },
-        marks, marks == 0);
+        marks, marks == 0, after);
     for (Node* falling : fallingInside(node)) {
         if (inFront(falling) && std::ranges::find(near, falling) == near.end()) {
             near.push_back(falling);

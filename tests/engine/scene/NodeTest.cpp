@@ -276,6 +276,25 @@ TEST_P(ATouchQuery, PassesOverOnlyChildrenWithNothingTouchableInTheArea) {
                         ASSERT_THAT(given, ::testing::Contains(needed))
                             << "round " << round << ", marks " << int{marks};
                     }
+                    // Asked only for what is drawn after one of them, it gives the same ones,
+                    // as far as that one.
+                    if (!frontToBack.empty()) {
+                        const std::size_t pivot = static_cast<std::size_t>(
+                            uniform(0, static_cast<double>(frontToBack.size())));
+                        std::vector<Node*> after;
+                        holder->visitChildrenTouchableIn(
+                            area,
+                            [&after](Node* child) {
+                                after.push_back(child);
+                                return true;
+                            },
+                            marks, alsoBare, frontToBack[pivot]);
+                        std::vector<Node*> expected;
+                        std::ranges::copy_if(given, std::back_inserter(expected), [&](Node* node) {
+                            return Node::isBehind(frontToBack[pivot], node);
+                        });
+                        ASSERT_EQ(after, expected) << "round " << round << ", after a child";
+                    }
                     for (Node* bare : alsoBare ? bareChildren(*holder) : std::vector<Node*>{}) {
                         ASSERT_THAT(given, ::testing::Contains(bare))
                             << "round " << round << ", marks " << int{marks} << ", bare";
