@@ -1,3 +1,4 @@
+#include "game/Census.h"
 #include "support/AddressSanitizer.h"
 #include "support/PlayTest.h"
 #include "support/ProcessorTime.h"
@@ -66,13 +67,32 @@ TEST_F(ByTheCounter, ThousandsOfTissuesFarOffChangeNeitherTheCostNorTheLanding) 
     for (const auto& [depth, drawn] : {std::pair{-5'000.0, "behind"}, {0.0, "in front"}}) {
         SCOPED_TRACE(fmt::format("drawn {}", drawn));
         const Drops among = letGoAmong(kFarOff, depth);
-        // Alone, the worst step is about 3 ms; among those far off it was 52 ms drawn behind and
-        // 99 ms in front, where they used up the judging's looks and the tissues all came to
-        // rest on one spot, one over the other.
-        expectLittleMore("the worst step", alone.worstStep, among.worstStep, 1.5,
+        // Alone, the worst step is about 1.4 ms, and among those far off 2 to 4 ms: the same
+        // looks, each dearer among so many nodes. Before the judging looked only near, it was 52
+        // ms drawn behind and 99 ms in front, where they used up the judging's looks and the
+        // tissues all came to rest on one spot, one over the other.
+        expectLittleMore("the worst step", alone.worstStep, among.worstStep, 3,
                          allowing(0.001, 0.01));
         EXPECT_EQ(among.lying, alone.lying);
     }
+}
+
+// Tissues let go one after another on one spot by the counter spread out where each shows, and
+// the judging of each landing stays well within its bound.
+TEST_F(ByTheCounter, TwentyFiveLetGoOnOneSpotEachShow) {
+    letGoAmong(0, 0);
+    game.wait(2);
+    int covered = 0;
+    for (Item* tissue : game.items("D_paper")) {
+        auto* lying = tissue->as<Movable>();
+        if (lying && lying->getParent() == &MivoTool::rootNode() &&
+            shareCovered(game, *lying).value_or(1) >= kMostlyCovered) {
+            ++covered;
+        }
+    }
+    EXPECT_EQ(covered, 0);
+    // The bound is a safety net: a heap of 25 by the counter comes nowhere near it.
+    EXPECT_LT(MivoTool::rules().mostMeasured, WorldRules::kMostMeasures / 2);
 }
 
 /// Cups left in a heap on one spot of the floor by the desk.

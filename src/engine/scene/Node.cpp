@@ -23,14 +23,18 @@ constexpr std::size_t kMostSlid = 16;
 /// and which of them came or moved; one of fewer reads them all instead.
 constexpr std::size_t kFewChildren = 64;
 constexpr std::size_t kBlockSize = 32;
+/// Blocks go in groups of this many, each with the touch reach of all its blocks, so that a query
+/// among tens of thousands of children passes over a whole group at once.
+constexpr std::size_t kGroupSize = 32;
 /// Where more than one child in this many is near, they are taken in order rather than sorted.
 constexpr std::size_t kMostNear = 8;
 
 }  // namespace
 
-/// A node's many children, in blocks of `kBlockSize` with the touch reach of all in each, so that
-/// a query passes over a whole block at once and a change is measured again within its block;
-/// and the few of them to put in order.
+/// A node's many children, in blocks of `kBlockSize` with the touch reach of all in each, and the
+/// blocks in groups of `kGroupSize`, so that a query passes over a whole group or block at once
+/// and a change is measured again within its block and group; and the few of them to put in
+/// order.
 struct Node::Crowd {
     struct Block {
         TouchReach reach;
@@ -43,6 +47,9 @@ struct Node::Crowd {
         child._crowdSlot = static_cast<std::uint32_t>(members.size());
         members.push_back(&child);
         if (child._crowdSlot % kBlockSize == 0) {
+            if (blocks.size() % kGroupSize == 0) {
+                groups.emplace_back();
+            }
             blocks.emplace_back();
         }
         loosen(child._crowdSlot / kBlockSize);
@@ -59,6 +66,9 @@ struct Node::Crowd {
         loosen(slot / kBlockSize);
         if (members.size() % kBlockSize == 0) {
             blocks.pop_back();
+            if (blocks.size() % kGroupSize == 0) {
+                groups.pop_back();
+            }
         } else {
             loosen(static_cast<std::uint32_t>(members.size() / kBlockSize));
         }
@@ -67,6 +77,22 @@ struct Node::Crowd {
     void loosen(std::uint32_t block) {
         if (block < blocks.size() && !std::exchange(blocks[block].loose, true)) {
             loosened.push_back(block);
+        }
+    }
+
+    /// Calls `each` with the index of every block that `wanted` takes, of the groups that it takes.
+    template <class Wanted, class Each>
+    void forBlocks(const Wanted& wanted, const Each& each) const {
+        for (std::size_t group = 0; group < groups.size(); ++group) {
+            if (!wanted(groups[group])) {
+                continue;
+            }
+            const std::size_t last = std::min(blocks.size(), (group + 1) * kGroupSize);
+            for (std::size_t block = group * kGroupSize; block < last; ++block) {
+                if (wanted(blocks[block])) {
+                    each(block);
+                }
+            }
         }
     }
 
@@ -80,6 +106,9 @@ struct Node::Crowd {
     std::vector<Node*> moved;
     std::vector<Node*> members;
     std::vector<Block> blocks;
+    /// The reach of each `kGroupSize` blocks; it may hold more than they do, where the last of
+    /// them has gone since.
+    std::vector<Block> groups;
     /// Blocks to measure anew; some may have gone or been measured since.
     std::vector<std::uint32_t> loosened;
     /// `touchReach`, which only grows: thousands of children are not measured again for one that
@@ -568,6 +597,22 @@ void Node::settleTouches() {
             block.bare += member->_touchReach.isBare() ? 1 : 0;
         }
         crowd.reach.add(block.reach);
+        crowd.groups[index / kGroupSize].loose = true;
+    }
+    for (const std::uint32_t index : crowd.loosened) {
+        const std::size_t first = index / kGroupSize * kGroupSize;
+        if (first >= crowd.blocks.size() ||
+            !std::exchange(crowd.groups[first / kGroupSize].loose, false)) {
+            continue;
+        }
+        Crowd::Block& group = crowd.groups[first / kGroupSize];
+        group.reach = {};
+        group.bare = 0;
+        const std::size_t last = std::min(crowd.blocks.size(), first + kGroupSize);
+        for (std::size_t block = first; block < last; ++block) {
+            group.reach.add(crowd.blocks[block].reach);
+            group.bare += crowd.blocks[block].bare;
+        }
     }
     crowd.loosened.clear();
     crowd.reach.add(ownTouchReach());
@@ -627,14 +672,17 @@ void Node::childrenTouchableIn(const std::optional<Rect>& area, std::vector<Node
 
 bool Node::visitChildrenTouchableIn(const std::optional<Rect>& area,
                                     const std::function<bool(Node*)>& visit, std::uint8_t marks,
-                                    bool alsoBare) {
+                                    bool alsoBare, const Node* inFrontOf) {
     settleTouches();
+    const auto drawnAfter = [inFrontOf](const Node* child) {
+        return !inFrontOf || isBehind(inFrontOf, child);
+    };
     const auto wanted = [&](const TouchReach& reach) {
         return reach.meets(area, marks) || (alsoBare && reach.isBare());
     };
     const auto inOrder = [&] {
         const std::vector<Node*>& all = children();
-        for (auto child = all.rbegin(); child != all.rend(); ++child) {
+        for (auto child = all.rbegin(); child != all.rend() && drawnAfter(*child); ++child) {
             if (wanted((*child)->_touchReach) && !visit(*child)) {
                 return false;
             }
@@ -649,25 +697,21 @@ bool Node::visitChildrenTouchableIn(const std::optional<Rect>& area,
     const auto blockWanted = [&](const Crowd::Block& block) {
         return block.reach.meets(area, marks) || (alsoBare && block.bare > 0);
     };
-    for (std::size_t block = 0; block < crowd.blocks.size(); ++block) {
-        inNearBlocks += blockWanted(crowd.blocks[block]) ? crowd.membersOf(block).size() : 0;
-    }
+    crowd.forBlocks(blockWanted,
+                    [&](std::size_t block) { inNearBlocks += crowd.membersOf(block).size(); });
     if (inNearBlocks * kMostNear > _children.size()) {
         // Many may be near, as where the area holds much of them: the children are in order
         // already.
         return inOrder();
     }
     std::vector<Node*> found;
-    for (std::size_t block = 0; block < crowd.blocks.size(); ++block) {
-        if (!blockWanted(crowd.blocks[block])) {
-            continue;
-        }
+    crowd.forBlocks(blockWanted, [&](std::size_t block) {
         for (Node* member : crowd.membersOf(block)) {
-            if (wanted(member->_touchReach)) {
+            if (wanted(member->_touchReach) && drawnAfter(member)) {
                 found.push_back(member);
             }
         }
-    }
+    });
     // Front to back, as the children are drawn the other way.
     std::ranges::sort(found, [](const Node* a, const Node* b) { return isBehind(b, a); });
     return std::ranges::all_of(found, visit);

@@ -241,10 +241,11 @@ public:
     void childrenTouchableIn(const std::optional<Rect>& area, std::vector<Node*>& found,
                              std::uint8_t marks = 0, bool alsoBare = false);
     /// The same children, handed to `visit` in turn while it answers true; answers whether it
-    /// always did. Where many are near the area, it reads no further than it hands.
+    /// always did. Where many are near the area, it reads no further than it hands. With
+    /// `inFrontOf`, a child, only those drawn after it.
     bool visitChildrenTouchableIn(const std::optional<Rect>& area,
                                   const std::function<bool(Node*)>& visit, std::uint8_t marks = 0,
-                                  bool alsoBare = false);
+                                  bool alsoBare = false, const Node* inFrontOf = nullptr);
     /// Brings what touch queries know of this node, and of all below it that changed, up to date;
     /// a query does it itself, but after building thousands of nodes it costs as much as that.
     void settleTouches();

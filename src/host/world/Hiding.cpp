@@ -26,8 +26,11 @@ namespace {
 constexpr Point kAims[] = {{0.5, 0.5}, {0.2, 0.2}, {0.8, 0.2}, {0.2, 0.8}, {0.8, 0.8}};
 /// Things that stand behind one another are passed one by one, up to this many.
 constexpr int kMostLayers = 4;
-/// The picture of a node is looked at on a grid of this many points a side.
-constexpr int kCoverGrid = 24;
+/// The picture of a node is looked at on a grid of points this far apart on the screen, with at
+/// least the fewest and at most the most points a side.
+constexpr double kGridSpacing = 4;
+constexpr int kFewestPoints = 8;
+constexpr int kMostPoints = 24;
 
 /// The fixed item that gets a touch at this point before the node does. Loose things do not count,
 /// since they can be taken away.
@@ -290,13 +293,10 @@ std::vector<Node*> childrenNear(Node& node, const Affine& toWorld, const Rect& b
     node.visitChildrenTouchableIn(
         areaIn(toWorld, box),
         [&](Node* child) {
-            if (!inFront(child)) {
-                return false;
-            }
             near.push_back(child);
             return near.size() <= most;
         },
-        marks, marks == 0);
+        marks, marks == 0, after);
     for (Node* falling : fallingInside(node)) {
         if (inFront(falling) && std::ranges::find(near, falling) == near.end()) {
             near.push_back(falling);
@@ -515,11 +515,16 @@ std::vector<Rect> viewsOf(const Rect& box) {
 std::vector<Point> paintedPoints(Node& node, const Rect& box, Point toLanding, long& looks) {
     const std::vector<Painting> own = ownPictures(node, toLanding);
     std::vector<Point> painted;
-    for (int column = 0; column < kCoverGrid; ++column) {
-        for (int row = 0; row < kCoverGrid; ++row) {
-            const Point point =
-                box.origin() +
-                Point{box.width * (column + 0.5), box.height * (row + 0.5)} / kCoverGrid;
+    const auto across = [](double length) {
+        return std::clamp(static_cast<int>(std::ceil(length / kGridSpacing)), kFewestPoints,
+                          kMostPoints);
+    };
+    const int columns = across(box.width);
+    const int rows = across(box.height);
+    for (int column = 0; column < columns; ++column) {
+        for (int row = 0; row < rows; ++row) {
+            const Point point = box.origin() + Point{box.width * (column + 0.5) / columns,
+                                                     box.height * (row + 0.5) / rows};
             if (std::ranges::any_of(own, [point, &looks](const Painting& paint) {
                     looks += paint.reaches(point) ? 1 : 0;
                     return paint.at(point) > 0;

@@ -178,8 +178,16 @@ std::vector<Node*> bareChildren(Node& holder) {
 // never passes over a child that has something touch-bound or sought in the area, nor one for marks
 // a child with a sought node that carries them there, nor, asked for them too, a child that holds
 // none, and gives the children front to back, both for a few children and for a holder of
-// hundreds.
-TEST(Node, ATouchQueryPassesOverOnlyChildrenWithNothingTouchableInTheArea) {
+// hundreds, or of more than a thousand, whose blocks go in groups.
+/// How many children a holder starts with, and for how many rounds of play.
+struct Crowding {
+    int children;
+    int rounds;
+};
+
+class ATouchQuery : public ::testing::TestWithParam<Crowding> {};
+
+TEST_P(ATouchQuery, PassesOverOnlyChildrenWithNothingTouchableInTheArea) {
     Files files{Files::executableFolder()};
     Stage stage{files};
     std::mt19937 random{7};
@@ -202,7 +210,7 @@ TEST(Node, ATouchQueryPassesOverOnlyChildrenWithNothingTouchableInTheArea) {
         nodes.emplace_back(node);
         return node;
     };
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < GetParam().children; ++i) {
         grow(i % 5 == 0 ? shelf : tray);
     }
     Node& anywhere = make<Everywhere>().to(shelf);
@@ -211,7 +219,7 @@ TEST(Node, ATouchQueryPassesOverOnlyChildrenWithNothingTouchableInTheArea) {
         std::erase_if(nodes, [](const Ref<Node>& node) { return !node; });
         return *nodes[static_cast<std::size_t>(uniform(0, static_cast<double>(nodes.size())))];
     };
-    for (int round = 0; round < 150; ++round) {
+    for (int round = 0; round < GetParam().rounds; ++round) {
         for (int change = 0; change < 12; ++change) {
             Node& node = someNode();
             switch (static_cast<int>(uniform(0, 9))) {
@@ -270,6 +278,25 @@ TEST(Node, ATouchQueryPassesOverOnlyChildrenWithNothingTouchableInTheArea) {
                         ASSERT_THAT(given, ::testing::Contains(needed))
                             << "round " << round << ", marks " << int{marks};
                     }
+                    // Asked only for what is drawn after one of them, it gives the same ones,
+                    // as far as that one.
+                    if (!frontToBack.empty()) {
+                        const std::size_t pivot = static_cast<std::size_t>(
+                            uniform(0, static_cast<double>(frontToBack.size())));
+                        std::vector<Node*> after;
+                        holder->visitChildrenTouchableIn(
+                            area,
+                            [&after](Node* child) {
+                                after.push_back(child);
+                                return true;
+                            },
+                            marks, alsoBare, frontToBack[pivot]);
+                        std::vector<Node*> expected;
+                        std::ranges::copy_if(given, std::back_inserter(expected), [&](Node* node) {
+                            return Node::isBehind(frontToBack[pivot], node);
+                        });
+                        ASSERT_EQ(after, expected) << "round " << round << ", after a child";
+                    }
                     for (Node* bare : alsoBare ? bareChildren(*holder) : std::vector<Node*>{}) {
                         ASSERT_THAT(given, ::testing::Contains(bare))
                             << "round " << round << ", marks " << int{marks} << ", bare";
@@ -297,6 +324,9 @@ TEST(Node, ATouchQueryPassesOverOnlyChildrenWithNothingTouchableInTheArea) {
     EXPECT_THAT(bare, ::testing::UnorderedElementsAreArray(bareChildren(tray)));
     EXPECT_GT(bare.size(), 0U);
 }
+
+INSTANTIATE_TEST_SUITE_P(HundredsOrThousands, ATouchQuery,
+                         ::testing::Values(Crowding{300, 150}, Crowding{1'600, 12}));
 
 // A few children that come or change their depth among many are put in their places alone, as
 // cubes dropped into a full tray; many, or one that left again, are put in order as before. Each
