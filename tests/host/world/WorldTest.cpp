@@ -267,7 +267,8 @@ TEST_F(World, AFingerRefusedGoesToWhatLiesUnderItOnceRefused) {
         {"raises the last", [](Pad& next, Pad& last) { return last.z(next.z() + 1), &last; }},
     };
     constexpr Point kAt{640, 340};
-    for (const auto& [change, taker] : cases) {
+    for (const auto& [change, takerOf] : cases) {
+        const auto& taker = takerOf;
         Pad& front = make<Pad>(1'003);
         Pad& next = make<Pad>(1'002);
         Pad& last = make<Pad>(1'001);

@@ -406,21 +406,24 @@ TEST_F(Bar, CubesTakenFromAFullTrayShowWhatLayUnderThem) {
 TEST_F(Bar, ABuriedCubeThatChangesInPlaceShows) {
     S_ice_machine& machine = lookAtTrayOf(3'000);
     game.wait(1, true);
-    const std::vector<Movable*> cubes = machine.heldItems();
-    Movable& deepest = **std::ranges::min_element(cubes, &Node::isBehind);
-    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+    // Each to the deepest cube there is then: raised over the pile, or moved up out of it.
+    const std::vector<std::pair<std::string, std::function<void(Movable&)>>> changes{
+        {"raised", [](Movable& cube) { cube.z(cube.z() + 100); }},
         {"moved",
-         [&] {
-             deepest.p(deepest.point() + Point{0, -12});
+         [](Movable& cube) {
+             cube.p(cube.point() + Point{0, 150});
          }},
-        {"raised", [&] { deepest.z(deepest.z() + 100); }},
     };
     for (const auto& [what, change] : changes) {
-        game.frame();
+        const Bitmap before = game.frame();
         ASSERT_GT(machine.cubesLeftOut(), 0U);
-        change();
+        const std::vector<Movable*> cubes = machine.heldItems();
+        change(**std::ranges::min_element(cubes, &Node::isBehind));
         const Bitmap drawn = game.frame();
-        EXPECT_TRUE(drawn == everyCube(game, machine)) << what;
+        const Bitmap whole = everyCube(game, machine);
+        // The change shows, once every cube is drawn; a tray that missed it would draw as before.
+        ASSERT_FALSE(whole == before) << what;
+        EXPECT_TRUE(drawn == whole) << what;
     }
 }
 
