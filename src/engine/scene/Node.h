@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/action/Step.h"
@@ -82,6 +83,9 @@ public:
     /// Whether, of two children of one parent, `a` is drawn before `b`, and so behind it: by
     /// depth, then by when each came to it.
     static bool isBehind(const Node* a, const Node* b);
+    /// Where the node is drawn among its siblings, as `isBehind` compares them: its depth, and when
+    /// it came to its parent. A walk over thousands may keep it, and compare the kept ones.
+    std::pair<double, std::uint64_t> drawingOrder() const { return {_depth, _arrival}; }
     /// Without putting the children in order, which costs a look at each of thousands.
     bool hasChildren() const { return !_children.empty(); }
     /// This node and all below it, parents first.

@@ -162,6 +162,7 @@ void IceTray::rebuild() {
 void IceTray::settle(std::uint32_t index) {
     Entry& entry = _entries[index];
     Node& node = *entry.node;
+    entry.order = node.drawingOrder();
     const std::optional<std::pair<int, int>> corner = cornerAtRest(node);
     if (!corner) {
         return;

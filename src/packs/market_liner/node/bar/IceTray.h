@@ -39,6 +39,9 @@ private:
     struct Entry {
         Ref<Node> node;
         std::uint64_t id = 0;
+        /// The node's `drawingOrder` when it last settled, which every change to it brings up to
+        /// date; kept here, so that ordering thousands reads no node.
+        std::pair<double, std::uint64_t> order;
         /// Of `_piles`, or -1 for what is always drawn.
         int pile = -1;
         bool gone = false;
@@ -77,7 +80,7 @@ private:
     void settle(std::uint32_t index);
     void leavePile(std::uint32_t index);
     bool behind(std::uint32_t one, std::uint32_t other) const {
-        return Node::isBehind(_entries[one].node.get(), _entries[other].node.get());
+        return _entries[one].order < _entries[other].order;
     }
 
     Node& _machine;
