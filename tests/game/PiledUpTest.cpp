@@ -104,7 +104,7 @@ protected:
 
 // One more let go onto a heap, and entering the place with the heap, cost a few times what they
 // cost beside the first few, as the judging looks at the heap's things near the landing and no
-// further: a landing 2 to 2.1 ms, and 0.4 ms beside a few (40 to 55 ms and 8 ms under the
+// further: a landing under 1 ms, and 0.4 ms beside a few (40 to 55 ms and 8 ms under the
 // sanitizers), and entering 14 to 25 ms either way (70 to 120 ms).
 TEST_P(PiledUp, OnAHeapOneMoreLandsAndThePlaceIsEnteredQuickly) {
     const int heap = GetParam().heap;
@@ -131,7 +131,7 @@ TEST_P(PiledUp, OnAHeapOneMoreLandsAndThePlaceIsEnteredQuickly) {
 
 // Before they make a heap, the first few dozen spread out beside the spot, where every spot near
 // hides one or is hidden. One more landing beside forty costs a few times what it costs beside a
-// few, as its judging measures those near it: 2 to 2.1 ms, and 0.4 ms beside a few (40 to 55 ms
+// few, as its judging measures those near it: 1 to 2.2 ms, and 0.4 ms beside a few (40 to 55 ms
 // and 7 to 8 ms under the sanitizers).
 TEST_P(PiledUp, BesideThoseThatStillSpreadOutOneMoreLandsQuickly) {
     constexpr int kSpread = 40;

@@ -922,8 +922,9 @@ std::vector<Ref<Movable>> hiddenBeside(Movable& node) {
             break;
         }
         // What the finger cannot take now, such as a role that the place walks, is left as it is.
+        // What lies in a heap stays as it lies, and so is not measured.
         if (!other->isFalling() && !other->isDragged() && !other->_ignoreTouch &&
-            leavesCovered(node, *other)) {
+            !liesInHeap(*other) && leavesCovered(node, *other)) {
             hidden.emplace_back(other);
         }
     }
