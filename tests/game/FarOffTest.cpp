@@ -108,8 +108,9 @@ protected:
 };
 
 // Entering a place brings back every cup of a heap there, and takes longer the more of them there
-// are, but no more than in proportion.
-TEST_P(BesideAHeap, EnteringGrowsInProportionToTheHeap) {
+// are, but no more than in proportion; and the steps after a cup let go onto the heap, where its
+// landing is judged, cost the same on a heap of 800 or of 6,400.
+TEST_P(BesideAHeap, EnteringGrowsInProportionToTheHeapAndALandingOnItDoesNot) {
     constexpr int kFew = 800;
     constexpr int kMany = 8 * kFew;
     Item& desk = item("S_desk");
@@ -137,9 +138,25 @@ TEST_P(BesideAHeap, EnteringGrowsInProportionToTheHeap) {
         }
         return quickest;
     };
+    // The worst step after the release, of three cups let go onto the heap one after another.
+    const auto landingOnIt = [&] {
+        const Movable& under = *byRecord(id);
+        double worst = 0;
+        for (int cup = 0; cup < 3; ++cup) {
+            game.drop(game.add("D_cup", {{"tag", 4}}), *under.getParent(), under.point());
+            worst = std::max(worst, worstStepSeconds(2));
+        }
+        return worst;
+    };
     const double few = enteringWith(kFew);
+    const double fewLanding = landingOnIt();
     const double many = enteringWith(kMany);
+    const double manyLanding = landingOnIt();
     expectLittleMore("entering", few, many, 8 * 1.5, 0);
+    // They took 10 to 12 ms on 6,400 against 1 ms on 800, as what the touches rank under it, and
+    // the frontmost beside it, were found among all of them; now under 1 ms on both.
+    expectLittleMore("the steps after a landing", fewLanding, manyLanding, 2,
+                     allowing(0.001, 0.01));
     const auto onTheFloor = std::ranges::count_if(game.items("D_cup"), [](Item* cup) {
         return cup->getParent() == &MivoTool::mainLayer().getFloorNode(cup->as<Movable>());
     });

@@ -35,7 +35,7 @@ constexpr int kMostPoints = 24;
 /// The fixed item that gets a touch at this point before the node does. Loose things do not count,
 /// since they can be taken away.
 Item* blockerAt(const Movable& node, Point world) {
-    const std::vector<Node*> candidates = Host::current().touches().candidatesAt(world);
+    const std::vector<Node*> candidates = Host::current().touches().candidatesAt(world, &node);
     const auto own = std::ranges::find(candidates, &node);
     if (own == candidates.end()) {
         return nullptr;
@@ -833,10 +833,29 @@ bool liesInHeap(Movable& node) {
 
 void drawInFrontOfThoseAround(Movable& node) {
     const Rect box = node.getBoundingBoxWorld();
+    Node& floor = *node.getParent();
     std::optional<double> front;
-    for (const Movable* other : lyingBeside(*node.getParent(), node, box)) {
-        front = std::max(front.value_or(other->z()), other->z());
+    const auto meets = [&](const Movable* other) {
+        return other && other != &node && other->isVisible() && landedBox(*other).intersects(box);
+    };
+    // What is falling counts where it lands; of what lies there, the frontmost that meets the box
+    // is the first that the search hands, and the search stops there.
+    for (Node* falling : fallingInside(floor)) {
+        if (const auto* other = falling->as<Movable>(); meets(other)) {
+            front = std::max(front.value_or(other->z()), other->z());
+        }
     }
+    floor.visitChildrenTouchableIn(
+        areaIn(floor.toWorld(), box),
+        [&](Node* sibling) {
+            const auto* other = sibling->as<Movable>();
+            if (!meets(other) || other->isFalling()) {
+                return true;
+            }
+            front = std::max(front.value_or(other->z()), other->z());
+            return false;
+        },
+        kMovables);
     if (front && *front >= node.z()) {
         node.z(*front + 1);
         node.updateNodeData();
@@ -914,6 +933,10 @@ std::vector<Ref<Movable>> hiddenBeside(Movable& node) {
         return {};
     }
     const Rect box = node.getBoundingBoxWorld();
+    // What lies in a heap with it stays as it lies, and so is not measured.
+    if (isHeap(*floor, *standing, box)) {
+        return {};
+    }
     std::vector<Ref<Movable>> hidden;
     // Only what is drawn before what stands there can the node cover.
     for (Movable* other : lyingBeside(*floor, *standing, box)) {

@@ -149,11 +149,17 @@ bool isSolid(Node* node, Point point) {
 
 }  // namespace
 
-std::vector<Node*> TouchRouter::candidatesAt(Point point) const {
+std::vector<Node*> TouchRouter::candidatesAt(Point point, const Node* upTo) const {
     std::vector<Node*> found;
-    const auto add = [&found](Node* node) {
+    // Past `upTo`, what is met can rank before it only as the first that holds the finger of
+    // those that rank first; once one such is met, none can.
+    bool metUpTo = false;
+    bool metSolid = false;
+    const auto add = [&](Node* node) {
         found.push_back(node);
-        return true;
+        metUpTo = metUpTo || node == upTo;
+        metSolid = metSolid || (rankOf(node) == 0 && isSolid(node, point));
+        return !(metUpTo && metSolid);
     };
     walk(Stage::current().root(), Affine{}, point, add);
     // A shut door that one finger rests on still keeps the others from what is behind it.

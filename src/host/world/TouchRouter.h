@@ -22,7 +22,9 @@ public:
     /// an item that does something with a touch likewise through those of fixed pictures where it
     /// is drawn itself, and that items which do nothing with a touch come last. A node takes one
     /// finger at a time.
-    std::vector<Node*> candidatesAt(Point point) const;
+    /// With `upTo`, only as many as it takes to tell which come before that node: the walk stops
+    /// past it once what does something with a touch and holds the finger has been met.
+    std::vector<Node*> candidatesAt(Point point, const Node* upTo = nullptr) const;
     /// The first of `candidatesAt`, found by walking front to back only as far as it takes, as a
     /// finger on a heap of thousands is most often taken by the first; null where telling it takes
     /// them all.
