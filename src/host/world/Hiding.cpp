@@ -770,6 +770,10 @@ double shareHidden(Movable& node, double enough) {
 
 namespace {
 
+/// A landing can hide only what lies near it in the drawing order: of a heap of thousands, the
+/// frontmost this many are looked at for what it leaves hidden.
+constexpr std::size_t kMostBeside = 128;
+
 /// What searches for roles and things ask for.
 constexpr std::uint8_t kMovables =
     Item::kindMark(ItemKind::DynamicNode) | Item::kindMark(ItemKind::RoleNode);
@@ -788,10 +792,10 @@ double overlap(const Rect& one, const Rect& other) {
 
 /// The roles and things of the floor, shown, other than the node, whose boxes meet `box` where
 /// they will land, back to front; found by the search by area, and so nothing elsewhere is read.
-std::vector<Movable*> lyingBeside(Node& floor, const Node& node, const Rect& box) {
+std::vector<Movable*> lyingBeside(Node& floor, const Node& node, const Rect& box,
+                                  std::size_t most = std::numeric_limits<std::size_t>::max()) {
     std::vector<Movable*> beside;
-    for (Node* sibling : childrenNear(floor, floor.toWorld(), box, nullptr,
-                                      std::numeric_limits<std::size_t>::max(), kMovables)) {
+    for (Node* sibling : childrenNear(floor, floor.toWorld(), box, nullptr, most, kMovables)) {
         auto* other = sibling->as<Movable>();
         if (other && other != &node && other->isVisible() && landedBox(*other).intersects(box)) {
             beside.push_back(other);
@@ -933,13 +937,9 @@ std::vector<Ref<Movable>> hiddenBeside(Movable& node) {
         return {};
     }
     const Rect box = node.getBoundingBoxWorld();
-    // What lies in a heap with it stays as it lies, and so is not measured.
-    if (isHeap(*floor, *standing, box)) {
-        return {};
-    }
     std::vector<Ref<Movable>> hidden;
     // Only what is drawn before what stands there can the node cover.
-    for (Movable* other : lyingBeside(*floor, *standing, box)) {
+    for (Movable* other : lyingBeside(*floor, *standing, box, kMostBeside)) {
         // What is left unmeasured is left as it lies.
         if (measuresSpent() || !Node::isBehind(other, standing)) {
             break;
