@@ -132,7 +132,7 @@ TEST_P(PiledUp, OnAHeapOneMoreLandsAndThePlaceIsEnteredQuickly) {
 // Before they make a heap, the first few dozen spread out beside the spot, where every spot near
 // hides one or is hidden. One more landing beside forty costs a few times what it costs beside a
 // few, as its judging measures those near it: 1 to 2.2 ms, and 0.4 ms beside a few (40 to 55 ms
-// and 7 to 8 ms under the sanitizers).
+// and 5 to 8 ms under the sanitizers, which slow the measuring more than the rest).
 TEST_P(PiledUp, BesideThoseThatStillSpreadOutOneMoreLandsQuickly) {
     constexpr int kSpread = 40;
     start();
@@ -143,7 +143,7 @@ TEST_P(PiledUp, BesideThoseThatStillSpreadOutOneMoreLandsQuickly) {
     }
     const double many = landing(3);
     EXPECT_EQ(lying().size(), kSpread + 3U);
-    expectLittleMore("a landing", few, many, 8, allowing(0.001, 0.01));
+    expectLittleMore("a landing", few, many, 8, allowing(0.001, 0.03));
 }
 
 INSTANTIATE_TEST_SUITE_P(, PiledUp, ::testing::ValuesIn(kPiles),
