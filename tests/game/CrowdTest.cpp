@@ -196,31 +196,28 @@ INSTANTIATE_TEST_SUITE_P(
               .fromAt = {0, 105},
               .roles = {{"lulu"}},
               .things = {{"D_clothes", {0, 20}}, {"D_hat", {-40, 17}}, {"D_hat", {40, 17}}},
-              .reenters = true}),
+              .reenters = true},
+        // Where an item sets the roles down, in its pool, on its platform or in a hand, or holds
+        // the thing that a role lands in front of.
+        Crowd{.name = "TwoAtTheDjUnit",
+              .stop = {"liner", 2},
+              .at = "S_dj_unit",
+              .roles = {{"rosa"}, {"theo"}}},
+        Crowd{.name = "ThreeInTheMermaidPark",
+              .stop = {"park"},
+              .roles = {{"ingrid"}, {"zuri"}, {"pip"}}},
+        Crowd{.name = "TwoAtTheRadio",
+              .stop = {"park"},
+              .at = "S_radio",
+              .roles = {{"ingrid"}, {"zuri"}}},
+        Crowd{.name = "TheBoyBehindTheChairWithACup",
+              .stop = {"skiresort"},
+              .at = "S_chair",
+              .fromAt = {0, 10},
+              .roles = {{"sam"}},
+              .things = {{"D_cup"}},
+              .onAt = true}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// Where an item sets the roles down, in its pool, on its platform or in a hand, or holds the thing
-// that a role lands in front of, the landing is not judged yet.
-INSTANTIATE_TEST_SUITE_P(DISABLED_SetDownByAnItem, InACrowd,
-                         ::testing::Values(Crowd{.name = "TwoAtTheDjUnit",
-                                                 .stop = {"liner", 2},
-                                                 .at = "S_dj_unit",
-                                                 .roles = {{"rosa"}, {"theo"}}},
-                                           Crowd{.name = "ThreeInTheMermaidPark",
-                                                 .stop = {"park"},
-                                                 .roles = {{"ingrid"}, {"zuri"}, {"pip"}}},
-                                           Crowd{.name = "TwoAtTheRadio",
-                                                 .stop = {"park"},
-                                                 .at = "S_radio",
-                                                 .roles = {{"ingrid"}, {"zuri"}}},
-                                           Crowd{.name = "TheBoyBehindTheChairWithACup",
-                                                 .stop = {"skiresort"},
-                                                 .at = "S_chair",
-                                                 .fromAt = {0, 10},
-                                                 .roles = {{"sam"}},
-                                                 .things = {{"D_cup"}},
-                                                 .onAt = true}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace daytrip

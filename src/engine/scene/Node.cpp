@@ -265,6 +265,21 @@ bool Node::isBehind(const Node* a, const Node* b) {
     return a->_depth != b->_depth ? a->_depth < b->_depth : a->_arrival < b->_arrival;
 }
 
+bool Node::isDrawnBefore(const Node* a, const Node* b) {
+    std::vector<const Node*> aWay;
+    for (const Node* at = a; at; at = at->_parent) {
+        aWay.push_back(at);
+    }
+    const Node* bBranch = nullptr;
+    for (const Node* at = b; at; bBranch = at, at = at->_parent) {
+        const auto common = std::ranges::find(aWay, at);
+        if (common != aWay.end()) {
+            return common != aWay.begin() && bBranch && isBehind(*(common - 1), bBranch);
+        }
+    }
+    return false;
+}
+
 void Node::noteMoved(Node& child) {
     if (_hearsChildren) {
         childChanged(child);

@@ -83,6 +83,10 @@ public:
     /// Whether, of two children of one parent, `a` is drawn before `b`, and so behind it: by
     /// depth, then by when each came to it.
     static bool isBehind(const Node* a, const Node* b);
+    /// Whether, of two nodes of one tree of which neither holds the other, `a` is drawn before
+    /// `b`, and so behind it: as the children of their nearest common ancestor that lead to them
+    /// compare. False where one holds the other, or they lie in different trees.
+    static bool isDrawnBefore(const Node* a, const Node* b);
     /// Where the node is drawn among its siblings, as `isBehind` compares them: its depth, and when
     /// it came to its parent. A walk over thousands may keep it, and compare the kept ones.
     std::pair<double, std::uint64_t> drawingOrder() const { return {_depth, _arrival}; }

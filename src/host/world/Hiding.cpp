@@ -9,6 +9,7 @@
 
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/ColorBox.h"
+#include "host/item/Wearable.h"
 #include "host/shell/Host.h"
 #include "host/util/Display.h"
 #include "host/util/Globals.h"
@@ -790,18 +791,56 @@ double overlap(const Rect& one, const Rect& other) {
     return std::max(across, 0.0) * std::max(up, 0.0);
 }
 
-/// The roles and things of the floor, shown, other than the node, whose boxes meet `box` where
-/// they will land, back to front; found by the search by area, and so nothing elsewhere is read.
+/// Whether a role or thing is worn: its wearer is judged for it, as a part of it.
+bool isWorn(const Movable& thing) {
+    const auto* wearable = thing.as<Wearable>();
+    return wearable && wearable->isWorn();
+}
+
+/// The roles and things, shown, other than the node and what it holds, whose boxes meet `box`
+/// where they will land: the children of `floor` and what the items among them hold, back to front
+/// as the floor draws them, each after what holds it; found by the search by area, and so nothing
+/// elsewhere is read. Of those that one parent holds, no more than `most` of the frontmost. What is
+/// worn goes with its wearer.
 std::vector<Movable*> lyingBeside(Node& floor, const Node& node, const Rect& box,
                                   std::size_t most = std::numeric_limits<std::size_t>::max()) {
     std::vector<Movable*> beside;
-    for (Node* sibling : childrenNear(floor, floor.toWorld(), box, nullptr, most, kMovables)) {
-        auto* other = sibling->as<Movable>();
-        if (other && other != &node && other->isVisible() && landedBox(*other).intersects(box)) {
-            beside.push_back(other);
+    const auto within = [&](const auto& self, Node& parent) -> void {
+        for (Node* child : childrenNear(parent, parent.toWorld(), box, nullptr, most, kMovables)) {
+            if (child == &node || !child->isVisible()) {
+                continue;
+            }
+            auto* other = child->as<Movable>();
+            if (other && !isWorn(*other) && landedBox(*other).intersects(box)) {
+                beside.push_back(other);
+            }
+            if (child->hasChildren()) {
+                self(self, *child);
+            }
         }
-    }
+    };
+    within(within, floor);
     return beside;
+}
+
+/// The floor beneath a node: its own, or the one on which what holds it stands, as a ball in a
+/// hand is beside what stands on the floor with its holder; and what stands there for it. Where
+/// the floor goes by where a thing stands, as on the liner, its own may not be the floor there.
+std::pair<Node*, Node*> floorBeneath(Node& node) {
+    Node* standing = &node;
+    while (standing->getParent() &&
+           standing->getParent() != &MivoTool::mainLayer().getFloorNode(standing)) {
+        standing = standing->getParent();
+    }
+    if (!standing->getParent()) {
+        standing = &node;
+    }
+    return {standing->getParent(), standing};
+}
+
+/// Whether an item holds the role or thing, which then stays where the item set it.
+bool isHeld(const Movable& thing, const Node& floor) {
+    return thing.getParent() != &floor;
 }
 
 /// Whether more than `kHeap` roles and things of the floor, shown, other than the node, lie across
@@ -870,17 +909,22 @@ bool hidesAnother(Movable& node) {
     if (liesInHeap(node)) {
         return true;
     }
+    Node* floor = floorBeneath(node).first;
+    if (!floor) {
+        return false;
+    }
     const Rect box = node.getBoundingBoxWorld();
     // Only what is drawn before the node can it cover. What its box overlaps the most it is the
-    // likeliest to hide, and measured first, it spares measuring the rest.
+    // likeliest to hide, and measured first, it spares measuring the rest. What lies in a heap
+    // stays as it lies, hidden or not.
     std::vector<std::pair<double, Movable*>> beside;
-    for (Movable* other : lyingBeside(*node.getParent(), node, box)) {
-        if (Node::isBehind(other, &node)) {
+    for (Movable* other : lyingBeside(*floor, node, box)) {
+        if (Node::isDrawnBefore(other, &node) && (!isHeld(*other, *floor) || !liesInHeap(*other))) {
             beside.emplace_back(overlap(box, landedBox(*other)), other);
         }
     }
     std::ranges::stable_sort(beside, std::ranges::greater{}, &std::pair<double, Movable*>::first);
-    return std::ranges::any_of(beside, [&node](const std::pair<double, Movable*>& near) {
+    return std::ranges::any_of(beside, [&node, floor](const std::pair<double, Movable*>& near) {
         Movable* other = near.second;
         // What is not measured may be hidden.
         if (measuresSpent()) {
@@ -895,8 +939,9 @@ bool hidesAnother(Movable& node) {
         if (!isMostly(with)) {
             return false;
         }
-        // What covers it besides may be passing, as a turning ride does.
-        return shareOf(own) >= kClearlyShown ||
+        // What covers it besides may be passing, as a turning ride does; what an item holds is
+        // hidden only where it showed, as a closed chest hides what it holds.
+        return (!isHeld(*other, *floor) && shareOf(own) >= kClearlyShown) ||
                hidesWhatShowed(with, coverOf(*other, {node, true}));
     });
 }
@@ -908,46 +953,44 @@ namespace {
 /// or more of it where it showed before the node and what is still coming down came. Two that land
 /// in front of a thing at once each hide a part that the other hides not, and without either it
 /// would be covered all the same. What the node covers none of, it cannot hide.
-bool leavesCovered(Movable& node, Movable& other) {
+bool leavesCovered(Movable& node, Movable& other, bool held) {
     const Cover own = coverOf(other, {node, false, true});
     if (own.covered == 0) {
         return false;
     }
     const Cover with = coverOf(other, {node});
-    return hidesWhatShowed(with, coverOf(other, {node, true})) || isMostly(own) ||
-           (shareOf(own) >= kClearlyShown &&
-            hidesWhatShowed(with, coverOf(other, {node, true, false, true})));
+    // What an item holds is hidden only where it showed, as a closed chest hides what it holds.
+    return hidesWhatShowed(with, coverOf(other, {node, true})) ||
+           (!held &&
+            (isMostly(own) || (shareOf(own) >= kClearlyShown &&
+                               hidesWhatShowed(with, coverOf(other, {node, true, false, true})))));
 }
 
 }  // namespace
 
 std::vector<Ref<Movable>> hiddenBeside(Movable& node) {
-    // What is held, as a ball in a hand, is beside what stands on the floor with its holder. Where
-    // the floor goes by where a thing stands, as on the liner, its own may not be the floor there.
-    Node* standing = &node;
-    while (standing->getParent() &&
-           standing->getParent() != &MivoTool::mainLayer().getFloorNode(standing)) {
-        standing = standing->getParent();
-    }
-    if (!standing->getParent()) {
-        standing = &node;
-    }
-    Node* floor = standing->getParent();
+    const auto [floor, standing] = floorBeneath(node);
     if (!floor) {
         return {};
     }
     const Rect box = node.getBoundingBoxWorld();
     std::vector<Ref<Movable>> hidden;
-    // Only what is drawn before what stands there can the node cover.
-    for (Movable* other : lyingBeside(*floor, *standing, box, kMostBeside)) {
+    // Only what is drawn before the node can it cover; the floor's children come back to front.
+    for (Movable* other : lyingBeside(*floor, node, box, kMostBeside)) {
         // What is left unmeasured is left as it lies.
-        if (measuresSpent() || !Node::isBehind(other, standing)) {
+        if (measuresSpent()) {
             break;
+        }
+        if (!Node::isDrawnBefore(other, &node)) {
+            if (!isHeld(*other, *floor) && other != standing) {
+                break;
+            }
+            continue;
         }
         // What the finger cannot take now, such as a role that the place walks, is left as it is.
         // What lies in a heap stays as it lies, and so is not measured.
         if (!other->isFalling() && !other->isDragged() && !other->_ignoreTouch &&
-            !liesInHeap(*other) && leavesCovered(node, *other)) {
+            !liesInHeap(*other) && leavesCovered(node, *other, isHeld(*other, *floor))) {
             hidden.emplace_back(other);
         }
     }

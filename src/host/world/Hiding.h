@@ -51,20 +51,22 @@ bool isHiddenLanded(Movable& node);
 /// fixed item keeps it from the finger or nothing of it is painted. Once `enough` of it is found
 /// hidden it is measured no further, and the share answered is at least that.
 double shareHidden(Movable& node, double enough = 1);
-/// Whether the node, where it stands, covers three quarters or more of a thing beside it on its
-/// floor, at rest or where it will land, that would show without it; or a quarter or more of one
-/// that is so covered with it, whatever covers the rest, which may be passing. In a heap it does.
+/// Whether the node, where it stands, covers three quarters or more of a thing beside it on the
+/// floor beneath it, at rest or where it will land, or held there by an item, that would show
+/// without it; or a quarter or more of one on the floor that is so covered with it, whatever
+/// covers the rest, which may be passing. In a heap it does.
 bool hidesAnother(Movable& node);
 /// Whether the node, where it stands, lies in a heap: more than `kHeap` roles and things of its
 /// floor, shown, at rest or where they will land, lie across the middle of its box.
 bool liesInHeap(Movable& node);
 /// Has the node drawn in front of the roles and things of its floor whose boxes meet its own.
 void drawInFrontOfThoseAround(Movable& node);
-/// The roles and things at rest beside the node on its floor, or beside what holds it there, and
-/// free to be taken, that it leaves three quarters covered or more where they showed without it,
-/// or that it covers so by itself, whatever else may pass in front of them, or that are so covered
-/// with it, of which it covers a quarter or more, and which showed before it and what is still
-/// falling came. Only what lies near is read.
+/// The roles and things at rest beside the node on its floor, or beside what holds it there, or
+/// held there by items, and free to be taken, that it leaves three quarters covered or more where
+/// they showed without it; and of those on the floor also those that it covers so by itself,
+/// whatever else may pass in front of them, or that are so covered with it, of which it covers a
+/// quarter or more, and which showed before it and what is still falling came. Only what lies
+/// near is read.
 std::vector<Ref<Movable>> hiddenBeside(Movable& node);
 /// How far, in the world, a node has yet to fall: from where it is drawn to where it will land.
 /// Nothing when it is not falling.

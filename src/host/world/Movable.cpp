@@ -243,6 +243,12 @@ void Movable::placeStaticNode(std::optional<Point> world) {
     offerOrFall(passOver.get());
 }
 
+void Movable::releaseMoved(Point by, const Item& first) {
+    pickUp();
+    p(point() + by);
+    offerOrFall(nullptr, &first);
+}
+
 void Movable::offerOrFall(const Item* passOver, const Item* first) {
     // An item that fails half-way may have taken, locked or hidden the node, which then falls.
     const auto dealtWith = [this](const auto& judge) {

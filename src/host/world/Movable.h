@@ -52,6 +52,9 @@ public:
     void judgeDetectNodeWithCreate() { judgeDetectNode(); }
     /// Like a release, at `world` if given, that passes over the item `_judgeNode`.
     void placeStaticNode(std::optional<Point> world = {});
+    /// Like a release with the node's anchor moved by `by` in the world, that offers it to `first`
+    /// before anything else it meets there.
+    void releaseMoved(Point by, const Item& first);
 
     /// Saves its position, z, scale and `_angle` under its owner.
     void updateNodeData() override;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/scene/Stage.h"
+#include "host/item/Wearable.h"
 #include "host/role/Role.h"
 #include "host/util/Globals.h"
 #include "host/util/Sound.h"
@@ -184,10 +185,15 @@ void comeOutOfHiding(Movable& node, bool justLanded) {
     }
 }
 
+/// Whether a role or thing lies on its floor by itself, held by no item.
+bool liesOnItsFloor(Movable& node) {
+    return node.getParent() == &MivoTool::mainLayer().getFloorNode(&node);
+}
+
 /// Judges the node with `judge` once `seconds` have passed, and, if a ride holds the view still, as
 /// the liner's observation deck does up in the sky, which leaves all else out of every view till
 /// it gives the view back, once the node is wholly in view or the view is free; as long as it
-/// stays where it is.
+/// stays where it is, or, held by an item, which may rock it as a pool does, with that item.
 void judgeAtRest(Movable& node, double seconds, void (*judge)(Movable&)) {
     const WorldRoot& root = MivoTool::rootNode();
     const Rect box = node.getBoundingBoxWorld();
@@ -200,22 +206,30 @@ void judgeAtRest(Movable& node, double seconds, void (*judge)(Movable&)) {
     node.plan(
         [&node, judge, holder = Ref<Node>(node.getParent()), rests = node.point()] {
             if (!node.isFalling() && !node.isDragged() && node.getParent() == holder.get() &&
-                node.point() == rests) {
+                (node.point() == rests || !liesOnItsFloor(node))) {
                 judgeAtRest(node, 0, judge);
             }
         },
         seconds > 0 ? seconds : kViewHeldSeconds);
 }
 
-/// What has landed out of sight comes out, and so does what it hides at rest beside it.
+/// What has landed out of sight comes out, and so does what it hides at rest beside it. What an
+/// item holds stays where the item set it: a landing that hides it moves to where it hides nothing.
 void uncoverLanding(Movable& node) {
     const Judging judging;
     comeOutOfHiding(node, true);
-    if (node.getParent()) {
-        for (const Ref<Movable>& hidden : hiddenBeside(node)) {
-            if (hidden) {
-                comeOutOfHiding(*hidden, false);
-            }
+    if (!node.getParent()) {
+        return;
+    }
+    std::vector<Ref<Movable>> hidden = hiddenBeside(node);
+    if (std::ranges::any_of(
+            hidden, [](const Ref<Movable>& thing) { return thing && !liesOnItsFloor(*thing); })) {
+        moveIntoSight(node, true);
+        hidden = hiddenBeside(node);
+    }
+    for (const Ref<Movable>& thing : hidden) {
+        if (thing && liesOnItsFloor(*thing)) {
+            comeOutOfHiding(*thing, false);
         }
     }
 }
@@ -225,14 +239,105 @@ void comeOutOfHidingAtRest(Movable& node) {
     judgeAtRest(node, node.settlingSeconds(), uncoverLanding);
 }
 
-/// What a thing that has settled in a holder leaves mostly covered beside the holder comes out.
-void uncoverBesideHeld(Movable& node) {
+/// Whether a role or thing other than its own holders covers most of what an item holds.
+bool coveredByAnother(Movable& node) {
+    const Item* covering = itemCovering(node);
+    return covering && covering->as<Movable>() && !node.isInside(*covering);
+}
+
+/// The nearest spot aside, in the space of what holds the node, where it shows clearly and hides
+/// nothing, or else where it is no longer mostly hidden: sideways, a clearance or a quarter of its
+/// width apart, as far as its holder takes drops; nothing where there is none.
+std::optional<Point> spotAside(Movable& node, const Item& holder) {
+    Node& parent = *node.getParent();
+    const Affine fromWorld = parent.toWorld().inverse();
+    const Rect box = fromWorld.bounds(node.getBoundingBoxWorld());
+    const Rect room = fromWorld.bounds(holder.getInteractiveBox());
+    const Point stands = node.point();
+    const double apart = std::max(kClearance, box.width / kRingsAcross);
+    std::optional<Point> shown;
+    for (int ring = 1; ring * apart <= room.width && !measuresSpent(); ++ring) {
+        for (const double side : {-1.0, 1.0}) {
+            const double by = side * ring * apart;
+            if (!room.contains({box.center().x + by, box.y})) {
+                continue;
+            }
+            node.p(stands + Point{by, 0});
+            const double hidden = hiddenOrHiding(node);
+            node.p(stands);
+            if (hidden <= kClearlyShown) {
+                return stands + Point{by, 0};
+            }
+            if (!shown && hidden < kMostlyHidden) {
+                shown = stands + Point{by, 0};
+            }
+        }
+        // What shows nearby is rather had there than clearly far away.
+        if (shown && ring >= kEvenRings) {
+            break;
+        }
+    }
+    return shown;
+}
+
+/// What an item holds that a role or thing mostly hides, or that mostly hides one, is drawn in
+/// front of what hides it where it then hides nothing; else it is set down again on the nearest
+/// spot aside where it shows, which its holder takes or lets fall, as a child would move it. What
+/// lies in a heap, what is worn, and what the holder keeps from the finger, as a ride its riders,
+/// stays as it is.
+void comeOutHeld(Movable& node, bool mayMove) {
+    Item* holder = node.owner();
+    const auto* worn = node.as<Wearable>();
+    if (!holder || measuresSpent() || (worn && worn->isWorn()) || node._ignoreTouch ||
+        node._ignoreDetect || liesInHeap(node)) {
+        return;
+    }
+    const bool covered = coveredByAnother(node);
+    if (!covered && !hidesAnother(node)) {
+        return;
+    }
+    if (covered) {
+        const double depth = node.z();
+        drawInFrontIfHidden(node, itemCovering);
+        if (!coveredByAnother(node) && !hidesAnother(node)) {
+            return;
+        }
+        node.z(depth);
+        node.updateNodeData();
+    }
+    const std::optional<Point> spot = mayMove ? spotAside(node, *holder) : std::nullopt;
+    if (!spot) {
+        return;
+    }
+    const Point by = node.getParent()->convertToWorldSpace(*spot) - node.worldpoint();
+    WorldRules& rules = MivoTool::rules();
+    rules.settingAside = true;
+    node.releaseMoved(by, *holder);
+    rules.settingAside = false;
+}
+
+/// What an item has set down is judged as a landing is, and what it leaves mostly covered beside
+/// it on the floor comes out; set down again aside, it is judged there.
+void judgeSetDown(Movable& node, bool mayMove) {
     const Judging judging;
+    const Ref<Node> holder(node.getParent());
+    comeOutHeld(node, mayMove);
+    if (node.getParent() != holder.get() || node.isFalling()) {
+        return;
+    }
     for (const Ref<Movable>& hidden : hiddenBeside(node)) {
-        if (hidden) {
+        if (hidden && liesOnItsFloor(*hidden)) {
             comeOutOfHiding(*hidden, false);
         }
     }
+}
+
+void judgeSetDownAnywhere(Movable& node) {
+    judgeSetDown(node, true);
+}
+
+void judgeSetDownThere(Movable& node) {
+    judgeSetDown(node, false);
 }
 }  // namespace
 
@@ -247,7 +352,7 @@ void WorldRules::bringIntoSight(Movable& node) {
 
 void WorldRules::uncoverBesideHolder(Movable& node) {
     if (!node.isFalling() && node.getParent()) {
-        judgeAtRest(node, kPoseSeconds, uncoverBesideHeld);
+        judgeAtRest(node, kPoseSeconds, settingAside ? judgeSetDownThere : judgeSetDownAnywhere);
     }
 }
 

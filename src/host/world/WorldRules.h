@@ -44,8 +44,10 @@ public:
     /// Has a role or thing that lies on its floor come out of hiding as after a landing: in front
     /// of what keeps it from the finger or covers most of it, or else to where it shows.
     void bringIntoSight(Movable& node);
-    /// Once a thing that an item has taken, as a ball in a hand or a coat put on, has settled
-    /// there, what it leaves mostly covered beside the one that holds it on the floor comes out.
+    /// Once a thing that an item has taken, as a ball in a hand or a child in a pool, has settled
+    /// there, it is judged as a landing is: where a role or thing mostly hides it, or it mostly
+    /// hides one, it is set down again aside; and what it leaves mostly covered on the floor
+    /// beside it, or beside the one that holds it there, comes out.
     void uncoverBesideHolder(Movable& node);
 
     /// How many pictures and nodes the judging of one landing may look at as it measures covers,
@@ -68,6 +70,9 @@ public:
     /// What has been let fall to a floor and may still be falling: a search by area finds it where
     /// it is drawn, not where it will land.
     std::vector<Ref<Movable>> letFall;
+    /// While the judging sets a thing down again aside: its holder, which takes it there, has it
+    /// judged once more, but not set aside again.
+    bool settingAside = false;
     Ref<Node> moveNode;  ///< The node that drives the running scroll.
     int moveStatus = 0;
     ActionHandle moveAction;

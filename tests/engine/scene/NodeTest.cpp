@@ -103,6 +103,30 @@ TEST(Node, AChildMovedInDepthComesBetweenItsNewNeighbours) {
     EXPECT_THAT(holder.children(), ::testing::ElementsAre(&c, &a, &b, &d));
 }
 
+// Of nodes in different branches, the one whose branch is drawn first is behind, however deep
+// either lies; of one that holds the other, neither is.
+TEST(Node, OfTwoInDifferentBranchesTheOneWhoseBranchIsDrawnFirstIsBehind) {
+    Files files{Files::executableFolder()};
+    Stage stage{files};
+    Node& floor = make<Node>().to(stage.root());
+    Node& front = make<Node>().to(floor, 5);
+    Node& back = make<Node>().to(floor, 1);
+    Node& held = make<Node>().to(make<Node>().to(back, 9), 9);
+    Node& inFront = make<Node>().to(front, -3);
+    Node& sibling = make<Node>().to(back, 0);
+    Node& elsewhere = make<Node>();
+    EXPECT_TRUE(Node::isDrawnBefore(&held, &inFront));
+    EXPECT_FALSE(Node::isDrawnBefore(&inFront, &held));
+    EXPECT_TRUE(Node::isDrawnBefore(&back, &front));
+    EXPECT_TRUE(Node::isDrawnBefore(&sibling, &held));
+    EXPECT_FALSE(Node::isDrawnBefore(&held, &sibling));
+    EXPECT_FALSE(Node::isDrawnBefore(&back, &held));
+    EXPECT_FALSE(Node::isDrawnBefore(&held, &back));
+    EXPECT_FALSE(Node::isDrawnBefore(&held, &elsewhere));
+    back.z(7);
+    EXPECT_TRUE(Node::isDrawnBefore(&inFront, &held));
+}
+
 /// A node whose hit test answers everywhere.
 class Everywhere final : public Node {
 public:

@@ -8,13 +8,15 @@ namespace {
 
 class Boarding : public ItemsTest<1> {
 protected:
-    /// The place's own roles stand wherever there was room; these tests want the way clear.
+    /// The place's own roles stand wherever there was room, and the bait box where a role that
+    /// has come aboard would step aside from it; these tests want the way clear.
     void SetUp() override {
         ItemsTest::SetUp();
         double x = 1900;
         for (Item* role : game.items("RoleNode")) {
             role->as<Movable>()->placeNode(item("S_liner"), {.pos = {x += 120, 190}});
         }
+        item("D_baitBox").as<Movable>()->placeNode(item("S_liner"), {.pos = {x += 200, 190}});
     }
     bool isGreen() const { return sprite("security/light/2.png").isShown(); }
     std::size_t ticketsInTray() const {

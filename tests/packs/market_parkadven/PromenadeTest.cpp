@@ -70,7 +70,8 @@ TEST_F(Promenade, TheBenchSeatsOneAndTheDeskSendsRolesToItsRight) {
     Item& desk = item("S_desk");
     game.drop(second, desk, {20, 150});
     game.wait(1.5);
-    EXPECT_GT(second.getBoundingBoxWorld().x, desk.getBoundingBoxWorld().right());
+    // It may step aside from the bottles that it would hide on the shop's desk beside.
+    EXPECT_GT(second.getBoundingBoxWorld().center().x, desk.getBoundingBoxWorld().right());
     Movable& drink = game.add("D_drinks", {{"tag", 4}});
     game.drop(drink, desk, {330, 170});
     EXPECT_THAT(footIn(drink, desk), Near(319 - drink.cw() / 2, 140, 0.01));

@@ -141,7 +141,11 @@ TEST_F(RollerCoaster, RidersAreLockedInAndCheerAlsoAfterARestart) {
     ASSERT_EQ(adult.owner(), &car(1));
     ASSERT_EQ(baby.owner(), &car(2));
     EXPECT_LT(adult.scale(), baby.scale());
-    EXPECT_NE(seat("child", 2).owner(), &car(2));
+    // A child that the full car turns away lands in front of the ride, and may step aside in
+    // front of its controller: it is taken away, so that the switch is tapped.
+    Role& turnedAway = seat("child", 2);
+    EXPECT_NE(turnedAway.owner(), &car(2));
+    game.drop(turnedAway, MivoTool::rootNode(), {400, 120});
     const double scale = adult.scale();
     const auto id = adult._myInfo->id;
     const Motion calm = baby.motion();
