@@ -771,8 +771,8 @@ double shareHidden(Movable& node, double enough) {
 
 namespace {
 
-/// A landing can hide only what lies near it in the drawing order: of a heap of thousands, the
-/// frontmost this many are looked at for what it leaves hidden.
+/// A landing can hide only what lies near it in the drawing order: of a heap of thousands, or a
+/// tray of them, the frontmost this many are looked at for what it hides.
 constexpr std::size_t kMostBeside = 128;
 
 /// What searches for roles and things ask for.
@@ -918,7 +918,7 @@ bool hidesAnother(Movable& node) {
     // likeliest to hide, and measured first, it spares measuring the rest. What lies in a heap
     // stays as it lies, hidden or not.
     std::vector<std::pair<double, Movable*>> beside;
-    for (Movable* other : lyingBeside(*floor, node, box)) {
+    for (Movable* other : lyingBeside(*floor, node, box, kMostBeside)) {
         if (Node::isDrawnBefore(other, &node) && (!isHeld(*other, *floor) || !liesInHeap(*other))) {
             beside.emplace_back(overlap(box, landedBox(*other)), other);
         }
