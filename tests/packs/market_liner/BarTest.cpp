@@ -332,6 +332,9 @@ TEST_F(Bar, AChildLandingBeforeAFullTrayPassesOverTheCubes) {
     expectLittleMore("landing", few.landing, many.landing, 2, allowing(0.004, 0.025));
     // Reading every cube, the search took about a millisecond among the many.
     expectLittleMore("the search", few.searching, many.searching, 3, 0.00005);
+    // The bound of the landing's looks is a safety net that it does not reach: it looked at
+    // 22,000, most of them at the drinks and the roles by the bar.
+    EXPECT_LT(MivoTool::rules().mostMeasured, WorldRules::kMostMeasures);
 }
 
 // A cube under a few dozen others no longer changes a pixel, and a frame leaves it out: drawing the
