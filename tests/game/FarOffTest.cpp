@@ -138,12 +138,16 @@ TEST_P(BesideAHeap, EnteringGrowsInProportionToTheHeapAndALandingOnItDoesNot) {
         }
         return quickest;
     };
-    // The worst step after the release, of three cups let go onto the heap one after another.
+    // The release, and the worst step after it, of three cups let go onto the heap one after
+    // another.
     const auto landingOnIt = [&] {
         const Movable& under = *byRecord(id);
         double worst = 0;
         for (int cup = 0; cup < 3; ++cup) {
-            game.drop(game.add("D_cup", {{"tag", 4}}), *under.getParent(), under.point());
+            Movable& more = game.add("D_cup", {{"tag", 4}});
+            worst = std::max(worst, processorSecondsOf([&] {
+                                 game.drop(more, *under.getParent(), under.point());
+                             }));
             worst = std::max(worst, worstStepSeconds(2));
         }
         return worst;
@@ -154,7 +158,8 @@ TEST_P(BesideAHeap, EnteringGrowsInProportionToTheHeapAndALandingOnItDoesNot) {
     const double manyLanding = landingOnIt();
     expectLittleMore("entering", few, many, 8 * 1.5, 0);
     // They took 10 to 12 ms on 6,400 against 1 ms on 800, as what the touches rank under it, and
-    // the frontmost beside it, were found among all of them; now under 1 ms on both.
+    // the frontmost beside it, were found among all of them; and the release 4.3 to 4.9 ms
+    // against 0.75 ms, as it was offered to every cup under it. Now under 1 ms on both.
     expectLittleMore("the steps after a landing", fewLanding, manyLanding, 2,
                      allowing(0.001, 0.01));
     const auto onTheFloor = std::ranges::count_if(game.items("D_cup"), [](Item* cup) {

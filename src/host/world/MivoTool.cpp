@@ -36,20 +36,48 @@ std::optional<Rect> searchIn(const Affine& toWorld, const Rect& world) {
     return toWorld.inverse().bounds(wider);
 }
 
+/// Of the roles and things under one parent that take drops, a release is offered to no more
+/// than this many of the frontmost near it: a child does not aim at those under them, deep in a
+/// heap.
+constexpr std::size_t kMostLooseTakers = 32;
+
+/// The children of a node that may hold an item near the area, front to back, as
+/// `childrenTouchableIn` finds them; with `mostLoose`, every one that holds a fixed item, and
+/// of the rest only the frontmost so many.
+std::vector<Node*> childrenNear(Node& node, const std::optional<Rect>& area, std::uint8_t marks,
+                                std::optional<std::size_t> mostLoose) {
+    std::vector<Node*> near;
+    if (!mostLoose) {
+        node.childrenTouchableIn(area, near, marks);
+        return near;
+    }
+    node.childrenTouchableIn(area, near, Item::kindMark(ItemKind::StaticNode));
+    std::size_t handed = 0;
+    node.visitChildrenTouchableIn(
+        area,
+        [&](Node* child) {
+            if (std::ranges::find(near, child) == near.end()) {
+                near.push_back(child);
+            }
+            return ++handed < *mostLoose;
+        },
+        marks);
+    std::ranges::sort(near, [](const Node* a, const Node* b) { return Node::isBehind(b, a); });
+    return near;
+}
+
 // Only the children that have an item near the box are walked, as a touch walks only what lies
 // near the finger.
 void collectItems(Node& node, const Affine& parentToWorld, const Rect& world,
                   std::initializer_list<ItemKind> kinds, std::uint8_t marks,
-                  std::vector<Item*>& found) {
+                  std::optional<std::size_t> mostLoose, std::vector<Item*>& found) {
     if (!node.isVisible()) {
         return;
     }
     if (node.hasChildren()) {
         const Affine toWorld = parentToWorld * node.toParent();
-        std::vector<Node*> near;
-        node.childrenTouchableIn(searchIn(toWorld, world), near, marks);
-        for (Node* child : near) {
-            collectItems(*child, toWorld, world, kinds, marks, found);
+        for (Node* child : childrenNear(node, searchIn(toWorld, world), marks, mostLoose)) {
+            collectItems(*child, toWorld, world, kinds, marks, mostLoose, found);
         }
     }
     auto* item = node.as<Item>();
@@ -62,13 +90,15 @@ void collectItems(Node& node, const Affine& parentToWorld, const Rect& world,
     }
 }
 
-/// What `MivoTool::getNodesByRect` gives, of only the items that carry one of `marks`.
+/// What `MivoTool::getNodesByRect` gives, of only the items that carry one of `marks`; with
+/// `mostLoose`, of the roles and things under each parent only the frontmost so many.
 std::vector<Item*> itemsIn(const Rect& world, std::initializer_list<ItemKind> kinds,
-                           std::uint8_t marks) {
+                           std::uint8_t marks, std::optional<std::size_t> mostLoose = {}) {
     std::vector<Item*> found;
     Node& root = MivoTool::rootNode();
     const Node* parent = root.getParent();
-    collectItems(root, parent ? parent->toWorld() : Affine{}, world, kinds, marks, found);
+    collectItems(root, parent ? parent->toWorld() : Affine{}, world, kinds, marks, mostLoose,
+                 found);
     return found;
 }
 
@@ -211,7 +241,7 @@ std::vector<Item*> MivoTool::getNodesByRect(const Rect& world,
 
 std::vector<Item*> MivoTool::getTakersByRect(const Rect& world,
                                              std::initializer_list<ItemKind> kinds) {
-    return itemsIn(world, kinds, Item::kTakesDropsMark);
+    return itemsIn(world, kinds, Item::kTakesDropsMark, kMostLooseTakers);
 }
 
 void MivoTool::clearNodeData(Item& node) {

@@ -100,7 +100,8 @@ struct MivoTool {
     static std::vector<Item*> getNodesByRect(const Rect& world,
                                              std::initializer_list<ItemKind> kinds);
     /// The same, of only the items that take drops (`Item::takesDrops`): what a released thing
-    /// is offered to. It passes over heaps of things that take none.
+    /// is offered to. It passes over heaps of things that take none, and of a heap of things that
+    /// take drops it reads only the frontmost few dozen.
     static std::vector<Item*> getTakersByRect(const Rect& world,
                                               std::initializer_list<ItemKind> kinds);
     /// The topmost item of a stack, or the item itself.
