@@ -22,6 +22,9 @@ struct Heap {
     /// For things that still spread out before they make a heap: how many land after the first
     /// before they are taken away and land anew; none for a heap.
     int spreadTo = 0;
+    /// Whether each one more is let go over the heap, as a finger does, and offered to what it
+    /// meets there, rather than let fall.
+    bool released = false;
 };
 
 /// A child in the fitting room, once it has changed: the old outfit lies beside the room.
@@ -37,6 +40,14 @@ Movable& firstOutfit(Driver& driver) {
         }
     }
     throw Error("the fitting room dropped no outfit");
+}
+
+/// A cup let go by the ski resort's desk.
+Movable& firstCup(Driver& driver) {
+    Movable& cup = driver.add("D_cup", {});
+    driver.drop(cup, *driver.items("S_desk").at(0), {180, -30});
+    driver.wait(2);
+    return cup;
 }
 
 /// A tissue pulled from the box and let go by the counter.
@@ -82,8 +93,13 @@ public:
             if (_heap.spreadTo > 0) {
                 _spread.emplace_back(more);
             }
-            more.p(_spot + Point{0, kFallHeight});
-            MivoTool::placeNodeToFloor(&more, {.pos = _spot});
+            if (_heap.released) {
+                MivoTool::pickNode(more);
+                more.placeStaticNode(floor().convertToWorldSpace(_spot + Point{0, kFallHeight}));
+            } else {
+                more.p(_spot + Point{0, kFallHeight});
+                MivoTool::placeNodeToFloor(&more, {.pos = _spot});
+            }
         }
         _game.driver.host().step();
     }
@@ -132,7 +148,8 @@ std::vector<Entry> heapScenarios() {
           std::pair{"outfits spread",
                     Heap{"parkwater", "D_clothes", 1, true, firstOutfit, kSpreadTo}},
           std::pair{"tissues spread",
-                    Heap{"parkadven", "D_paper", 1, false, firstTissue, kSpreadTo}}}) {
+                    Heap{"parkadven", "D_paper", 1, false, firstTissue, kSpreadTo}},
+          std::pair{"cups heap", Heap{"skiresort", "D_cup", 6'400, false, firstCup, 0, true}}}) {
         entries.push_back({name, [heap = heap] { return std::make_unique<HeapScenario>(heap); }});
     }
     return entries;
