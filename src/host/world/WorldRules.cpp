@@ -25,6 +25,8 @@ constexpr double kViewHeldSeconds = 0.5;
 /// A longer fall whistles.
 constexpr double kQuietFallSeconds = 0.25;
 constexpr double kClearance = 12;
+/// What an item rocks in place, as a pool does, stays this close to where it was set.
+constexpr double kRocking = 6;
 /// Feet closer in depth than this stand level with each other.
 constexpr double kLevel = 0.5;
 
@@ -193,7 +195,7 @@ bool liesOnItsFloor(Movable& node) {
 /// Judges the node with `judge` once `seconds` have passed, and, if a ride holds the view still, as
 /// the liner's observation deck does up in the sky, which leaves all else out of every view till
 /// it gives the view back, once the node is wholly in view or the view is free; as long as it
-/// stays where it is, or, held by an item, which may rock it as a pool does, with that item.
+/// stays where it is, as a pool rocks what it holds in place and a slope carries it away.
 void judgeAtRest(Movable& node, double seconds, void (*judge)(Movable&)) {
     const WorldRoot& root = MivoTool::rootNode();
     const Rect box = node.getBoundingBoxWorld();
@@ -206,7 +208,7 @@ void judgeAtRest(Movable& node, double seconds, void (*judge)(Movable&)) {
     node.plan(
         [&node, judge, holder = Ref<Node>(node.getParent()), rests = node.point()] {
             if (!node.isFalling() && !node.isDragged() && node.getParent() == holder.get() &&
-                (node.point() == rests || !liesOnItsFloor(node))) {
+                (node.point() - rests).length() <= kRocking) {
                 judgeAtRest(node, 0, judge);
             }
         },
