@@ -34,7 +34,13 @@ std::string Figures::row(const std::string& name) const {
 
 Bench::Bench(int frames) : _frames(frames) {}
 
-Figures Bench::measure(Scenario& scenario) {
+Figures Bench::measure(Scenario& scenario, Size window) {
+    // One window at a time.
+    if (!_output || window != _size) {
+        _output.reset();
+        _output = std::make_unique<Output>(window);
+        _size = window;
+    }
     Figures figures;
     figures.entry = millisecondsOf([&] {
         scenario.enter();
@@ -48,8 +54,8 @@ Figures Bench::measure(Scenario& scenario) {
 }
 
 void Bench::drawFrame() {
-    _renderer.draw(Stage::current().root(), kScreen);
-    _renderer.finish();
+    _output->renderer.draw(Stage::current().root(), kScreen);
+    _output->renderer.finish();
 }
 
 void Bench::measureSteps(Scenario& scenario, Figures& figures) const {
@@ -70,12 +76,12 @@ void Bench::measureFrames(Scenario& scenario, Figures& figures) {
             scenario.step();
             drawFrame();
         }));
-        const Renderer::Stats& stats = _renderer.stats();
+        const Renderer::Stats& stats = _output->renderer.stats();
         lists.push_back(stats.listSeconds * 1000);
         figures.drawCalls = std::max(figures.drawCalls, stats.drawCalls);
         figures.screensFilled = std::max(figures.screensFilled, stats.screensFilled);
         // In turns, so that both meet the same load from other programs.
-        bareFrames.push_back(millisecondsOf([&] { _bare.draw(stats.screensFilled); }));
+        bareFrames.push_back(millisecondsOf([&] { _output->bare.draw(stats.screensFilled); }));
     }
     figures.drawList = percentile(lists, 50);
     figures.frame = percentile(frames, 50);

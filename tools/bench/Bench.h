@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "bench/BareFrame.h"
@@ -31,17 +32,26 @@ public:
     /// Each scenario is timed over this many drawn frames, and ten times as many steps.
     explicit Bench(int frames);
 
-    Figures measure(Scenario& scenario);
+    /// In a window of so many pixels.
+    Figures measure(Scenario& scenario, Size window);
 
 private:
     void drawFrame();
     void measureSteps(Scenario& scenario, Figures& figures) const;
     void measureFrames(Scenario& scenario, Figures& figures);
 
+    /// A hidden window and what draws into it.
+    struct Output {
+        explicit Output(Size size) : window({.size = size, .hidden = true}) {}
+
+        Window window;
+        Renderer renderer{window};
+        BareFrame bare;
+    };
+
     int _frames;
-    Window _window{{.size = kScreen, .hidden = true}};
-    Renderer _renderer{_window};
-    BareFrame _bare;
+    Size _size;
+    std::unique_ptr<Output> _output;
 };
 
 }  // namespace daytrip::bench

@@ -20,7 +20,7 @@ class FullTray final : public Scenario {
 public:
     /// With `open`, the machine's door is open, and the finger takes a cube from the tray and
     /// lets it go over it again, rather than tapping the top.
-    explicit FullTray(bool open) : _open(open) {
+    explicit FullTray(bool open, Size window = kScreen) : _game(window), _open(open) {
         Driver& driver = _game.driver;
         driver.enter("liner", {.nowIndex = 1});
         if (_open) {
@@ -88,6 +88,12 @@ Entry fullTrayScenario() {
 
 Entry openTrayScenario() {
     return {"fulltray open", [] { return std::make_unique<FullTray>(true); }};
+}
+
+Entry scaledTrayScenario() {
+    constexpr Size kFullHd{1920, 1080};
+    return {"fulltray 1080",
+            [window = kFullHd] { return std::make_unique<FullTray>(false, window); }, kFullHd};
 }
 
 }  // namespace daytrip::bench

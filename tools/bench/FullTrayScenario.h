@@ -9,5 +9,7 @@ namespace daytrip::bench {
 Entry fullTrayScenario();
 /// The same with the machine's door open, and a cube taken from the tray and put back.
 Entry openTrayScenario();
+/// The first, in a window of 1920 x 1080, which shows the screen at 1.5 times its scale.
+Entry scaledTrayScenario();
 
 }  // namespace daytrip::bench

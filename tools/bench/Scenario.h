@@ -27,6 +27,8 @@ public:
 struct Entry {
     std::string name;
     std::function<std::unique_ptr<Scenario>()> make;
+    /// The window's pixels, which show the screen scaled unless they are as many as its points.
+    Size window = kScreen;
 };
 
 }  // namespace daytrip::bench

@@ -19,6 +19,7 @@ std::vector<Entry> allScenarios() {
     scenarios.insert(scenarios.begin(), engineScenario());
     scenarios.push_back(fullTrayScenario());
     scenarios.push_back(openTrayScenario());
+    scenarios.push_back(scaledTrayScenario());
     std::ranges::move(heapScenarios(), std::back_inserter(scenarios));
     scenarios.push_back(farOffScenario());
     return scenarios;
@@ -32,7 +33,9 @@ int run(int argc, char** argv) {
     int frames = 300;
     int changes = 200;
 
-    CLI::App app("Measures Daytrip at 1280 x 720 and prints one row for each scenario.");
+    CLI::App app(
+        "Measures Daytrip at 1280 x 720, unless a scenario says otherwise, and prints one row for "
+        "each scenario.");
     app.add_option("scenarios", chosen, "Only these")->check(CLI::IsMember(names));
     app.add_option("--frames", frames, "How many frames to time")->check(CLI::Range(1, 100'000));
     app.add_option("--changes", changes, "Through how many place changes to watch the memory")
@@ -46,7 +49,7 @@ int run(int argc, char** argv) {
     fmt::print("{}\n", Figures::heading());
     for (const Entry& entry : scenarios) {
         if (chosen.empty() || std::ranges::count(chosen, entry.name) > 0) {
-            fmt::print("{}\n", bench.measure(*entry.make()).row(entry.name));
+            fmt::print("{}\n", bench.measure(*entry.make(), entry.window).row(entry.name));
             std::fflush(stdout);
         }
     }

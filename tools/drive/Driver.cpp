@@ -74,6 +74,10 @@ void Driver::restart() {
 }
 
 void Driver::restart(Options options) {
+    if (options.screen != _options.screen) {
+        _renderer.reset();
+        _window.reset();
+    }
     _options = std::move(options);
     if (_options.packs.empty()) {
         _options.packs = allPacks();

@@ -36,7 +36,7 @@ public:
     Host& host() const { return *_host; }
     /// Quits as closing the window does and starts again, at the picker.
     void restart();
-    /// The same with other options, but the same window.
+    /// The same with other options, and the same window unless it is to be of another size.
     void restart(Options options);
     /// Returns right after `onEnterTransitionFinish`.
     void enter(std::string_view place, const SceneParams& params = {});

@@ -280,7 +280,10 @@ Size Window::pixelSize() const {
 }
 
 Rect Window::viewport(Size screen) const {
-    const Size pixels = pixelSize();
+    return viewport(pixelSize(), screen);
+}
+
+Rect Window::viewport(Size pixels, Size screen) {
     const double zoom = std::min(pixels.width / screen.width, pixels.height / screen.height);
     // A screen whose width was rounded to whole points must not leave a hairline of a bar.
     const auto fitted = [&](double points, double room) {

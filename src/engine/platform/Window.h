@@ -46,6 +46,8 @@ public:
     Size pixelSize() const;
     /// The pixels that show a screen of this size: as many as fit, in the middle, with bars beside.
     Rect viewport(Size screen) const;
+    /// The same for a window of so many pixels.
+    static Rect viewport(Size pixels, Size screen);
     bool isMinimized() const;
 
     /// The next event, if there is one. Losing the focus cancels every finger first.

@@ -368,9 +368,50 @@ TEST_F(Bar, AFrameDrawsTheTopOfAFullTrayWhateverLiesUnderIt) {
     expectLittleMore("frames", some.seconds, many.seconds, 3, allowing(0.002, 0.02));
 }
 
+/// The tray in a window of a size, which draws the screen at its own scale or filtered, larger or
+/// smaller.
+class BarInAWindow : public Bar, public ::testing::WithParamInterface<Size> {
+protected:
+    void SetUp() override {
+        game.restart({.store = saves.path(), .screen = GetParam()});
+        Bar::SetUp();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Scales, BarInAWindow,
+                         ::testing::Values(Size{1280, 720}, Size{1920, 1080}, Size{960, 540}),
+                         [](const auto& info) {
+                             return fmt::format("{}x{}", info.param.width, info.param.height);
+                         });
+
+// Filtered, a window of another size samples the pictures between their pixels, and a frame still
+// leaves out what lies under the top of the pile. Drawing every cube, a frame at 1.5 times the
+// scale took six times as long as at 1:1.
+TEST_F(Bar, AFullTrayCostsLittleMoreInAScaledWindow) {
+    tapAndWait(item("S_ice_machine"), 1.5, Point{42, 90});
+    game.leave();
+    addCubes(saves, 20'000);
+    const auto frame = [&](Size window) {
+        game.restart({.store = saves.path(), .screen = window});
+        game.enter("liner", {.nowIndex = 1});
+        game.look(item("S_ice_machine"));
+        game.wait(1, true);
+        double quickest = 1;
+        for (int round = 0; round < 5; ++round) {
+            const double start = processorSeconds();
+            game.draw();
+            quickest = std::min(quickest, processorSeconds() - start);
+        }
+        return quickest;
+    };
+    const double oneToOne = frame({1280, 720});
+    const double scaled = frame({1920, 1080});
+    expectLittleMore("frames", oneToOne, scaled, 2.5, allowing(0.0005, 0.005));
+}
+
 // What the frame leaves out never shows: not as the tray lies, nor once the cubes over it are taken
 // one after the other, the door open or shut, by day or by night.
-TEST_F(Bar, CubesTakenFromAFullTrayShowWhatLayUnderThem) {
+TEST_P(BarInAWindow, CubesTakenFromAFullTrayShowWhatLayUnderThem) {
     S_ice_machine& machine = lookAtTrayOf(3'000);
     Host& host = game.host();
     const auto showsAll = [&](const std::string& when) {
@@ -406,7 +447,7 @@ TEST_F(Bar, CubesTakenFromAFullTrayShowWhatLayUnderThem) {
 }
 
 // A cube under others that comes to lie elsewhere, or in front of them, shows at once.
-TEST_F(Bar, ABuriedCubeThatChangesInPlaceShows) {
+TEST_P(BarInAWindow, ABuriedCubeThatChangesInPlaceShows) {
     S_ice_machine& machine = lookAtTrayOf(3'000);
     game.wait(1, true);
     // Each to the deepest cube there is then: raised over the pile, or moved up out of it.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <queue>
 
+#include "engine/platform/Window.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Sprite.h"
 #include "host/shell/Host.h"
@@ -12,24 +13,39 @@
 
 namespace daytrip::liner {
 namespace {
-/// What those drawn after a cube may let through of it at most, anywhere, for it to be left out:
-/// a quarter of the smallest step of a colour.
-constexpr float kLetThrough = 1.0F / 1024;
+/// What a cube may change of a pixel at most, under what is drawn after it, for it to be left out:
+/// a small share of the smallest step of a colour, as each blend after it rounds to whole steps
+/// again, and a change near a half step could tip one.
+constexpr float kLetThrough = 1.0F / 16384;
 /// How far around the machine's own box what lies in its tray can cover another.
 constexpr int kMargin = 64;
+/// How far from a picture's edge a sample must fall for the driver to take it surely for inside or
+/// outside, in points.
+constexpr double kSlack = 1.0 / 4096;
+/// How far the driver may blend from the exact opacity, as it rounds its shares and levels; and
+/// the least opacity that it does not round away.
+constexpr float kLevelSlack = 1.0F / 255;
+constexpr float kFaintest = 1.0F / 4096;
+/// A window that puts the middles of its pixels on more shares of a point than this, along a side,
+/// draws every cube.
+constexpr std::size_t kMostShares = 6;
+/// The pixels along a side that are looked at for those shares.
+constexpr int kPixelsLookedAt = 4096;
 
 bool isWhole(double number) {
     return std::floor(number) == number;
 }
 
-/// Where a picture at rest in the tray has its lower left corner, when it lies upright, at its own
-/// size and on whole points, as the others do; nothing when it cannot cover another exactly.
+/// Where a picture at rest in the tray, or of the machine's own, has its lower left corner, when it
+/// lies upright, at its own size and on whole points, as the others do; nothing when it cannot
+/// cover another exactly.
 std::optional<std::pair<int, int>> cornerAtRest(Node& node) {
     auto* sprite = node.as<Sprite>();
-    if (!sprite || !node.as<Movable>() || !node.isVisible() || node.opacity() != 255 ||
-        !node.children().empty() || node.actionCount() > 0 || !sprite->shaderName().empty() ||
-        !sprite->picture() || sprite->flipX() || sprite->flipY() ||
-        sprite->pictureSize() != sprite->picture()->size() || node.as<Movable>()->isDragged()) {
+    const auto* movable = node.as<Movable>();
+    if (!sprite || !node.isVisible() || node.opacity() != 255 || !node.children().empty() ||
+        node.actionCount() > 0 || !sprite->shaderName().empty() || !sprite->picture() ||
+        sprite->flipX() || sprite->flipY() || sprite->pictureSize() != sprite->picture()->size() ||
+        (movable && movable->isDragged())) {
         return std::nullopt;
     }
     const Affine shape = node.toParent();
@@ -39,19 +55,88 @@ std::optional<std::pair<int, int>> cornerAtRest(Node& node) {
     }
     return std::pair{int(shape.tx), int(shape.ty)};
 }
+
+/// Where the middles of a side's pixels fall past a whole point, as shares of a point, each once;
+/// nothing when there are too many. All that the tray holds at rest lies on whole points, so a
+/// picture there is sampled only at these shares past each of its own points.
+std::vector<double> sharesAlong(double pixels, double points) {
+    std::vector<double> shares;
+    for (int pixel = 0; pixel < std::min(int(pixels), kPixelsLookedAt); ++pixel) {
+        const double at = (pixel + 0.5) * points / pixels;
+        const double share = at - std::floor(at);
+        if (std::ranges::none_of(
+                shares, [&](double other) { return std::abs(other - share) < kSlack / 8; })) {
+            if (shares.size() == kMostShares) {
+                return {};
+            }
+            shares.push_back(share);
+        }
+    }
+    return shares;
+}
+
 }  // namespace
 
+/// A picture's opacity from 0 to 1, by column and row from its lower left corner, as the frame
+/// samples it: between the middles of its pixels it blends the four around, and past its edges it
+/// repeats them.
+class IceTray::Opacity {
+public:
+    explicit Opacity(Picture& picture) : _width(picture.width()), _height(picture.height()) {
+        _levels.reserve(std::size_t(_width * _height));
+        for (int row = 0; row < _height; ++row) {
+            for (int column = 0; column < _width; ++column) {
+                _levels.push_back(float(picture.pixelAt({column + 0.5, row + 0.5}).a) / 255.0F);
+            }
+        }
+    }
+
+    /// As the frame samples it at a point of the picture.
+    float at(double x, double y) const {
+        const double left = std::floor(x - 0.5);
+        const double bottom = std::floor(y - 0.5);
+        const auto toRight = float(x - 0.5 - left);
+        const auto toTop = float(y - 0.5 - bottom);
+        const int column = int(left);
+        const int row = int(bottom);
+        const auto along = [&](int r) {
+            return level(column, r) * (1 - toRight) + level(column + 1, r) * toRight;
+        };
+        return along(row) * (1 - toTop) + along(row + 1) * toTop;
+    }
+
+private:
+    float level(int column, int row) const {
+        return _levels[std::size_t(std::clamp(row, 0, _height - 1) * _width +
+                                   std::clamp(column, 0, _width - 1))];
+    }
+    int _width;
+    int _height;
+    std::vector<float> _levels;
+};
+
 bool IceTray::leavesOut(const Affine& machineToScreen, double alpha) {
-    // Drawn larger or smaller, pictures are filtered, and a cube under others may still tinge the
-    // edge of the pile.
+    return alpha >= 1 && machineToScreen.b == 0 && machineToScreen.c == 0 &&
+           std::abs(machineToScreen.a) == 1 && std::abs(machineToScreen.d) == 1;
+}
+
+void IceTray::findSamples() {
     const Size window = Host::current().options().window;
     const Size screen = V::fullSize();
-    return alpha >= 1 && machineToScreen.b == 0 && machineToScreen.c == 0 &&
-           std::abs(machineToScreen.a) == 1 && std::abs(machineToScreen.d) == 1 && window == screen;
+    if (window == _window && screen == _screen) {
+        return;
+    }
+    _window = window;
+    _screen = screen;
+    const Rect shown = Window::viewport(window, screen);
+    _across = sharesAlong(shown.width, screen.width);
+    _up = sharesAlong(shown.height, screen.height);
+    _built = false;
 }
 
 const std::vector<Node*>& IceTray::drawn(const Affine& machineToScreen, double alpha) {
-    if (!leavesOut(machineToScreen, alpha)) {
+    findSamples();
+    if (!leavesOut(machineToScreen, alpha) || _across.empty() || _up.empty()) {
         _leftOut = 0;
         _built = false;
         return _machine.children();
@@ -187,20 +272,19 @@ void IceTray::settle(std::uint32_t index) {
         const int height = picture.height();
         Pile pile{
             .picture = &picture, .left = corner->first, .bottom = corner->second, .z = node.z()};
-        if (pile.left < -kMargin || pile.bottom < -kMargin ||
-            pile.left + width > _machine.cw() + kMargin ||
-            pile.bottom + height > _machine.ch() + kMargin || width * height > 256 * 256) {
+        // A sample may fall just outside the picture's points, on those around it.
+        if (pile.left - 1 < -kMargin || pile.bottom - 1 < -kMargin ||
+            pile.left + width + 1 > _machine.cw() + kMargin ||
+            pile.bottom + height + 1 > _machine.ch() + kMargin || width * height > 256 * 256) {
             return;
         }
-        for (int row = 0; row < height; ++row) {
-            for (int column = 0; column < width; ++column) {
-                const float opacity = float(picture.pixelAt({column + 0.5, row + 0.5}).a) / 255.0F;
-                if (opacity > 0) {
-                    pile.cells.push_back(
-                        {.at = std::uint32_t((pile.bottom + row + kMargin) * gridWidth() +
-                                             pile.left + column + kMargin),
-                         .through = 1.0F - opacity});
-                }
+        const Opacity opacity(picture);
+        // Each share is a grid of its own, one sample to a point.
+        std::uint32_t grid = 0;
+        for (const double up : _up) {
+            for (const double across : _across) {
+                addCells(pile, opacity, {across, up}, grid, !node.as<Movable>());
+                grid += std::uint32_t(gridWidth() * gridHeight());
             }
         }
         found = _pileOf.emplace(key, int(_piles.size())).first;
@@ -237,13 +321,48 @@ void IceTray::leavePile(std::uint32_t index) {
     entry.pile = -1;
 }
 
+void IceTray::addCells(Pile& pile, const Opacity& opacity, Point share, std::uint32_t grid,
+                       bool onlyOpaque) const {
+    const int width = pile.picture->width();
+    const int height = pile.picture->height();
+    for (int row = -1; row <= height; ++row) {
+        for (int column = -1; column <= width; ++column) {
+            const double x = column + share.x;
+            const double y = row + share.y;
+            // What falls on the edge may go to the picture beside.
+            const bool outside =
+                x < -kSlack || y < -kSlack || x > width + kSlack || y > height + kSlack;
+            const bool inside =
+                x > kSlack && y > kSlack && x < width - kSlack && y < height - kSlack;
+            if (outside) {
+                continue;
+            }
+            const float sample = opacity.at(x, y);
+            if (sample < kFaintest) {
+                continue;
+            }
+            const float covers = sample >= 1  ? 1
+                                 : onlyOpaque ? 0
+                                              : std::max(0.0F, sample - kLevelSlack);
+            pile.cells.push_back(
+                {.at = grid + std::uint32_t((pile.bottom + row + kMargin) * gridWidth() +
+                                            pile.left + column + kMargin),
+                 .shows = sample + kLevelSlack,
+                 .through = inside ? 1 - covers : 1});
+        }
+    }
+}
+
 int IceTray::gridWidth() const {
     return int(std::ceil(_machine.cw())) + 2 * kMargin;
 }
 
+int IceTray::gridHeight() const {
+    return int(std::ceil(_machine.ch())) + 2 * kMargin;
+}
+
 void IceTray::sweep() {
-    const int height = int(std::ceil(_machine.ch())) + 2 * kMargin;
-    _through.assign(std::size_t(gridWidth() * height), 1.0F);
+    _through.assign(std::size_t(gridWidth() * gridHeight()) * _across.size() * _up.size(), 1.0F);
     // Front to back: the newest cube of each pile, then the one before it, until a pile's next
     // lies wholly under what has been drawn after it; all of that pile before it does too.
     using Front = std::pair<std::uint32_t, int>;
@@ -265,8 +384,9 @@ void IceTray::sweep() {
         const int p = fronts.top().second;
         fronts.pop();
         Pile& pile = _piles[std::size_t(p)];
-        const bool shows = std::ranges::any_of(
-            pile.cells, [through](const Cell& cell) { return through[cell.at] > kLetThrough; });
+        const bool shows = std::ranges::any_of(pile.cells, [through](const Cell& cell) {
+            return through[cell.at] * cell.shows > kLetThrough;
+        });
         if (!shows) {
             pile.firstDrawn = next[std::size_t(p)];
             continue;

@@ -20,9 +20,13 @@ namespace daytrip::liner {
 /// topmost few of the pile, whatever lies under them, and does not pass over the rest. Nothing
 /// else changes: every cube stays in the tray, is saved, touched and measured as it lies.
 ///
-/// Only what lies still, upright and at its own size on the same points as the others can cover
-/// another; what moves, turns or hops is always drawn. When the machine itself is not drawn one
-/// pixel for one point, or not wholly opaque, every cube is drawn.
+/// Only what lies still, upright and at its own size on whole points can cover another: the cubes,
+/// and the machine's own pictures in front of them where they are opaque; what moves, turns or hops
+/// is always drawn. All of that lies on whole points, so a window that shows the screen larger or
+/// smaller samples each picture at the same few shares of a point past each of its points, blending
+/// the four pixels around: the tray measures each share as a grid of its own, and leaves out only
+/// what shows in none. When the machine itself is not drawn upright at its own size, or not wholly
+/// opaque, or the window samples at too many shares, every cube is drawn.
 class IceTray {
 public:
     explicit IceTray(Node& machine) : _machine(machine) {}
@@ -51,6 +55,10 @@ private:
     /// A point of the tray, one to a point of the machine, around the machine's box.
     struct Cell {
         std::uint32_t at = 0;
+        /// How much the picture can change the frame there, from 0 to 1: its opacity, and what
+        /// rounding a blend may add. That shows as far as those drawn after it let it through.
+        float shows = 0;
+        /// What it lets through of what lies under it there, at most.
         float through = 1;
     };
     /// Cubes that cover the same points alike, as they lie on the same spot at the same depth:
@@ -68,8 +76,17 @@ private:
         std::size_t firstDrawn = 0;
     };
 
+    class Opacity;
+
     static bool leavesOut(const Affine& machineToScreen, double alpha);
+    /// Where the window samples what lies on whole points, as it is now.
+    void findSamples();
+    /// Adds a pile's points as one share of a point sees them, in that share's grid; with
+    /// `onlyOpaque`, it covers only where it is opaque.
+    void addCells(Pile& pile, const Opacity& opacity, Point share, std::uint32_t grid,
+                  bool onlyOpaque) const;
     int gridWidth() const;
+    int gridHeight() const;
     void rebuild();
     /// Brings what changed since the last frame into the piles.
     void takeChanges();
@@ -84,6 +101,12 @@ private:
     }
 
     Node& _machine;
+    Size _window;
+    Size _screen;
+    /// The shares of a point past each whole point where the window samples what lies in the tray,
+    /// across and up.
+    std::vector<double> _across;
+    std::vector<double> _up;
     bool _built = false;
     bool _swept = false;
     bool _collected = false;
