@@ -67,11 +67,12 @@ TEST_F(ByTheCounter, ThousandsOfTissuesFarOffChangeNeitherTheCostNorTheLanding) 
     for (const auto& [depth, drawn] : {std::pair{-5'000.0, "behind"}, {0.0, "in front"}}) {
         SCOPED_TRACE(fmt::format("drawn {}", drawn));
         const Drops among = letGoAmong(kFarOff, depth);
-        // Alone, the worst step is about 1.4 ms, and among those far off 1.6 to 2.2 ms: the
-        // judging of the last landing, with the same looks. Before the judging looked only near,
-        // it was 52 ms drawn behind and 99 ms in front, where they used up the judging's looks and
-        // the tissues all came to rest on one spot, one over the other.
-        expectLittleMore("the worst step", alone.worstStep, among.worstStep, 1.5,
+        // Alone, the worst step is about 1.4 ms, and among those far off 1.6 to 2.2 ms on a quiet
+        // machine: the judging of the last landing, with the same looks, each a little dearer
+        // among so many nodes; under load, 1.6 against 3.8 ms. Before the judging looked only
+        // near, it was 52 ms drawn behind and 99 ms in front, where they used up the judging's
+        // looks and the tissues all came to rest on one spot, one over the other.
+        expectLittleMore("the worst step", alone.worstStep, among.worstStep, 2,
                          allowing(0.001, 0.01));
         EXPECT_EQ(among.lying, alone.lying);
     }
