@@ -207,16 +207,31 @@ void judgeAtRest(Movable& node, double seconds, void (*judge)(Movable&)) {
         seconds > 0 ? seconds : kViewHeldSeconds);
 }
 
+/// What the node, at rest on the floor or held by what stands there, leaves mostly covered beside
+/// it comes out, each judged on its own as after a landing of its own, so that where one landing
+/// leaves many hidden, the first few brought out leave the others their looks.
+void uncoverBeside(Movable& node) {
+    std::vector<Ref<Movable>> hidden;
+    {
+        const Judging judging;
+        hidden = hiddenBeside(node);
+    }
+    for (const Ref<Movable>& each : hidden) {
+        if (each) {
+            const Judging judging;
+            comeOutOfHiding(*each, false);
+        }
+    }
+}
+
 /// What has landed out of sight comes out, and so does what it hides at rest beside it.
 void uncoverLanding(Movable& node) {
-    const Judging judging;
-    comeOutOfHiding(node, true);
+    {
+        const Judging judging;
+        comeOutOfHiding(node, true);
+    }
     if (node.getParent()) {
-        for (const Ref<Movable>& hidden : hiddenBeside(node)) {
-            if (hidden) {
-                comeOutOfHiding(*hidden, false);
-            }
-        }
+        uncoverBeside(node);
     }
 }
 
@@ -225,15 +240,6 @@ void comeOutOfHidingAtRest(Movable& node) {
     judgeAtRest(node, node.settlingSeconds(), uncoverLanding);
 }
 
-/// What a thing that has settled in a holder leaves mostly covered beside the holder comes out.
-void uncoverBesideHeld(Movable& node) {
-    const Judging judging;
-    for (const Ref<Movable>& hidden : hiddenBeside(node)) {
-        if (hidden) {
-            comeOutOfHiding(*hidden, false);
-        }
-    }
-}
 }  // namespace
 
 void WorldRules::bringIntoSight(Movable& node) {
@@ -247,7 +253,7 @@ void WorldRules::bringIntoSight(Movable& node) {
 
 void WorldRules::uncoverBesideHolder(Movable& node) {
     if (!node.isFalling() && node.getParent()) {
-        judgeAtRest(node, kPoseSeconds, uncoverBesideHeld);
+        judgeAtRest(node, kPoseSeconds, uncoverBeside);
     }
 }
 
