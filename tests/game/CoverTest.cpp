@@ -567,6 +567,28 @@ TEST_F(ByTheBar, AllThatTheDiningCarHidesComesOut) {
     }
 }
 
+/// A drink stands on a plate, or on a tray, and reaches far above it. The plate let go just in
+/// front of an ice cube does not meet the cube, but the drink hides it: the cube comes out.
+TEST_F(ByTheBar, WhatAThingHoldsHidesWhatLiesBehindIt) {
+    for (const std::string_view holder : {"D_plate", "D_tray"}) {
+        Movable& plate = game.add(holder, {{"imgPath", "common/plate/2.png"}});
+        Movable& drink = game.add("D_drinks", {{"tag", 37}});
+        game.drop(drink, plate, Point{plate.cw(), plate.ch()} / 2);
+        Movable& cube = game.add("D_ice_block", {{"imgName", "liner/1/dynamic/ice/2.png"}});
+        Node& floor = MivoTool::mainLayer().getFloorNode(&cube);
+        game.drop(cube, floor, {600, 300});
+        game.wait(kLandingSeconds);
+        ASSERT_EQ(plate.heldItems().size(), 1U) << holder;
+        ASSERT_LT(shareCovered(game, cube).value_or(1), 0.25) << holder;
+        game.drop(plate, floor, footIn(cube, floor) - Point{0, 24});
+        game.wait(kLandingSeconds);
+        ASSERT_EQ(plate.getParent(), &floor) << holder;
+        EXPECT_LT(shareCovered(game, cube).value_or(1), kMostlyCovered) << holder;
+        plate.remove();
+        cube.remove();
+    }
+}
+
 /// On the liner's quay a bollard and the rope fence stand before its edge, and grass grows over its
 /// front edge; none of them stands on the quay's own floor, so that nothing there can come out or
 /// be drawn in front of them. What lands behind them turns up nearby on the quay, where it shows.
