@@ -527,6 +527,68 @@ INSTANTIATE_TEST_SUITE_P(, OnOneSpot,
                          ::testing::Values("D_cup", "D_crystalball", "D_ball",
                                            "D_carnival_cabinetbox"));
 
+/// By the liner's bar play leaves swimming rings and rows of ice cubes. The dining car, let go just
+/// in front of them, hides most of them: each comes out, the rings further than the cubes, though
+/// bringing out the first few looks at more than the car's own landing may.
+class ByTheBar : public PlayTest {
+protected:
+    ByTheBar() : PlayTest("liner", {.nowIndex = 1}) {}
+};
+
+TEST_F(ByTheBar, AllThatTheDiningCarHidesComesOut) {
+    Movable& car = item<Movable>("D_diningcar");
+    Node& floor = MivoTool::mainLayer().getFloorNode(&car);
+    std::vector<Ref<Movable>> things;
+    const auto lay = [&](std::string_view type, const Params& params, Point at) {
+        Movable& thing = game.add(type, params);
+        thing.changeParent(floor).p(at).z(-10 * at.y);
+        thing.updateNodeData();
+        things.emplace_back(thing);
+    };
+    for (int ring = 0; ring < 5; ++ring) {
+        lay("D_swimmingring", {{"tag", 8}}, {975.0 + 45 * ring, 397.0 - 2 * ring});
+    }
+    for (int row = 0; row < 3; ++row) {
+        for (double x = 935; x < 1150; x += 24) {
+            lay("D_ice_block", {{"imgName", "liner/1/dynamic/ice/2.png"}},
+                {x + 8 * row, 385.0 - 12 * row});
+        }
+    }
+    game.wait(kLandingSeconds);
+    MivoTool::rules().mostMeasured = 0;
+    game.drop(car, floor, {1039, 331});
+    game.wait(2 * kLandingSeconds);
+    ASSERT_EQ(car.getParent(), &floor);
+    // The bound of what one judging looks at is a safety net that this does not reach.
+    EXPECT_LT(MivoTool::rules().mostMeasured, WorldRules::kMostMeasures);
+    for (const Ref<Movable>& thing : things) {
+        EXPECT_LT(shareCovered(game, *thing).value_or(1), kMostlyCovered)
+            << nameOf(*thing->_myInfo);
+    }
+}
+
+/// A drink stands on a plate, or on a tray, and reaches far above it. The plate let go just in
+/// front of an ice cube does not meet the cube, but the drink hides it: the cube comes out.
+TEST_F(ByTheBar, WhatAThingHoldsHidesWhatLiesBehindIt) {
+    for (const std::string_view holder : {"D_plate", "D_tray"}) {
+        Movable& plate = game.add(holder, {{"imgPath", "common/plate/2.png"}});
+        Movable& drink = game.add("D_drinks", {{"tag", 37}});
+        game.drop(drink, plate, Point{plate.cw(), plate.ch()} / 2);
+        Movable& cube = game.add("D_ice_block", {{"imgName", "liner/1/dynamic/ice/2.png"}});
+        Node& floor = MivoTool::mainLayer().getFloorNode(&cube);
+        game.drop(cube, floor, {600, 300});
+        game.wait(kLandingSeconds);
+        ASSERT_EQ(plate.heldItems().size(), 1U) << holder;
+        ASSERT_LT(shareCovered(game, cube).value_or(1), 0.25) << holder;
+        game.drop(plate, floor, footIn(cube, floor) - Point{0, 24});
+        game.wait(kLandingSeconds);
+        ASSERT_EQ(plate.getParent(), &floor) << holder;
+        EXPECT_LT(shareCovered(game, cube).value_or(1), kMostlyCovered) << holder;
+        plate.remove();
+        cube.remove();
+    }
+}
+
 /// On the liner's quay a bollard and the rope fence stand before its edge, and grass grows over its
 /// front edge; none of them stands on the quay's own floor, so that nothing there can come out or
 /// be drawn in front of them. What lands behind them turns up nearby on the quay, where it shows.

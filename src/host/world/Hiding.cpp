@@ -784,6 +784,16 @@ Rect landedBox(const Movable& thing) {
     return moved(thing.getBoundingBoxWorld(), stillToFall(thing));
 }
 
+/// The box in the world around all that a role or thing draws: its own and those of what it holds,
+/// as a drink on a plate, which may reach far past it.
+Rect drawnBox(const Movable& thing) {
+    Rect box = thing.getBoundingBoxWorld();
+    for (const Movable* held : thing.heldItems()) {
+        box = box.united(drawnBox(*held));
+    }
+    return box;
+}
+
 /// How large the part is that two boxes share.
 double overlap(const Rect& one, const Rect& other) {
     const double across = std::min(one.right(), other.right()) - std::max(one.x, other.x);
@@ -913,7 +923,7 @@ bool hidesAnother(Movable& node) {
     if (!floor) {
         return false;
     }
-    const Rect box = node.getBoundingBoxWorld();
+    const Rect box = drawnBox(node);
     // Only what is drawn before the node can it cover. What its box overlaps the most it is the
     // likeliest to hide, and measured first, it spares measuring the rest. What lies in a heap
     // stays as it lies, hidden or not.
@@ -973,7 +983,7 @@ std::vector<Ref<Movable>> hiddenBeside(Movable& node) {
     if (!floor) {
         return {};
     }
-    const Rect box = node.getBoundingBoxWorld();
+    const Rect box = drawnBox(node);
     std::vector<Ref<Movable>> hidden;
     // Only what is drawn before the node can it cover; the floor's children come back to front.
     for (Movable* other : lyingBeside(*floor, node, box, kMostBeside)) {

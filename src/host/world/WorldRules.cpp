@@ -215,24 +215,38 @@ void judgeAtRest(Movable& node, double seconds, void (*judge)(Movable&)) {
         seconds > 0 ? seconds : kViewHeldSeconds);
 }
 
-/// What has landed out of sight comes out, and so does what it hides at rest beside it. What an
-/// item holds stays where the item set it: a landing that hides it moves to where it hides nothing.
-void uncoverLanding(Movable& node) {
-    const Judging judging;
-    comeOutOfHiding(node, true);
-    if (!node.getParent()) {
-        return;
-    }
-    std::vector<Ref<Movable>> hidden = hiddenBeside(node);
-    if (std::ranges::any_of(
-            hidden, [](const Ref<Movable>& thing) { return thing && !liesOnItsFloor(*thing); })) {
-        moveIntoSight(node, true);
+/// What the node, at rest, leaves mostly covered on the floor beside it comes out, each judged on
+/// its own as after a landing of its own, so that where one landing leaves many hidden, the first
+/// few brought out leave the others their looks. What an item holds stays where the item set it: a
+/// landing that would hide it, where `mayMove`, moves to where it hides nothing.
+void uncoverBeside(Movable& node, bool mayMove) {
+    std::vector<Ref<Movable>> hidden;
+    {
+        const Judging judging;
         hidden = hiddenBeside(node);
-    }
-    for (const Ref<Movable>& thing : hidden) {
-        if (thing && liesOnItsFloor(*thing)) {
-            comeOutOfHiding(*thing, false);
+        if (mayMove && std::ranges::any_of(hidden, [](const Ref<Movable>& thing) {
+                return thing && !liesOnItsFloor(*thing);
+            })) {
+            moveIntoSight(node, true);
+            hidden = hiddenBeside(node);
         }
+    }
+    for (const Ref<Movable>& each : hidden) {
+        if (each && liesOnItsFloor(*each)) {
+            const Judging judging;
+            comeOutOfHiding(*each, false);
+        }
+    }
+}
+
+/// What has landed out of sight comes out, and so does what it hides at rest beside it.
+void uncoverLanding(Movable& node) {
+    {
+        const Judging judging;
+        comeOutOfHiding(node, true);
+    }
+    if (node.getParent()) {
+        uncoverBeside(node, true);
     }
 }
 
@@ -321,16 +335,13 @@ void comeOutHeld(Movable& node, bool mayMove) {
 /// What an item has set down is judged as a landing is, and what it leaves mostly covered beside
 /// it on the floor comes out; set down again aside, it is judged there.
 void judgeSetDown(Movable& node, bool mayMove) {
-    const Judging judging;
     const Ref<Node> holder(node.getParent());
-    comeOutHeld(node, mayMove);
-    if (node.getParent() != holder.get() || node.isFalling()) {
-        return;
+    {
+        const Judging judging;
+        comeOutHeld(node, mayMove);
     }
-    for (const Ref<Movable>& hidden : hiddenBeside(node)) {
-        if (hidden && liesOnItsFloor(*hidden)) {
-            comeOutOfHiding(*hidden, false);
-        }
+    if (node.getParent() == holder.get() && !node.isFalling()) {
+        uncoverBeside(node, false);
     }
 }
 

@@ -51,15 +51,15 @@ public:
     void uncoverBesideHolder(Movable& node);
 
     /// How many pictures and nodes the judging of one landing may look at as it measures covers,
-    /// with all that it brings out in turn: more than a search out to a screen's width takes among
-    /// a few things, as from under a picture that spans the spot (about 31,000), and so few that
-    /// however much lies around, as among things that still spread out before they make a heap or
-    /// tens of thousands in a full tray, no step of play waits on it for more than a few
-    /// milliseconds. A measure that would look at more stops once the node or the point that it
-    /// is reading is read, and counts as hidden.
+    /// and so may that of each thing that it brings out in turn: more than a search out to a
+    /// screen's width takes among a few things, as from under a picture that spans the spot (about
+    /// 31,000), and so few that however much lies around, as among things that still spread out
+    /// before they make a heap or tens of thousands in a full tray, no one judging takes more than
+    /// a few milliseconds. A measure that would look at more stops once the node or the
+    /// point that it is reading is read, and counts as hidden.
     static constexpr long kMostMeasures = 40'000;
-    /// How many more pictures and nodes the landing being judged may look at as it measures
-    /// covers, with all that it brings out in turn; nothing outside the judging of one.
+    /// How many more pictures and nodes the landing, or the thing that it brings out, being judged
+    /// may look at as it measures covers; nothing outside the judging of one.
     std::optional<long> measuresLeft;
     /// The most that the judging of one landing has looked at so far in the run, as a measure of
     /// what a landing costs.
