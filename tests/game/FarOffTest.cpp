@@ -160,9 +160,10 @@ TEST_P(BesideAHeap, EnteringGrowsInProportionToTheHeapAndALandingOnItDoesNot) {
     expectLittleMore("entering", few, many, 8 * 1.5, 0);
     // They took 10 to 12 ms on 6,400 against 1 ms on 800, as what the touches rank under it, and
     // the frontmost beside it, were found among all of them; and the release 4.3 to 4.9 ms
-    // against 0.75 ms, as it was offered to every cup under it. Now under 1 ms on both.
-    expectLittleMore("the steps after a landing", fewLanding, manyLanding, 2,
-                     allowing(0.001, 0.01));
+    // against 0.75 ms, as it was offered to every cup under it. Now 0.7 to 1.4 ms on both, and up
+    // to 1.2 against 3.5 ms on a loaded machine.
+    expectLittleMore("the release and the steps after it", fewLanding, manyLanding, 2,
+                     allowing(0.002, 0.01));
     const auto onTheFloor = std::ranges::count_if(game.items("D_cup"), [](Item* cup) {
         return cup->getParent() == &MivoTool::mainLayer().getFloorNode(cup->as<Movable>());
     });

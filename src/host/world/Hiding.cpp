@@ -380,11 +380,8 @@ bool collectOnlyJudged(Node& node, const Looking& looking, const Rect& box, InFr
     if (common == way.size() || common == judgedWay.size()) {
         return false;
     }
-    const std::vector<Node*>& children = way[common - 1]->children();
-    const auto nodeBranch = std::ranges::find(children, way[common]);
-    const auto judgedBranch = std::ranges::find(children, judgedWay[common]);
     if (std::ranges::any_of(way, [](const Node* at) { return !at->isVisible(); }) ||
-        judgedBranch <= nodeBranch) {
+        !Node::isBehind(way[common], judgedWay[common])) {
         return true;
     }
     Walk walk{MivoTool::rootNode().getParent() ? MivoTool::rootNode().getParent()->toWorld()
@@ -925,8 +922,8 @@ bool hidesAnother(Movable& node) {
     }
     const Rect box = drawnBox(node);
     // Only what is drawn before the node can it cover. What its box overlaps the most it is the
-    // likeliest to hide, and measured first, it spares measuring the rest. What lies in a heap
-    // stays as it lies, hidden or not.
+    // likeliest to hide, and measured first, it spares measuring the rest. What an item holds in a
+    // heap, as the cubes of a tray, stays as it lies, hidden or not.
     std::vector<std::pair<double, Movable*>> beside;
     for (Movable* other : lyingBeside(*floor, node, box, kMostBeside)) {
         if (Node::isDrawnBefore(other, &node) && (!isHeld(*other, *floor) || !liesInHeap(*other))) {

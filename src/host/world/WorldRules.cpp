@@ -56,6 +56,9 @@ public:
     }
     Judging(const Judging&) = delete;
     Judging& operator=(const Judging&) = delete;
+
+    /// How many pictures and nodes it has looked at so far.
+    static long spent() { return WorldRules::kMostMeasures - *MivoTool::rules().measuresLeft; }
 };
 
 /// The depth that a fall gives a node whose anchor lands at this height of its floor: the lower its
@@ -231,10 +234,15 @@ void uncoverBeside(Movable& node, bool mayMove) {
             hidden = hiddenBeside(node);
         }
     }
+    long spent = 0;
     for (const Ref<Movable>& each : hidden) {
+        if (spent >= WorldRules::kMostMeasuresBeside) {
+            break;
+        }
         if (each && liesOnItsFloor(*each)) {
             const Judging judging;
             comeOutOfHiding(*each, false);
+            spent += Judging::spent();
         }
     }
 }

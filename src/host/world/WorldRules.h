@@ -58,6 +58,10 @@ public:
     /// a few milliseconds. A measure that would look at more stops once the node or the
     /// point that it is reading is read, and counts as hidden.
     static constexpr long kMostMeasures = 40'000;
+    /// How many the judgings of all that one landing brings out beside it may look at together,
+    /// past which the rest stays as it lies: a few times the bound of one, so that no step waits
+    /// on bringing out more than a few dozen.
+    static constexpr long kMostMeasuresBeside = 4 * kMostMeasures;
     /// How many more pictures and nodes the landing, or the thing that it brings out, being judged
     /// may look at as it measures covers; nothing outside the judging of one.
     std::optional<long> measuresLeft;
