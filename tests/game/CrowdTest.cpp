@@ -179,6 +179,13 @@ INSTANTIATE_TEST_SUITE_P(
               .stop = {"skiresort"},
               .at = "S_desk",
               .roles = {{"finn"}, {"freya"}}},
+        // Four, the most that a crowd shows every face of.
+        Crowd{.name = "FourOnTheBeach",
+              .stop = {"seaside"},
+              .roles = {{"hana"}, {"nico"}, {"bao"}, {"child"}}},
+        Crowd{.name = "FourInTheAdventurePark",
+              .stop = {"parkadven"},
+              .roles = {{"marcus"}, {"poppy"}, {"kenji"}, {"child"}}},
         // As they were seen in play.
         Crowd{.name = "TwoOnTheTallWomanInTheWaterPark",
               .stop = {"parkwater"},
