@@ -108,7 +108,7 @@ TEST_P(InACrowd, EveryRoleAndItsFaceShows) {
         expectShows(*role, "");
     }
     // The bound of a landing's looks is a safety net that a crowd does not reach: the most seen
-    // was 29,000 of 40,000, three in the ski resort.
+    // was 29,000, three in the ski resort.
     EXPECT_LT(MivoTool::rules().mostMeasured, WorldRules::kMostMeasures);
     // What lay there first is judged as any thing is: a child takes it for gone once mostly
     // covered.

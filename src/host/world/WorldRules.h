@@ -53,15 +53,16 @@ public:
     /// How many pictures and nodes the judging of one landing may look at as it measures covers,
     /// and so may that of each thing that it brings out in turn: more than a search out to a
     /// screen's width takes among a few things, as from under a picture that spans the spot (about
-    /// 31,000), and so few that however much lies around, as among things that still spread out
-    /// before they make a heap or tens of thousands in a full tray, no one judging takes more than
-    /// a few milliseconds. A measure that would look at more stops once the node or the
-    /// point that it is reading is read, and counts as hidden.
-    static constexpr long kMostMeasures = 40'000;
+    /// 31,000), or among the drinks, plates and spoons by the liner's bar, where 40,000 were used
+    /// up in long play, and so few that however much lies around, as among things that still
+    /// spread out before they make a heap or tens of thousands in a full tray, no one judging
+    /// takes more than a few milliseconds. A measure that would look at more stops once the node
+    /// or the point that it is reading is read, and counts as hidden.
+    static constexpr long kMostMeasures = 100'000;
     /// How many the judgings of all that one landing brings out beside it may look at together,
-    /// past which the rest stays as it lies: a few times the bound of one, so that no step waits
-    /// on bringing out more than a few dozen.
-    static constexpr long kMostMeasuresBeside = 4 * kMostMeasures;
+    /// past which the rest stays as it lies, so that no step waits on bringing out more than a few
+    /// dozen.
+    static constexpr long kMostMeasuresBeside = 160'000;
     /// How many more pictures and nodes the landing, or the thing that it brings out, being judged
     /// may look at as it measures covers; nothing outside the judging of one.
     std::optional<long> measuresLeft;

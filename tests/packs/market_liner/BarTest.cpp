@@ -285,8 +285,8 @@ TEST_F(Bar, ACubeTakenFromAFullTrayAndPutBackLeavesTheOthersUnasked) {
     const Cost few = takeAndPutBackAmong(2'000);
     const Cost many = takeAndPutBackAmong(48'000);
     // What a cube put back may hide is looked for within the bound of every landing, past which a
-    // measure reads no more than the point or the picture it is at (here 3 more); one measure
-    // walked all the cubes drawn after it, 51,472 pictures and nodes in all.
+    // measure reads no more than the point or the picture it is at; one measure walks all the
+    // cubes drawn after it, 51,472 pictures and nodes in all.
     EXPECT_LE(MivoTool::rules().mostMeasured, WorldRules::kMostMeasures + 1'000);
     // Taking it out of a list of all that the holder held cost 0.15 ms among the many, 0.03 ms
     // among the few (2.7 ms and 0.3 ms under the sanitizers, which slow what is left of it, 0.3
