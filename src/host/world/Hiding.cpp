@@ -760,6 +760,11 @@ bool isHiddenLanded(Movable& node) {
     return itemHiding(node) || isMostly(coverOf(node, {node}));
 }
 
+bool isWorn(const Movable& thing) {
+    const auto* wearable = thing.as<Wearable>();
+    return wearable && wearable->isWorn();
+}
+
 double shareHidden(Movable& node, double enough) {
     const Cover cover = coverOf(node, {.judged = node, .enough = enough});
     const double covered = cover.shown == 0 ? 1 : shareOf(cover);
@@ -796,12 +801,6 @@ double overlap(const Rect& one, const Rect& other) {
     const double across = std::min(one.right(), other.right()) - std::max(one.x, other.x);
     const double up = std::min(one.top(), other.top()) - std::max(one.y, other.y);
     return std::max(across, 0.0) * std::max(up, 0.0);
-}
-
-/// Whether a role or thing is worn: its wearer is judged for it, as a part of it.
-bool isWorn(const Movable& thing) {
-    const auto* wearable = thing.as<Wearable>();
-    return wearable && wearable->isWorn();
 }
 
 /// The roles and things, shown, other than the node and what it holds, whose boxes meet `box`

@@ -51,6 +51,8 @@ bool isHiddenLanded(Movable& node);
 /// fixed item keeps it from the finger or nothing of it is painted. Once `enough` of it is found
 /// hidden it is measured no further, and the share answered is at least that.
 double shareHidden(Movable& node, double enough = 1);
+/// Whether a role or thing is worn: its wearer is judged for it, as a part of it.
+bool isWorn(const Movable& thing);
 /// Whether the node, where it stands, covers three quarters or more of a thing beside it on the
 /// floor beneath it, at rest or where it will land, or held there by an item, that would show
 /// without it; or a quarter or more of one on the floor that is so covered with it, whatever

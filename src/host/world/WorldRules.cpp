@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "engine/scene/Stage.h"
-#include "host/item/Wearable.h"
 #include "host/role/Role.h"
 #include "host/util/Globals.h"
 #include "host/util/Sound.h"
@@ -310,10 +309,10 @@ std::optional<Point> spotAside(Movable& node, const Item& holder) {
 /// lies in a heap, what is worn, and what the holder keeps from the finger, as a ride its riders,
 /// stays as it is.
 void comeOutHeld(Movable& node, bool mayMove) {
-    Item* holder = node.owner();
-    const auto* worn = node.as<Wearable>();
-    if (!holder || measuresSpent() || (worn && worn->isWorn()) || node._ignoreTouch ||
-        node._ignoreDetect || liesInHeap(node)) {
+    // The holder is asked to take it again aside, and so may hear of it being lifted first.
+    const Ref<Item> holder(node.owner());
+    if (!holder || measuresSpent() || isWorn(node) || node._ignoreTouch || node._ignoreDetect ||
+        liesInHeap(node)) {
         return;
     }
     const bool covered = coveredByAnother(node);

@@ -53,7 +53,7 @@ public:
     /// How many pictures and nodes the judging of one landing may look at as it measures covers,
     /// and so may that of each thing that it brings out in turn: more than a search out to a
     /// screen's width takes among a few things, as from under a picture that spans the spot (about
-    /// 31,000), or among the drinks, plates and spoons by the liner's bar, where 40,000 were used
+    /// 31,000), or among the dozens of small things on a crowded counter, where 40,000 were used
     /// up in long play, and so few that however much lies around, as among things that still
     /// spread out before they make a heap or tens of thousands in a full tray, no one judging
     /// takes more than a few milliseconds. A measure that would look at more stops once the node
